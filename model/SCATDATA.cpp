@@ -1,0 +1,96 @@
+#include "model/SCATDATA.h"
+
+#include <cstring>
+#include <new>
+
+#include "shell/UTILITYS.h"
+
+double xNormalization = 0.0;
+double yNormalization = 0.0;
+
+void LoadNormalization(double& x, double& y) {
+    x = xNormalization;
+    y = yNormalization;
+}
+
+namespace {
+char sharedEmptyComment[1] = {'\0'};
+}
+
+ScatData::ScatData()
+    : array{}, emptyComment(sharedEmptyComment), size(0), xMaxValue(0), xMinValue(0), yMaxValue(0),
+      yMinValue(0), zMaxValue(0), zMinValue(0), zAdjustValue(0) {}
+
+ScatData::~ScatData() {
+    for (long i = 0; i < size; ++i) FreeComment(record(i).comment);
+    for (Record* block : array) delete[] block;
+}
+
+char* ScatData::CopyComment(const char* comment) {
+    if (comment == nullptr || comment[0] == '\0') return emptyComment;
+    const std::size_t length = std::strlen(comment);
+    char* copy = new (std::nothrow) char[length + 1];
+    if (copy == nullptr) return emptyComment;  // the point is kept, without its comment
+    std::memcpy(copy, comment, length + 1);
+    return copy;
+}
+
+void ScatData::FreeComment(char* comment) {
+    if (comment != emptyComment) delete[] comment;
+}
+
+void ScatData::SetNext(float x, float y, float z, const char* comment, unsigned char flags) {
+    if (!(size < Blocksize * MaxBlocks)) {
+        DoAssert("size < (long)Blocksize*(long)MaxBlocks", "SCATDATA", 60);
+        return;
+    }
+    const long b = size >> 11;
+    if (array[b] == nullptr) {
+        array[b] = new (std::nothrow) Record[Blocksize];
+        if (array[b] == nullptr) {
+            DoAssert("array[b] != 0", "SCATDATA", 66);
+            return;
+        }
+    }
+    Record& r = array[b][size & (Blocksize - 1)];
+    r.comment = CopyComment(comment);
+    r.x = x;
+    r.y = y;
+    r.z = z;
+    r.flags = flags;
+    if (size == 0) {
+        xMinValue = xMaxValue = x;
+        yMinValue = yMaxValue = y;
+        zMinValue = zMaxValue = z;
+    } else {
+        if (x > xMaxValue) xMaxValue = x;
+        if (x < xMinValue) xMinValue = x;
+        if (y > yMaxValue) yMaxValue = y;
+        if (y < yMinValue) yMinValue = y;
+        if (z > zMaxValue) zMaxValue = z;
+        if (z < zMinValue) zMinValue = z;
+    }
+    ++size;
+}
+
+void ScatData::Reset() {
+    for (long i = 0; i < size; ++i) FreeComment(record(i).comment);
+    size = 0;
+    zAdjustValue = 0;
+    xMaxValue = xMinValue = yMaxValue = yMinValue = zMaxValue = zMinValue = 0;
+}
+
+void ScatData::SetFlags(long i, unsigned char flags) {
+    if (!(i < size)) {
+        DoAssert("i < size", "SCATDATA", 110);
+        return;
+    }
+    record(i).flags = flags;
+}
+
+void ScatData::SetComment(long i, const char* comment) {
+    Record& r = record(i);
+    char* copy = CopyComment(comment);
+    FreeComment(r.comment);
+    r.comment = copy;
+}

@@ -1,0 +1,69 @@
+// ScatData: the scattered x, y, z points in input order, with a flag byte and
+// a comment per point, their running extremes and the z offset zAdjust.
+//
+// x and y are stored relative to the first point read (xNormalization,
+// yNormalization); z is stored as read and zAdjust is added on the way out,
+// so that every z the rest of the program sees is zero or positive.
+#pragma once
+
+#include <cstdint>
+
+// Offsets subtracted from input x and y before storage, added back on output.
+extern double xNormalization;
+extern double yNormalization;
+void LoadNormalization(double& x, double& y);
+
+constexpr unsigned char FlagNotForGeneration = 0x01;  // bit 0: not used for grid generation
+
+class ScatData {
+public:
+    static constexpr long Blocksize = 2048;
+    static constexpr long MaxBlocks = 1000;
+
+    ScatData();
+    ~ScatData();
+    ScatData(const ScatData&) = delete;
+    ScatData& operator=(const ScatData&) = delete;
+
+    void SetNext(float x, float y, float z, const char* comment, unsigned char flags);
+    void Reset();
+    void SetFlags(long i, unsigned char flags);
+    void SetComment(long i, const char* comment);
+
+    float x(long i) const { return record(i).x; }
+    float y(long i) const { return record(i).y; }
+    float z(long i) const { return record(i).z + zAdjustValue; }
+    unsigned char flags(long i) const { return record(i).flags; }
+    char* comment(long i) const { return record(i).comment; }
+
+    long Size() const { return size; }
+    long MaximumPoints() const { return Blocksize * MaxBlocks - 1; }
+    float xMin() const { return xMinValue; }
+    float xMax() const { return xMaxValue; }
+    float yMin() const { return yMinValue; }
+    float yMax() const { return yMaxValue; }
+    float zMin() const { return zMinValue + zAdjustValue; }
+    float zMax() const { return zMaxValue + zAdjustValue; }
+    float zAdjust() const { return zAdjustValue; }
+    void zAdjust(float a) { zAdjustValue = a; }
+
+private:
+    struct Record {
+        float x;
+        float y;
+        float z;
+        unsigned char flags;
+        char* comment;
+    };
+
+    const Record& record(long i) const { return array[i >> 11][i & (Blocksize - 1)]; }
+    Record& record(long i) { return array[i >> 11][i & (Blocksize - 1)]; }
+    char* CopyComment(const char* comment);
+    void FreeComment(char* comment);
+
+    Record* array[MaxBlocks];
+    char* emptyComment;
+    std::int32_t size;
+    float xMaxValue, xMinValue, yMaxValue, yMinValue, zMaxValue, zMinValue;
+    float zAdjustValue;
+};

@@ -1,0 +1,101 @@
+#include "model/SURFGRID.h"
+
+#include <algorithm>
+#include <new>
+
+#include "shell/UTILITYS.h"
+
+SurfaceGrid::SurfaceGrid(int nx, int ny) {
+    Reset();
+    Allocate(nx, ny);
+}
+
+SurfaceGrid::~SurfaceGrid() { Free(); }
+
+void SurfaceGrid::Free() {
+    delete[] zgrid;
+    delete[] xvect;
+    delete[] yvect;
+    zgrid = xvect = yvect = nullptr;
+}
+
+void SurfaceGrid::Allocate(int newNx, int newNy) {
+    if (!(newNx <= MaxXYdimension)) DoAssert("nx <= MaxXYdimension", "SURFGRID", 30);
+    if (!(newNy <= MaxXYdimension)) DoAssert("ny <= MaxXYdimension", "SURFGRID", 31);
+    // Dimensions below 1 cannot hold a grid line; keep the arrays valid.
+    newNx = std::max(newNx, 1);
+    newNy = std::max(newNy, 1);
+    nx = newNx;
+    ny = newNy;
+    nxstored = std::min(nx, MaxXYdimension);
+    nystored = std::min(ny, MaxXYdimension);
+    zgrid = new (std::nothrow) float[std::size_t(nxstored) * std::size_t(nystored)];
+    if (zgrid == nullptr) DoAssert("zgrid != 0", "SURFGRID", 36);
+    xvect = new (std::nothrow) float[std::size_t(nx)];
+    if (xvect == nullptr) DoAssert("xvect != 0", "SURFGRID", 38);
+    yvect = new (std::nothrow) float[std::size_t(ny)];
+    if (yvect == nullptr) DoAssert("yvect != 0", "SURFGRID", 40);
+    for (int i = 0; xvect && i < nx; ++i) xvect[i] = float(i);
+    for (int j = 0; yvect && j < ny; ++j) yvect[j] = float(j);
+}
+
+void SurfaceGrid::Reset() {
+    firstz = 1;
+    zmaxraw = zminraw = 0;
+    xoffset = yoffset = zoffset = 0;
+    zscale = 1;
+}
+
+void SurfaceGrid::New(int newNx, int newNy) {
+    Reset();
+    if (newNx == nx && newNy == ny) return;
+    Free();
+    Allocate(newNx, newNy);
+}
+
+void SurfaceGrid::zset(int i, int j, float z) {
+    if (!((i >= 0) && (j >= 0))) {
+        DoAssert("(i>=0) && (j>=0)", "SURFGRID", 70);
+        return;
+    }
+    if (i >= nxstored || j >= nystored) return;
+    zgrid[i + j * nxstored] = z;
+    if (z >= 0) {
+        if (firstz) {
+            zmaxraw = zminraw = z;
+            firstz = 0;
+        } else {
+            if (z > zmaxraw) zmaxraw = z;
+            if (z < zminraw) zminraw = z;
+        }
+    }
+}
+
+void SurfaceGrid::xset(int i, float x) {
+    if (!((i < nx) && (i >= 0))) {
+        DoAssert("(i<nx) && (i>=0)", "SURFGRID", 90);
+        return;
+    }
+    xvect[i] = x;
+}
+
+void SurfaceGrid::yset(int j, float y) {
+    if (!((j < ny) && (j >= 0))) {
+        DoAssert("(i<ny) && (i>=0)", "SURFGRID", 98);
+        return;
+    }
+    yvect[j] = y;
+}
+
+void SurfaceGrid::zratio(float ratio) {
+    if (ratio == 0) {
+        xoffset = yoffset = zoffset = 0;
+        zscale = 1;
+        return;
+    }
+    zoffset = zminraw;
+    xoffset = xvect[0];
+    yoffset = yvect[0];
+    // With no height range there is nothing to scale; keep the previous factor.
+    if (ratio > 0 && zmaxraw > zminraw) zscale = ratio * (xvect[nx - 1] - xvect[0]) / (zmaxraw - zminraw);
+}

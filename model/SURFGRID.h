@@ -1,0 +1,78 @@
+// SurfaceGrid: the regular grid of heights the program works on.
+//
+// x grid lines, y grid lines and a height per node, node (i, j) at
+// i + j * nxstored (x index fastest).  A negative height means "undefined";
+// -99999 is the marker written where there is no value.  The grid keeps the
+// running range of defined heights and a view transform that the 3d views
+// switch on with zratio(r) and off with zratio(0); while it is on, every read
+// accessor returns transformed values.
+#pragma once
+
+#include <cstdint>
+
+constexpr float UndefinedHeight = -99999.0f;
+
+class SurfaceGrid {
+public:
+    static constexpr int MaxXYdimension = 125;
+
+    SurfaceGrid(int nx, int ny);
+    ~SurfaceGrid();
+    SurfaceGrid(const SurfaceGrid&) = delete;
+    SurfaceGrid& operator=(const SurfaceGrid&) = delete;
+
+    void Reset();
+    void New(int nx, int ny);
+
+    void zset(int i, int j, float z);
+    void xset(int i, float x);
+    void yset(int j, float y);
+
+    float z(int i, int j) const {
+        if (i >= nxstored || j >= nystored) return UndefinedHeight;
+        return (zgrid[i + j * nxstored] - zoffset) * zscale;
+    }
+    float x(int i) const { return xvect[i] - xoffset; }
+    float y(int j) const { return yvect[j] - yoffset; }
+
+    int xsize() const { return nx; }
+    int ysize() const { return ny; }
+    int MaximumXY() const { return MaxXYdimension; }
+    float xmin() const { return x(0); }
+    float xmax() const { return x(nx - 1); }
+    float ymin() const { return y(0); }
+    float ymax() const { return y(ny - 1); }
+    float zmin() const { return (zminraw - zoffset) * zscale; }
+    float zmax() const { return (zmaxraw - zoffset) * zscale; }
+
+    void zratio(float ratio);
+    void map(float& x, float& y, float& z) const {
+        x -= xoffset;
+        y -= yoffset;
+        z = (z - zoffset) * zscale;
+    }
+    float zmap(float z) const { return (z - zoffset) * zscale; }
+    void collapse() {
+        nx = nxstored;
+        ny = nystored;
+    }
+
+private:
+    void Allocate(int nx, int ny);
+    void Free();
+
+    float* zgrid = nullptr;
+    float* xvect = nullptr;
+    float* yvect = nullptr;
+    std::int32_t nx = 0;
+    std::int32_t ny = 0;
+    std::int32_t nxstored = 0;
+    std::int32_t nystored = 0;
+    std::int16_t firstz = 1;
+    float zmaxraw = 0;
+    float zminraw = 0;
+    float xoffset = 0;
+    float yoffset = 0;
+    float zoffset = 0;
+    float zscale = 1;
+};

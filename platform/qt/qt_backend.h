@@ -1,0 +1,9 @@
+// The Qt backend.  This header is free of Qt so that the program's entry can
+// include it.
+#pragma once
+
+// Creates the application object and installs the backend; call once, first.
+void InstallQtBackend(int& argc, char** argv);
+
+// Runs a plain main window with this title until it is closed; returns the exit code.
+int RunPlainMainWindow(const char* title);

@@ -1,0 +1,50 @@
+// Forwarding of the reporting services to the installed backend.
+#include "platform/user.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/backend.h"
+
+namespace {
+PlatformBackend* installed = nullptr;
+}
+
+void InstallPlatformBackend(PlatformBackend* backend) { installed = backend; }
+
+PlatformBackend& Backend() {
+    if (installed == nullptr) {
+        std::fputs("tessoral: no platform backend installed\n", stderr);
+        std::abort();
+    }
+    return *installed;
+}
+
+int MessageBox(HWND owner, const char* text, const char* caption, UINT style) {
+    return Backend().ShowMessageBox(owner, text ? text : "", caption ? caption : "", style);
+}
+
+BOOL MessageBeep(UINT kind) {
+    Backend().Beep(kind);
+    return 1;
+}
+
+BOOL SetWindowText(HWND window, const char* text) {
+    Backend().SetWindowTitle(window, text ? text : "");
+    return 1;
+}
+
+int GetWindowText(HWND window, char* buffer, int size) {
+    if (buffer == nullptr || size <= 0) return 0;
+    const std::string title = Backend().WindowTitle(window);
+    const std::size_t n = std::min(title.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, title.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+BOOL WinHelp(HWND window, const char* helpFile, UINT command, unsigned long data) {
+    return Backend().Help(window, helpFile ? helpFile : "", command, data) ? 1 : 0;
+}

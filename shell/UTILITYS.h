@@ -1,0 +1,23 @@
+// Reporting helpers used throughout the program: numbered and fixed
+// messages, consistency-check reports, the file prompts and the wait cursor.
+#pragma once
+
+#include "platform/types.h"
+
+// Shows `text` in an information box captioned "Tessoral"; returns the box result.
+int NotifyUser(const char* text);
+// Shows message `number` of the message table.
+int NotifyUser(int number);
+
+// Reports a failed consistency check (the caller has tested the condition).
+// OK lets the caller continue; Cancel ends the program at once with status 255.
+void DoAssert(const char* expression, const char* file, unsigned line);
+
+// Ask for a file to read / to write.  `file` must hold 256 characters.
+// Return 1 with the full path in `file`, 0 when cancelled.
+short GetReadFile(char* file, HWND& owner, const char* title);
+short GetSaveFile(char* file, HWND& owner, const char* title);
+
+// Bracket a long operation with the hourglass cursor.
+void SetWaitCursor();
+void RestoreCursor();

@@ -1,0 +1,13 @@
+// Where tests find their fixtures and may write scratch files.
+#pragma once
+
+#include <string>
+
+// Full path of a fixture in tests/data.
+std::string TestDataPath(const std::string& name);
+// A fresh, empty scratch folder for the running test; returns its path.
+std::string ScratchFolder();
+// The whole content of a file ("" when it cannot be read).
+std::string ReadWholeFile(const std::string& path);
+// Writes content to path (binary); returns false on failure.
+bool WriteWholeFile(const std::string& path, const std::string& content);

@@ -1,0 +1,42 @@
+// The logical drawing space and the mapping from user coordinates into it.
+//
+// The longer side of the picture spans 6000 logical units inside a 400-unit
+// margin; logical y grows downwards while user y grows upwards.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+struct PORT {
+    std::int16_t xExtent = 0;
+    std::int16_t yExtent = 0;
+    std::int16_t xOrigin = 0;
+    std::int16_t yOrigin = 0;
+};
+
+struct ViewBoxType {
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+    float xrange = 0, yrange = 0, zrange = 0;
+    float scale = 0;
+};
+
+extern ViewBoxType ViewBox;
+
+int ScaleX(float x);
+int ScaleY(float y);
+float unScaleX(int x);
+float unScaleY(int y);
+void Scale2dRectangle();
+
+// Mapping state.
+PORT& WindowPort();
+PORT& ViewportPort();
+PORT& PreviousWindowPort();
+PORT& ZoomPort();
+RECT& VisibleRect();
+
+int ZoomViewDouble(POINT centre, int ZoomFactor);
+void ZoomViewPrevious();
+int GetZoomedUser(float& xmin, float& xmax, float& ymin, float& ymax);
+int Visible(const int& x, const int& y);
