@@ -1,0 +1,38 @@
+#include "contour/SAVELINE.h"
+
+#include <new>
+
+#include "shell/UTILITYS.h"
+
+SaveLineType::SaveLineType() : array{}, size(0) {}
+
+SaveLineType::~SaveLineType() {
+    for (Entry* block : array) delete[] block;
+}
+
+void SaveLineType::SetNext(int x, int y, unsigned char pen) {
+    if (size >= SaveLineMax) return;  // full: the point is plotted but not kept
+    const long block = size / SaveLineBlock;
+    if (!(block < SaveLineMax / SaveLineBlock)) {
+        DoAssert("block < SaveLineMax/SaveLineBlock", "SAVELINE", 30);
+        return;
+    }
+    if (array[block] == nullptr) {
+        array[block] = new (std::nothrow) Entry[SaveLineBlock];
+        if (array[block] == nullptr) {
+            DoAssert("array[block] != 0", "SAVELINE", 36);
+            return;
+        }
+    }
+    array[block][size % SaveLineBlock] = Entry{std::int16_t(x), std::int16_t(y), std::int16_t(pen)};
+    if (size == SaveLineMax - 1) NotifyUser(16);
+    ++size;
+}
+
+void SaveLineType::Reset() {
+    size = 0;
+    for (long b = 1; b < SaveLineMax / SaveLineBlock; ++b) {
+        delete[] array[b];
+        array[b] = nullptr;
+    }
+}
