@@ -1,0 +1,41 @@
+// The scattered point readers (metric, NOS, DCA), their input options and the
+// packed-angle conversions.
+//
+// All three readers share one procedure: reset the store, parse records,
+// keep every n'th one, subtract the first stored point's x and y
+// (xNormalization, yNormalization), stop at the point limit, report a fault
+// with its record number and keep what was read before it, then size the grid,
+// shift z so the lowest point is 0, set the title and lay out the grid lines.
+//
+// Packed angle: a signed integer DDDMMSSss, degrees x 1,000,000 + minutes x
+// 10,000 + hundredths of a second, every part carrying the angle's sign.
+#pragma once
+
+#include "platform/types.h"
+
+// Each returns 1 when the points were read and the grid set up for them, 0
+// when the file cannot be opened or the data were rejected (fewer than 3 points).
+int LoadFileMetricData(HWND& window, const char* fileName);
+int LoadFileNOSData(HWND& window, const char* fileName);
+int LoadFileDCAData(HWND& window, const char* fileName);
+
+// Decimal degrees of a packed angle, or 999.0 when a part is out of range.
+double ConvertDegDec(long packed);
+// Splits decimal degrees into degrees, minutes and hundredths of a second.
+void ConvertDecDeg(double degrees, int& d, int& m, int& hundredths);
+// The packed angle of decimal degrees.
+long ConvertDecDeg(double degrees);
+
+// Input options; each setter applies its limits and returns the previous value.
+int KeepEveryNth();
+int KeepEveryNth(int n);  // n <= 0 becomes 1
+int IgnoreZzero();
+int IgnoreZzero(int flag);
+
+// 1 (after message 3) when pointsStored has reached PointLimit, else 0.
+int CheckLimits(const long& pointsStored);
+
+// Optional progress report for long reads, called at most about once per
+// megabyte read; null (the default) reports nothing.
+using ReadProgressObserver = void (*)(long long bytesRead, long long totalBytes);
+void SetReadProgressObserver(ReadProgressObserver observer);
