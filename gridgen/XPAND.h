@@ -14,6 +14,11 @@ int XpandPoint(SurfaceGrid& grid, ScatData& data);
 // A whole generation in one call.
 void Xpand(SurfaceGrid& grid, ScatData& data);
 
+// Optional report of XpandInit's progress as a percentage 0 ... 100 (filing
+// the points, then the passes of the sort); null (the default) reports nothing.
+using XpandInitObserver = void (*)(int percent);
+void SetXpandInitObserver(XpandInitObserver observer);
+
 // Settings: the setter applies its limits and returns the value in force before.
 int XpandScanRatio();
 int XpandScanRatio(int ratio);

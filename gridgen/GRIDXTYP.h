@@ -1,0 +1,57 @@
+// GridXType: the point index of grid generation.
+//
+// Every usable data point is filed under the grid node nearest to it as an
+// entry (NodeKey, point) with NodeKey = ix * 10000 + iy; after Sort the
+// entries run by key, x index first, so the points of one node are listed by
+// one binary search (Search).  Entries live in blocks of BlockSize entries
+// (64,000 bytes each), allocated on demand and kept until destruction: the
+// capacity never shrinks, so one index serves every generation of a run.
+#pragma once
+
+#include <cstdint>
+
+class GridXType {
+public:
+    static constexpr long BlockSize = 8000;
+    static constexpr long MaxBlocks = 300;
+    static constexpr long MaxEntries = BlockSize * MaxBlocks;
+
+    struct Entry {
+        std::int32_t NodeKey;  // ix * 10000 + iy of the nearest node
+        std::int32_t Point;    // index of the point in the point store
+    };
+
+    explicit GridXType(long Size);
+    ~GridXType();
+    GridXType(const GridXType&) = delete;
+    GridXType& operator=(const GridXType&) = delete;
+
+    // Empties the index; grows (never shrinks) its capacity to Size entries.
+    void New(long Size);
+    // Appends (ix * 10000 + iy, point).
+    void setnext(long point, int ix, int iy);
+    // Told after each pass of the sort: passes done so far, passes in all.
+    using SortObserver = void (*)(int passesDone, int passes);
+    // Sorts the entries by key (a Shell sort; the order it leaves among equal
+    // keys is part of the result).
+    void Sort(SortObserver observer = nullptr);
+    // The point index of the n-th (from 0) point filed under (ix, iy), or -1.
+    long Search(int ix, int iy, int n);
+
+    long count() const { return Count; }
+    // Number of blocks allocated so far.
+    int BlocksAllocated() const;
+    // Entry k (0 <= k < count()).
+    const Entry& entry(long k) const { return FindPoints[k / BlockSize][k % BlockSize]; }
+
+private:
+    Entry& at(long k) { return FindPoints[k / BlockSize][k % BlockSize]; }
+    long Capacity() const;  // entries the allocated blocks can hold
+    void Allocate(long Size);
+
+    Entry* FindPoints[MaxBlocks];
+    Entry Scratch;  // the entry taken aside by the block-wise sort
+    std::int32_t Size;
+    std::int32_t Count;
+    std::int32_t LastFound;
+};

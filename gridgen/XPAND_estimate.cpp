@@ -1,0 +1,158 @@
+// Xpand node estimation: the ring search, the octant tables, the acceptance
+// test and the inverse-distance-squared average.
+//
+// Notation.  The node is N = (xIndex, yIndex) at (xn, yn).  A "cell" (ci, cj)
+// holds the points whose nearest node is (ci, cj); it is listed from the
+// point index.  Ring s is the square of cells at index distance s from N,
+// handled as four sides:
+//
+//        A: row yIndex + s, columns xIndex - s ... xIndex + s (corners included)
+//   C: column xIndex - s        D: column xIndex + s
+//      rows yIndex - s + 1 ... yIndex + s - 1 (corners excluded)
+//        B: row yIndex - s, columns xIndex - s ... xIndex + s
+//
+// Each side grows until it leaves the grid, lies farther (squared, along its
+// axis) than ScanRatio times the nearest squared distance found, or farther
+// than the distance cutoff.  Octants of an offset (dx, dy): 4 if dy < 0, +2
+// if dx < 0, +1 if |dy| > |dx|; counter-clockwise from +x they run
+// 0 1 3 2 6 7 5 4.  Each octant keeps its nearest point.
+#include <cmath>
+
+#include "gridgen/XPAND_settings.h"
+#include "gridgen/XPAND_state.h"
+
+namespace XpandState {
+
+namespace {
+
+// The octants counter-clockwise, repeated so that every run of four
+// neighbours appears once.
+constexpr int OctantRing[11] = {0, 1, 3, 2, 6, 7, 5, 4, 0, 1, 3};
+
+struct NodeSearch {
+    const SurfaceGrid& grid;
+    const ScatData& data;
+    float xn, yn;
+
+    std::int32_t OctantPoint[8];
+    float OctantDist2[8];
+    float NearestDist2 = 0;
+    std::int32_t PointsConsidered = 0;
+
+    void Consider(long p) {
+        const float dx = data.x(p) - xn;
+        const float dy = data.y(p) - yn;
+        int octant = dy < 0 ? 4 : 0;
+        if (dx < 0) octant += 2;
+        if (std::fabs(dy) > std::fabs(dx)) octant += 1;
+        const float d2 = float(double(dx) * double(dx) + double(dy) * double(dy));
+        if (PointsConsidered == 0 || d2 < NearestDist2) NearestDist2 = d2;
+        ++PointsConsidered;
+        if (OctantPoint[octant] == -1 || d2 < OctantDist2[octant]) {
+            OctantPoint[octant] = std::int32_t(p);
+            OctantDist2[octant] = d2;
+        }
+    }
+
+    void ScanCell(int ci, int cj) {
+        for (int n = 0;; ++n) {
+            const long p = PointIndex.Search(ci, cj, n);
+            if (p == -1) break;
+            Consider(p);
+            ++TotalScanned;
+        }
+    }
+
+    // A side stops when its grid line, at squared distance d2 from the node
+    // along one axis, is beyond the scan ratio or the distance cutoff.
+    bool SideStops(float offset) const {
+        const float d2 = offset * offset;
+        if (PointsConsidered > 0 && double(NearestDist2) * double(ScanRatio) < double(d2)) return true;
+        return d2 > DistanceCutoff2;
+    }
+
+    void Search() {
+        for (int o = 0; o < 8; ++o) {
+            OctantPoint[o] = -1;
+            OctantDist2[o] = 0;
+        }
+        PointsConsidered = 0;
+        const int x0 = xIndex;
+        const int y0 = yIndex;
+        const int nx = NumXcoords;
+        const int ny = NumYcoords;
+        ScanCell(x0, y0);
+
+        bool stopped[4] = {false, false, false, false};  // A, B, C, D
+        for (int s = 1;; ++s) {
+            for (int side = 0; side < 4; ++side) {
+                if (stopped[side]) continue;
+                const bool isRow = side < 2;
+                const int line = side == 0 ? y0 + s : side == 1 ? y0 - s : side == 2 ? x0 - s : x0 + s;
+                if (line < 0 || line >= (isRow ? ny : nx)) {
+                    stopped[side] = true;
+                    continue;
+                }
+                const float offset = isRow ? grid.y(line) - yn : grid.x(line) - xn;
+                if (SideStops(offset)) {
+                    stopped[side] = true;
+                    continue;
+                }
+                if (isRow) {
+                    const int last = x0 + s < nx - 1 ? x0 + s : nx - 1;
+                    for (int ci = x0 - s > 0 ? x0 - s : 0; ci <= last; ++ci) ScanCell(ci, line);
+                } else {
+                    const int last = y0 + s - 1 < ny - 1 ? y0 + s - 1 : ny - 1;
+                    for (int cj = y0 - s + 1 > 0 ? y0 - s + 1 : 0; cj <= last; ++cj) ScanCell(line, cj);
+                }
+            }
+            if (stopped[0] && stopped[1] && stopped[2] && stopped[3]) {
+                TotalShells += s;
+                return;
+            }
+        }
+    }
+
+    // Inside the data: near enough to a point, or without a half-plane of
+    // four neighbouring empty octants.
+    bool Accepted() const {
+        if (PointsConsidered == 0) return false;
+        if (NearestDist2 > DistanceCutoff2) return false;
+        if (NearestDist2 < EdgeCutoff2) return true;
+        int empty = 0;
+        for (const int octant : OctantRing) {
+            if (OctantPoint[octant] != -1) {
+                empty = 0;
+            } else if (++empty == 4) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    float Estimate() const {
+        float weights = 0;
+        float weighted = 0;
+        for (int o = 0; o < 8; ++o) {
+            if (OctantPoint[o] == -1) continue;
+            const float z = data.z(OctantPoint[o]);
+            if (OctantDist2[o] == 0) return z;
+            const double w = 1.0 / double(OctantDist2[o]);
+            weights = float(weights + w);
+            weighted = float(weighted + w * double(z));
+        }
+        return float(double(weighted) / double(weights));
+    }
+};
+
+}  // namespace
+
+int EstimateNode(const SurfaceGrid& grid, const ScatData& data, float& z) {
+    NodeSearch node{grid, data, grid.x(xIndex), grid.y(yIndex), {}, {}};
+    node.Search();
+    if (!node.Accepted()) return 0;
+    z = node.Estimate();
+    return 1;
+}
+
+}  // namespace XpandState

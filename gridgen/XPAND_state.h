@@ -1,0 +1,47 @@
+// The working state of one Xpand generation, shared by its set-up
+// (XPAND_init), its stepping (XPAND_point) and the node estimation
+// (XPAND_estimate).  Set-up values are fixed by XpandInit for the run.
+#pragma once
+
+#include <cstdint>
+
+#include "gridgen/GRIDXTYP.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+
+namespace XpandState {
+
+constexpr const char* Module = "XPAND";
+
+// Set-up.
+extern std::int16_t NumXcoords;      // grid.xsize()
+extern std::int16_t NumYcoords;      // grid.ysize()
+extern std::int32_t TotalGridPoints;  // NumXcoords * NumYcoords
+extern std::int32_t NumPoints;        // points in the store
+extern float GridXmin, GridXmax, GridYmin, GridYmax;
+extern float SpacingRadius;    // radius of the circle holding the data area per sampled point
+extern float Spacing2;         // (2 * SpacingRadius)^2: the nominal point spacing, squared
+extern float DistanceCutoff2;  // Spacing2 * DensityFraction^2
+extern float EdgeCutoff2;      // Spacing2 * EdgeFraction^2
+
+// Progress: the node to do next and the counters behind the statistics.
+// The scan and shell totals are kept in 64 bits: a run over millions of
+// points with wide cutoffs can examine more than 2^31 points in all.
+extern std::int16_t xIndex;
+extern std::int16_t yIndex;
+extern std::int32_t NumberDone;
+extern std::int64_t TotalScanned;
+extern std::int64_t TotalShells;
+
+// Every usable point filed under its nearest node.
+extern GridXType PointIndex;
+
+// The nearest node (ix, iy) of the point (x, y); 0 when the point lies
+// beyond the distance cutoff of the grid's border along either axis.
+int NearestNode(const SurfaceGrid& grid, float x, float y, int& ix, int& iy);
+
+// The estimate for node (xIndex, yIndex): 1 with the height in z, or 0 when
+// the node gets none.  Adds to TotalScanned and TotalShells.
+int EstimateNode(const SurfaceGrid& grid, const ScatData& data, float& z);
+
+}  // namespace XpandState
