@@ -14,13 +14,13 @@ void SaveLineType::SetNext(int x, int y, unsigned char pen) {
     if (size >= SaveLineMax) return;  // full: the point is plotted but not kept
     const long block = size / SaveLineBlock;
     if (!(block < SaveLineMax / SaveLineBlock)) {
-        DoAssert("block < SaveLineMax/SaveLineBlock", "SAVELINE", 30);
+        DoAssert("block < SaveLineMax/SaveLineBlock", "SAVELINE", __LINE__);
         return;
     }
     if (array[block] == nullptr) {
         array[block] = new (std::nothrow) Entry[SaveLineBlock];
         if (array[block] == nullptr) {
-            DoAssert("array[block] != 0", "SAVELINE", 36);
+            DoAssert("array[block] != 0", "SAVELINE", __LINE__);
             return;
         }
     }

@@ -18,11 +18,12 @@ SaveLineType SavedLines3d;
 void ContourLinesSet() {
     const float range = Zgrid.zmax() - Zgrid.zmin();
     if (!(range > 0)) return;
-    const float margin = range * 0.1f;
+    const float margin = float(range * 0.1);
     const float increment = (range - margin) / NumberOfContours;
-    if (!(increment > 0)) DoAssert("zincrement > 0", "PAINTCON", 120);
+    if (!(increment > 0)) DoAssert("zincrement > 0", "PAINTCON", __LINE__);
     float level = Zgrid.zmin() + margin * 0.5f;
-    for (int k = 0; k < NumberOfContours; ++k) {
+    const int count = NumberOfContours < MaxContourLines ? NumberOfContours : MaxContourLines;
+    for (int k = 0; k < count; ++k) {
         ContourLines[k] = level;
         level = level + increment;
     }
@@ -30,14 +31,14 @@ void ContourLinesSet() {
 }
 
 void ContourLinesSet(float& start, float& increment, float& end) {
-    if (start > end) DoAssert("start <= end", "PAINTCON", 140);
-    if (!(increment > 0)) DoAssert("increment > 0.0", "PAINTCON", 141);
+    if (start > end) DoAssert("start <= end", "PAINTCON", __LINE__);
+    if (!(increment > 0)) DoAssert("increment > 0.0", "PAINTCON", __LINE__);
     ContourLines[0] = start;
     NumberOfContours = 1;
     while (NumberOfContours < MaxContourLines) {
         const float candidate = ContourLines[NumberOfContours - 1] + increment;
         ContourLines[NumberOfContours] = candidate;
-        if (candidate > end + increment * 0.5f || candidate > Zgrid.zmax()) break;
+        if (candidate > end + increment * 0.5 || candidate > Zgrid.zmax()) break;
         NumberOfContours += 1;
     }
     PaintContourReset();

@@ -7,10 +7,35 @@
 
 #include <cstdint>
 
-extern std::int16_t LineMode;
-extern float CurrentLevel;
-extern std::int16_t ContourPen;
+extern std::int16_t LineMode;     // 0 3d surface, 1 2d map, 2 DXF file
+extern float CurrentLevel;        // the level being traced: the points' z on the 3d surface
+extern std::int16_t ContourPen;   // pen code of the drawn parts: 1 normal, 2 highlighted
 
+// Routes one polyline point (grid coordinates; draw 0 starts a polyline).
 void DoLineTo(float x, float y, int draw);
+// Draws to (or moves to, pen 0) a logical point on PaintDC.
 void PlotTo(int x, int y, int pen);
+// LineMode = 2.
 void SetDXFoutputMode();
+
+// The surface PlotTo draws on during a paint.  The drawing layer plugs its
+// MoveTo / pen selection / LineTo in as `plot`; with no plot function PlotTo
+// draws nothing.
+struct PaintSurface {
+    void (*plot)(void* context, int x, int y, int pen) = nullptr;
+    void* context = nullptr;
+};
+extern PaintSurface PaintDC;
+
+// The 3d surface transform of mode 0: grid point (x, y, z) to the horizontal
+// and vertical coordinates (h, v) of the rotated and projected surface.  The
+// 3d view installs it; until then it is the identity on (x, y).  A null
+// transform restores the identity.
+using SurfaceTransform = void (*)(float x, float y, float z, float& h, float& v);
+void SetSurfaceTransform(SurfaceTransform transform);
+
+// Sends every DoLineTo point unchanged to `hook` instead of routing it by
+// LineMode; a null hook restores the routing.  Tests and benchmarks receive
+// the tracer's output this way.
+using LineSinkHook = void (*)(void* context, float x, float y, int draw);
+void SetLineSinkHook(LineSinkHook hook, void* context);

@@ -1,0 +1,158 @@
+// The contour tracer; the notation is explained in CONTOUR.h.
+#include "contour/CONTOUR.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "gridgen/SWITCHES.h"
+#include "views/line_sink.h"
+
+namespace {
+
+constexpr int LocateStepX[9] = {0, +1, +1, 0, 9, 0, -1, -1, 0};
+constexpr int LocateStepY[9] = {-1, 0, 0, -1, 9, +1, 0, 0, +1};
+constexpr int LocateRight = 5;  // H is the right-hand neighbour of L on a row
+
+// Position of node (x, y) relative to node (fromX, fromY).
+inline int LocateOf(int x, int y, int fromX, int fromY) { return (x - fromX + 1) + 3 * (y - fromY + 1); }
+
+// The checks below hold by construction; a failure ends the program.
+[[noreturn]] void ContourAssertFailed(const char* expression, int line) {
+    std::fprintf(stderr, "Assertion failed: %s, file %s, line %d\n", expression, "CONTOUR", line);
+    std::fflush(stderr);
+    std::abort();
+}
+
+// One trace at a time: the state of the level being traced.
+struct Tracer {
+    const SurfaceGrid& grid;
+    float level;
+    int NumberOfX;
+    int NumberOfY;
+    int XHigh = 0, YHigh = 0;  // node H of the current pair: above the level
+    int XLow = 0, YLow = 0;    // node L of the current pair: at or below the level
+    int PenDown = 0;           // 0 until the current polyline has its first point
+
+    bool High(float z) const { return z > level; }
+
+    // The level's crossing between a high point A and a low point B.
+    void EmitCrossing(float xa, float ya, float za, float xb, float yb, float zb) {
+        if (zb < 0) {  // B undefined: lift the pen
+            PenDown = 0;
+            return;
+        }
+        const float dx = xa - xb;
+        const float dy = ya - yb;
+        const float dz = za - zb;
+        const float above = za - level;
+        double t = dz > 0 ? double(above) / double(dz) : 0.0;
+        if (t > 1) t = 1;
+        DoLineTo(float(xa - t * dx), float(ya - t * dy), PenDown);
+        PenDown = 1;
+    }
+
+    void Trace(int xHigh, int yHigh, int xLow, int yLow, float zHigh, float zLow);
+};
+
+void Tracer::Trace(int xHigh, int yHigh, int xLow, int yLow, float zHigh, float zLow) {
+    XHigh = xHigh;
+    YHigh = yHigh;
+    XLow = xLow;
+    YLow = yLow;
+    PenDown = 0;
+    for (;;) {
+        const float xH = grid.x(XHigh), yH = grid.y(YHigh);
+        EmitCrossing(xH, yH, zHigh, grid.x(XLow), grid.y(YLow), zLow);
+
+        const int Locate = LocateOf(XHigh, YHigh, XLow, YLow);
+        if (!(Locate >= 0 && Locate < 9)) ContourAssertFailed("Locate >=0 && Locate <9", __LINE__);
+        const int XNext = XLow + LocateStepX[Locate];
+        const int YNext = YLow + LocateStepY[Locate];
+        if (XNext < 0 || XNext >= NumberOfX || YNext < 0 || YNext >= NumberOfY) return;  // boundary
+        if (Locate == LocateRight && SwitchSet(XHigh, YHigh)) return;                    // closed
+
+        const int LocateNext = LocateOf(XHigh, YHigh, XNext, YNext);
+        if (!((LocateNext >= 0) && (LocateNext < 9)))
+            ContourAssertFailed("(Locate >= 0) && (Locate <9)", __LINE__);
+        const int XMidNext = XNext + LocateStepX[LocateNext];
+        const int YMidNext = YNext + LocateStepY[LocateNext];
+        if (!((XMidNext >= 0) && (XMidNext < NumberOfX)))
+            ContourAssertFailed("( XMidNext >= 0) && (XMidNext < NumberOfX)", __LINE__);
+        if (!((YMidNext >= 0) && (YMidNext < NumberOfY)))
+            ContourAssertFailed("( YMidNext >= 0) && (YMidNext < NumberOfY)", __LINE__);
+
+        const float zNext = grid.z(XNext, YNext);
+        const float zMidNext = grid.z(XMidNext, YMidNext);
+        const float XMid = (xH + grid.x(XNext)) * 0.5f;
+        const float YMid = (yH + grid.y(YNext)) * 0.5f;
+        const float ZMid = (zHigh + zLow + zNext + zMidNext) * 0.25f;
+        const bool nextHigh = High(zNext);
+        const bool midNextHigh = High(zMidNext);
+
+        // The exit edge becomes the next pair: (N, L), (Q, N) or (H, Q).
+        if (!High(ZMid)) {
+            EmitCrossing(xH, yH, zHigh, XMid, YMid, ZMid);
+            if (midNextHigh) {
+                EmitCrossing(grid.x(XMidNext), grid.y(YMidNext), zMidNext, XMid, YMid, ZMid);
+                if (nextHigh) {
+                    EmitCrossing(grid.x(XNext), grid.y(YNext), zNext, XMid, YMid, ZMid);
+                    XHigh = XNext, YHigh = YNext, zHigh = zNext;
+                } else {
+                    XHigh = XMidNext, YHigh = YMidNext, zHigh = zMidNext;
+                    XLow = XNext, YLow = YNext, zLow = zNext;
+                }
+            } else {
+                XLow = XMidNext, YLow = YMidNext, zLow = zMidNext;
+            }
+        } else {
+            EmitCrossing(XMid, YMid, ZMid, grid.x(XLow), grid.y(YLow), zLow);
+            if (nextHigh) {
+                XHigh = XNext, YHigh = YNext, zHigh = zNext;
+            } else {
+                EmitCrossing(XMid, YMid, ZMid, grid.x(XNext), grid.y(YNext), zNext);
+                if (midNextHigh) {
+                    XHigh = XMidNext, YHigh = YMidNext, zHigh = zMidNext;
+                    XLow = XNext, YLow = YNext, zLow = zNext;
+                } else {
+                    EmitCrossing(XMid, YMid, ZMid, grid.x(XMidNext), grid.y(YMidNext), zMidNext);
+                    XLow = XMidNext, YLow = YMidNext, zLow = zMidNext;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Contour(SurfaceGrid& grid, float level) {
+    Tracer tracer{grid, level, grid.xsize(), grid.ysize()};
+    const int nx = tracer.NumberOfX;
+    const int ny = tracer.NumberOfY;
+    SwitchClear(nx, ny);
+
+    // A pair starts a line when H is high and L, the node before H on the
+    // walk, is low: the line enters the grid there.
+    auto start = [&](int xHigh, int yHigh, int xLow, int yLow) {
+        const float zHigh = grid.z(xHigh, yHigh);
+        if (!tracer.High(zHigh)) return;
+        const float zLow = grid.z(xLow, yLow);
+        if (tracer.High(zLow)) return;
+        tracer.Trace(xHigh, yHigh, xLow, yLow, zHigh, zLow);
+    };
+    for (int x = 1; x < nx; ++x) start(x, 0, x - 1, 0);                     // bottom, to the right
+    for (int y = 1; y < ny; ++y) start(nx - 1, y, nx - 1, y - 1);           // right, upward
+    for (int x = nx - 2; x >= 0; --x) start(x, ny - 1, x + 1, ny - 1);      // top, to the left
+    for (int y = ny - 2; y >= 0; --y) start(0, y, 0, y + 1);                // left, downward
+
+    // Closed lines: unswitched row crossings with the high node on the right.
+    for (int y = 1; y < ny - 1; ++y) {
+        bool lowBefore = !tracer.High(grid.z(0, y));
+        for (int x = 1; x < nx; ++x) {
+            const float z = grid.z(x, y);
+            const bool high = tracer.High(z);
+            if (high && lowBefore && !SwitchGet(x, y)) tracer.Trace(x, y, x - 1, y, z, grid.z(x - 1, y));
+            lowBefore = !high;
+        }
+    }
+    SwitchClear(0, 0);
+}
