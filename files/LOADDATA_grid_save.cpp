@@ -1,0 +1,86 @@
+// Writing the grid file and the write-failure report shared with the x,y,z writer.
+#include <string>
+
+#include "files/GRIDFILE.h"
+#include "files/buffered_output.h"
+#include "model/number_format.h"
+#include "platform/user.h"
+#include "shell/TESSORAL.h"
+#include "shell/UTILITYS.h"
+
+void ReportGridWriteFailure(const char* fileName) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    const std::string text =
+        std::string("Error writing Grid output to the file ") + fileName + ". Output terminated. ";
+    MessageBox(nullptr, text.c_str(), "Write failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    RestoreCursor();
+}
+
+namespace {
+
+// One block of grid-line coordinates: a line end after every 10th value and
+// one more after the block.  False once a write has failed.
+template <typename Coordinate>
+bool WriteCoordinateBlock(BufferedOutput& out, int count, Coordinate coordinate) {
+    std::string& text = out.Buffer();
+    for (int k = 0; k < count; ++k) {
+        AppendScientific(text, coordinate(k));
+        text += ' ';
+        if (k % 10 == 9) text += "\r\n";
+        if (!out.Good()) return false;
+    }
+    text += "\r\n";
+    return out.Good();
+}
+
+bool WriteGrid(BufferedOutput& out) {
+    const int nx = Zgrid.xsize();
+    const int ny = Zgrid.ysize();
+    std::string& text = out.Buffer();
+    text += std::to_string(nx);
+    text += ' ';
+    text += std::to_string(ny);
+    text += ' ';
+    AppendScientific(text, ScatterData.zAdjust());
+    text += "\r\n";
+    if (!out.Good()) return false;
+
+    if (!WriteCoordinateBlock(out, nx, [](int i) { return double(Zgrid.x(i)) + xNormalization; })) return false;
+    if (!WriteCoordinateBlock(out, ny, [](int j) { return double(Zgrid.y(j)) + yNormalization; })) return false;
+
+    long counter = 0;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            AppendScientific(text, Zgrid.z(i, j));
+            text += ' ';
+            if (counter % 10 == 9) text += "\r\n";
+            ++counter;
+            if (!out.Good()) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int SaveGridData(HWND& window) {
+    char file[256];
+    if (!GetSaveFile(file, window, "Save grid data to file")) return 0;
+    BufferedOutput out;
+    if (!out.Open(file)) {
+        NotifyUser(11);
+        return 0;
+    }
+    SetWaitCursor();
+    if (!WriteGrid(out)) {
+        ReportGridWriteFailure(file);
+        out.Close();
+        return 0;
+    }
+    if (!out.Close()) {  // the last data reach the disk only here
+        ReportGridWriteFailure(file);
+        return 0;
+    }
+    RestoreCursor();
+    return 1;
+}
