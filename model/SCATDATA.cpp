@@ -81,7 +81,7 @@ void ScatData::Reset() {
 }
 
 void ScatData::SetFlags(long i, unsigned char flags) {
-    if (!(i < size)) {
+    if (!(i < size) || i < 0) {
         DoAssert("i < size", "SCATDATA", 110);
         return;
     }
@@ -89,6 +89,7 @@ void ScatData::SetFlags(long i, unsigned char flags) {
 }
 
 void ScatData::SetComment(long i, const char* comment) {
+    if (i < 0 || i >= size) return;  // no such point: nothing to replace
     Record& r = record(i);
     char* copy = CopyComment(comment);
     FreeComment(r.comment);

@@ -1,0 +1,64 @@
+// The NOS reader: two packed latitude/longitude integers and a real z per
+// record, white-space separated like the metric format.
+#include "files/LOADDATA_procedure.h"
+#include "shell/UTILITYS.h"
+
+namespace {
+class NOSParser {
+public:
+    RecordResult Next(InputFile& in, PointRecord& record) {
+        std::int32_t first = 0, second = 0;
+        double z = 0;
+        RecordResult result = IntegerField(in, first);
+        if (result == RecordResult::Complete) result = IntegerField(in, second);
+        if (result == RecordResult::Complete) result = RealField(in, z);
+        if (result != RecordResult::Complete) return result;
+        if (!ToFloat(z, record.z)) return RecordResult::Fault;
+        record.x = first;  // packed until Accept converts them
+        record.y = second;
+        return RecordResult::Complete;
+    }
+
+    // Converts the packed angles; a part out of range means the file is not NOS data.
+    bool Accept(PointRecord& record) {
+        record.x = ConvertDegDec(long(record.x));
+        record.y = ConvertDegDec(long(record.y));
+        if (record.x > 720.0 || record.y > 720.0) {
+            NotifyUser(17);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    RecordResult Token(InputFile& in, const char*& token, std::size_t& length) {
+        switch (NextToken(in, scratch, token, length)) {
+        case TokenResult::End: return RecordResult::End;
+        case TokenResult::Bad: return RecordResult::Fault;
+        case TokenResult::Ok: break;
+        }
+        return RecordResult::Complete;
+    }
+    RecordResult IntegerField(InputFile& in, std::int32_t& value) {
+        const char* token = nullptr;
+        std::size_t length = 0;
+        const RecordResult result = Token(in, token, length);
+        if (result != RecordResult::Complete) return result;
+        return ParseInteger(token, length, value) ? RecordResult::Complete : RecordResult::Fault;
+    }
+    RecordResult RealField(InputFile& in, double& value) {
+        const char* token = nullptr;
+        std::size_t length = 0;
+        const RecordResult result = Token(in, token, length);
+        if (result != RecordResult::Complete) return result;
+        return ParseReal(token, length, value) ? RecordResult::Complete : RecordResult::Fault;
+    }
+
+    char scratch[MaxNumberLength + 1];
+};
+}  // namespace
+
+int LoadFileNOSData(HWND& window, const char* fileName) {
+    NOSParser parser;
+    return ReadPointFile(window, fileName, 1, "Error reading scattered NOS formatted data points from file ", parser);
+}

@@ -1,0 +1,111 @@
+// Chunked file input and the progress observer.
+#include "files/LOADDATA_input.h"
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/LOADDATA.h"
+
+namespace {
+ReadProgressObserver progressObserver = nullptr;
+}
+
+void SetReadProgressObserver(ReadProgressObserver observer) { progressObserver = observer; }
+
+InputFile::~InputFile() { Close(); }
+
+bool InputFile::Open(const char* name) {
+    Close();
+    if (name == nullptr) return false;
+    int descriptor;
+    do descriptor = ::open(name, O_RDONLY | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) return false;
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(descriptor);
+        return false;
+    }
+    buffer = new (std::nothrow) char[BufferSize];
+    if (buffer == nullptr) {
+        ::close(descriptor);
+        return false;
+    }
+    fd = descriptor;
+    p = end = buffer;
+    failed = finished = false;
+    bytesRead = 0;
+    totalBytes = S_ISREG(info.st_mode) ? static_cast<long long>(info.st_size) : -1;
+    return true;
+}
+
+void InputFile::Close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    delete[] buffer;
+    buffer = nullptr;
+    p = end = nullptr;
+}
+
+bool InputFile::Refill() {
+    if (fd < 0 || finished) return false;
+    ssize_t count;
+    do count = ::read(fd, buffer, BufferSize);
+    while (count < 0 && errno == EINTR);
+    if (count <= 0) {
+        failed = count < 0;
+        finished = true;
+        p = end = buffer;
+        return false;
+    }
+    p = buffer;
+    end = buffer + count;
+    bytesRead += count;
+    if (progressObserver != nullptr) progressObserver(bytesRead, totalBytes);
+    return true;
+}
+
+const bool IsSpaceTable[256] = {
+    false, false, false, false, false, false, false, false, false, true, true, true, true, true, false, false,
+    false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false,
+    true,
+};
+
+TokenResult NextToken(InputFile& in, char* scratch, const char*& token, std::size_t& length) {
+    for (;;) {
+        while (in.p < in.end && IsSpace(*in.p)) ++in.p;
+        if (in.p < in.end) break;
+        if (!in.Refill()) return TokenResult::End;
+    }
+    const char* start = in.p;
+    // Scan at most one character past the limit: a longer token is refused at once.
+    const std::size_t room = static_cast<std::size_t>(in.end - start);
+    const char* limit = start + (room < MaxNumberLength + 1 ? room : MaxNumberLength + 1);
+    const char* q = start;
+    while (q < limit && !IsSpace(*q)) ++q;
+    std::size_t n = static_cast<std::size_t>(q - start);
+    if (n > static_cast<std::size_t>(MaxNumberLength)) return TokenResult::Bad;
+    in.p = q;
+    if (q < in.end) {
+        token = start;
+        length = n;
+        return TokenResult::Ok;
+    }
+    // The token runs into the next chunk: carry it over in scratch.
+    std::memcpy(scratch, start, n);
+    while (in.Refill()) {
+        while (in.p < in.end && !IsSpace(*in.p)) {
+            if (n == static_cast<std::size_t>(MaxNumberLength)) return TokenResult::Bad;
+            scratch[n++] = *in.p++;
+        }
+        if (in.p < in.end) break;
+    }
+    token = scratch;
+    length = n;
+    return TokenResult::Ok;
+}

@@ -1,0 +1,38 @@
+// The metric reader: x, y, z as three white-space separated real numbers per
+// record, whatever the line structure.
+#include "files/LOADDATA_procedure.h"
+
+namespace {
+class MetricParser {
+public:
+    RecordResult Next(InputFile& in, PointRecord& record) {
+        double z = 0;
+        RecordResult result = Field(in, record.x);
+        if (result == RecordResult::Complete) result = Field(in, record.y);
+        if (result == RecordResult::Complete) result = Field(in, z);
+        if (result != RecordResult::Complete) return result;
+        if (!ToFloat(z, record.z)) return RecordResult::Fault;
+        return RecordResult::Complete;
+    }
+    bool Accept(PointRecord&) { return true; }
+
+private:
+    RecordResult Field(InputFile& in, double& value) {
+        const char* token = nullptr;
+        std::size_t length = 0;
+        switch (NextToken(in, scratch, token, length)) {
+        case TokenResult::End: return RecordResult::End;
+        case TokenResult::Bad: return RecordResult::Fault;
+        case TokenResult::Ok: break;
+        }
+        return ParseReal(token, length, value) ? RecordResult::Complete : RecordResult::Fault;
+    }
+
+    char scratch[MaxNumberLength + 1];
+};
+}  // namespace
+
+int LoadFileMetricData(HWND& window, const char* fileName) {
+    MetricParser parser;
+    return ReadPointFile(window, fileName, 0, "Error reading scattered data points from file ", parser);
+}

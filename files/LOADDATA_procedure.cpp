@@ -1,0 +1,47 @@
+// The common steps of point input around the record loop.
+#include "files/LOADDATA_procedure.h"
+
+#include <string>
+
+#include "model/GRID.h"
+#include "platform/user.h"
+#include "shell/TESSORAL.h"
+#include "shell/UTILITYS.h"
+
+void ReportReadFailure(const char* textStart, const char* fileName, long recordNumber) {
+    const std::string text = std::string(textStart) + fileName + " at line number " + std::to_string(recordNumber) +
+                             ". Input terminated. ";
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(nullptr, text.c_str(), "Read failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
+}
+
+bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int16_t nos) {
+    ResetTitleAndLimit(window);
+    if (!in.Open(fileName)) {
+        NotifyUser(2);
+        return false;
+    }
+    NOSData = nos;
+    ScatterData.Reset();
+    SetWaitCursor();
+    return true;
+}
+
+bool StorePoint(const PointRecord& record, long pointsStored) {
+    if (pointsStored == 0) {
+        xNormalization = record.x;
+        yNormalization = record.y;
+    }
+    float x = 0, y = 0;
+    if (!ToFloat(record.x - xNormalization, x) || !ToFloat(record.y - yNormalization, y)) return false;
+    ScatterData.SetNext(x, y, record.z, record.comment, record.flags);
+    return true;
+}
+
+int FinishPointInput(HWND& window, const char* fileName) {
+    DefaultGridSize();
+    ScatterData.zAdjust(-ScatterData.zMin());
+    SetSurfaceTitle(window, fileName);
+    RestoreCursor();
+    return InitializeGrid(window) ? 1 : 0;
+}

@@ -1,0 +1,36 @@
+// Grid line set-up: where the lines of Zgrid lie before a grid is generated.
+//
+// After a data load the grid is sized from the number of points
+// (DefaultGridSize), its lines are spread evenly over the data's extent and
+// every node is cleared to undefined (InitializeGrid).  The grid line dialog
+// sets lines of its own choice through SetGridXY.  Coordinates are in the
+// point store's normalized units.
+#pragma once
+
+#include "platform/types.h"
+
+constexpr float ClearedHeight = -99999.0f;  // what ZapZgrid writes: undefined
+
+// First line and spacing of each axis; kept between loads.
+extern float GridXorigin;
+extern float GridXincrement;
+extern float GridYorigin;
+extern float GridYincrement;
+
+// Full set-up after a data load; 1 on success, 0 (after message 5, back in the
+// start-up state) when the store holds fewer than 3 points.
+int InitializeGrid(HWND& window);
+// Origins and spacings from the point store's extent and the grid's dimensions
+// (message 7 and no change when the data span no range in x or y).
+void DefaultxyCoords();
+// Writes Zgrid's line coordinates from the origins and spacings.
+void FillGridXY();
+// Stores the four values, clears every node and lays the lines out.
+void SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement);
+// Every stored node of Zgrid becomes undefined.
+void ZapZgrid();
+// Grid nodes per data point aimed at by DefaultGridSize, 1 ... 20 (message 21 outside).
+int GridSizeRatio();
+int GridSizeRatio(int ratio);
+// A square grid of sqrt(points x ratio) lines, held within 10 ... 125.
+void DefaultGridSize();
