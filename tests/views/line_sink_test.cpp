@@ -1,0 +1,144 @@
+#include "views/line_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "contour/contour_recorder.h"
+#include "support/headless_fixture.h"
+#include "views/contour_levels.h"
+#include "views/mapping.h"
+
+namespace {
+
+struct Plotted {
+    int x, y, pen;
+    bool operator==(const Plotted&) const = default;
+};
+
+void RecordPlot(void* calls, int x, int y, int pen) {
+    static_cast<std::vector<Plotted>*>(calls)->push_back({x, y, pen});
+}
+
+std::vector<Plotted> StoreEntries(const SaveLineType& store) {
+    std::vector<Plotted> entries;
+    for (long k = 0; k < store.Size(); ++k) entries.push_back({store.x(k), store.y(k), store.Pen(k)});
+    return entries;
+}
+
+class LineSinkTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        Restore();
+        ViewBox.xmin = 0;
+        ViewBox.ymin = 0;
+        ViewBox.scale = 2;  // user 0..2 -> logical 400..6400
+        PaintDC.plot = RecordPlot;
+        PaintDC.context = &plotted;
+    }
+    void TearDown() override { Restore(); }
+    static void Restore() {
+        LineMode = 1;
+        ContourPen = 1;
+        CurrentLevel = 0;
+        PaintDC = PaintSurface{};
+        SetSurfaceTransform(nullptr);
+        PaintContourReset();
+    }
+
+    // Two polylines: up the left side of the ridge, then down its right side.
+    //   0 10  0
+    //   0 10  0
+    std::unique_ptr<SurfaceGrid> ridge = GridFromRows({{0, 10, 0}, {0, 10, 0}});
+    std::vector<Plotted> plotted;
+};
+
+// What the tracer hands on, converted as the 2d map converts it.
+std::vector<Plotted> Expected2d(SurfaceGrid& grid, float level, int pen) {
+    std::vector<TracedPoint> calls;
+    TraceLevel(grid, level, &calls);
+    std::vector<Plotted> expected;
+    for (const TracedPoint& p : calls) expected.push_back({ScaleX(p.x), ScaleY(p.y), p.draw ? pen : 0});
+    return expected;
+}
+
+TEST_F(LineSinkTest, MapModeRecordsAndPlotsEachPointWithItsPenCode) {
+    const std::vector<Plotted> expected = Expected2d(*ridge, 4, 1);
+    Contour(*ridge, 4);
+    const std::vector<Plotted> stored = StoreEntries(SavedLines2d);
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(plotted, expected);
+    std::vector<int> pens;
+    for (const Plotted& p : stored) pens.push_back(p.pen);
+    EXPECT_EQ(pens, (std::vector<int>{0, 1, 1, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(expected.front().x, 400 + int(0.4f / 2 * 6000));
+    EXPECT_EQ(expected.front().y, 6400);
+    EXPECT_EQ(SavedLines3d.Size(), 0);
+
+    // Replaying the store draws the same strokes.
+    plotted.clear();
+    for (long k = 0; k < SavedLines2d.Size(); ++k) PlotTo(SavedLines2d.x(k), SavedLines2d.y(k), SavedLines2d.Pen(k));
+    EXPECT_EQ(plotted, expected);
+}
+
+TEST_F(LineSinkTest, HighlightedLevelCarriesPenTwoButMovesStayZero) {
+    ContourPen = 2;
+    Contour(*ridge, 4);
+    std::vector<int> pens;
+    for (const Plotted& p : StoreEntries(SavedLines2d)) pens.push_back(p.pen);
+    EXPECT_EQ(pens, (std::vector<int>{0, 2, 2, 2, 0, 2, 2, 2}));
+}
+
+void Lift(float x, float y, float z, float& h, float& v) {
+    h = x + z;
+    v = -y;
+}
+
+TEST_F(LineSinkTest, SurfaceModeRecordsInTheSurfaceStore) {
+    LineMode = 0;
+    Contour(*ridge, 4);
+    EXPECT_EQ(StoreEntries(SavedLines3d), Expected2d(*ridge, 4, 1));  // the transform is the identity for now
+    EXPECT_EQ(SavedLines2d.Size(), 0);
+
+    SavedLines3d.Reset();
+    SetSurfaceTransform(Lift);
+    CurrentLevel = 0.5f;
+    Contour(*ridge, 4);
+    ASSERT_EQ(SavedLines3d.Size(), 8);
+    EXPECT_EQ(SavedLines3d.x(0), ScaleX(0.4f + 0.5f));
+    EXPECT_EQ(SavedLines3d.y(0), ScaleY(-0.0f));
+    EXPECT_EQ(SavedLines3d.y(3), ScaleY(-1.0f));
+}
+
+TEST_F(LineSinkTest, DxfModeNeitherStoresNorDraws) {
+    SetDXFoutputMode();
+    EXPECT_EQ(LineMode, 2);
+    Contour(*ridge, 4);
+    EXPECT_EQ(SavedLines2d.Size(), 0);
+    EXPECT_EQ(SavedLines3d.Size(), 0);
+    EXPECT_TRUE(plotted.empty());
+    EXPECT_TRUE(platform->boxes.empty());
+}
+
+TEST_F(LineSinkTest, UnknownModeIsReportedForEachPoint) {
+    LineMode = 7;
+    DoLineTo(1, 1, 0);
+    DoLineTo(1, 2, 1);
+    ASSERT_EQ(platform->boxes.size(), 2u);
+    EXPECT_EQ(platform->boxes[0].caption, "Assertion Failure");
+    EXPECT_NE(platform->boxes[0].text.find("in file PAINTCON: \"FALSE\""), std::string::npos);
+    EXPECT_EQ(SavedLines2d.Size(), 0);
+    EXPECT_TRUE(plotted.empty());
+}
+
+TEST_F(LineSinkTest, FullStoreStillPlots) {
+    for (long k = 0; k < SaveLineType::SaveLineMax; ++k) SavedLines2d.SetNext(0, 0, 1);
+    platform->boxes.clear();
+    DoLineTo(1, 1, 0);
+    EXPECT_EQ(SavedLines2d.Size(), SaveLineType::SaveLineMax);
+    EXPECT_EQ(plotted, (std::vector<Plotted>{{ScaleX(1), ScaleY(1), 0}}));
+    EXPECT_TRUE(platform->boxes.empty());
+}
+
+}  // namespace
