@@ -20,6 +20,7 @@ protected:
         szTitle[0] = '\0';
     }
 
+public:
     // A grid with the given (normalized) grid lines and stored heights.
     static void MakeGrid(const std::vector<float>& xs, const std::vector<float>& ys,
                          const std::function<float(int, int)>& height, double xOffset = 0, double yOffset = 0,
@@ -42,6 +43,7 @@ protected:
         return lines;
     }
 
+protected:
     std::string folder;
     HWND window = nullptr;
 };
