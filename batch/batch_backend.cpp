@@ -1,0 +1,13 @@
+#include "batch/batch_backend.h"
+
+#include "batch/progress.h"
+
+BatchBackend::BatchBackend() {
+    echo = true;
+    replaceExistingFiles = true;
+}
+
+int BatchBackend::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) {
+    ProgressClear();
+    return HeadlessBackend::ShowMessageBox(owner, text, caption, style);
+}

@@ -1,0 +1,54 @@
+#include "batch/generate.h"
+
+#include "batch/progress.h"
+#include "gridgen/XPAND.h"
+#include "shell/TESSORAL.h"
+#include "shell/UTILITYS.h"
+#include "views/ROTATE.h"
+#include "views/contour_levels.h"
+
+namespace {
+
+// What the progress dialog does when it closes at the end of a generation:
+// levels over the new grid's range, the views out of date, the grid trimmed
+// to what it stores.
+void FinishGeneration() {
+    PaintContourReset();
+    ContourLinesSet();
+    RotateReset();
+    DoGenerateGrid = 0;
+    Zgrid.collapse();
+}
+
+}  // namespace
+
+int GenerateGridNow(HWND&) {
+    Zooming = 0;
+    if (DoGenerateGrid == 1) DoAssert("!DoGenerateGrid", "TESSORAL", 399);
+    if (ScatterData.Size() < 3) {
+        NotifyUser(9);
+        return 0;
+    }
+
+    ProgressShow("Presorting", 0);
+    SetXpandInitObserver(&ProgressPresortObserver);
+    SetWaitCursor();
+    XpandInit(Zgrid, ScatterData);
+    RestoreCursor();
+    SetXpandInitObserver(nullptr);
+    DoGenerateGrid = 1;
+    GridGeneratedOK = 1;
+
+    // The main loop's idle passes: one node each, until the last one.
+    const long long nodes = (long long)Zgrid.xsize() * Zgrid.ysize();
+    long long done = 0;
+    ProgressShow("Generating", 0);
+    while (DoGenerateGrid == 1) {
+        DoGenerateGrid = std::int16_t(XpandPoint(Zgrid, ScatterData));
+        ++done;
+        if (nodes > 0) ProgressShow("Generating", int(done * 100 / nodes));
+    }
+    FinishGeneration();
+    ProgressClear();
+    return 1;
+}

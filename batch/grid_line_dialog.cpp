@@ -1,0 +1,44 @@
+// "Grid Line Coordinates" OK: the checks in the dialog's order, then the new
+// grid lines, cleared nodes and fresh views.  Starts are typed in map units
+// (decimal degrees for NOS data) and lose the normalization here; counts and
+// increments are taken as typed.
+#include "batch/dialog_actions.h"
+#include "model/GRID.h"
+#include "shell/TESSORAL.h"
+#include "shell/UTILITYS.h"
+#include "views/ROTATE.h"
+#include "views/contour_levels.h"
+
+int GridLineCoordinatesOK(HWND&, const GridLineRequest& lines) {
+    if (ScatterData.Size() < 3) {
+        NotifyUser(24);
+        return 0;
+    }
+    // The grid keeps its lines in single precision: an increment too small
+    // for a float would put every line in the same place.
+    if (!(lines.xincrement > 0) || !(lines.yincrement > 0) || !(float(lines.xincrement) > 0) ||
+        !(float(lines.yincrement) > 0)) {
+        NotifyUser(20);
+        return 0;
+    }
+    if (lines.nx < 3 || lines.ny < 3) {
+        NotifyUser(30);
+        return 0;
+    }
+    if (lines.nx > Zgrid.MaximumXY() || lines.ny > Zgrid.MaximumXY()) {
+        NotifyUser(8);
+        return 0;
+    }
+
+    double xNorm = 0, yNorm = 0;
+    LoadNormalization(xNorm, yNorm);
+    Zgrid.New(lines.nx, lines.ny);
+    SetGridXY(float(lines.xstart - xNorm), float(lines.xincrement), float(lines.ystart - yNorm),
+              float(lines.yincrement));
+    ZapZgrid();
+    PaintContourReset();
+    ContourLinesSet();
+    RotateReset();
+    GridGeneratedOK = 0;
+    return 1;
+}

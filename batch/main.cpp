@@ -1,0 +1,18 @@
+// tessoral-batch: the program's core from the command line.
+#include <cstdio>
+
+#include "batch/options.h"
+#include "batch/run.h"
+
+int main(int argc, char** argv) {
+    const ParseResult parsed = ParseArguments(argc, argv);
+    switch (parsed.outcome) {
+        case ParseOutcome::Help: std::fputs(UsageText(), stdout); return 0;
+        case ParseOutcome::Version: std::fputs(VersionText(), stdout); return 0;
+        case ParseOutcome::UsageError:
+            std::fprintf(stderr, "tessoral-batch: %s (see tessoral-batch --help)\n", parsed.error.c_str());
+            return 2;
+        case ParseOutcome::Run: break;
+    }
+    return RunBatch(parsed.options);
+}

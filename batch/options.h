@@ -1,0 +1,69 @@
+// The command line of tessoral-batch: what to read, the settings to apply as
+// the dialogs would, and what to write.
+#pragma once
+
+#include <optional>
+#include <string>
+
+enum class InputKind { None, Metric, Nos, Dca, LoadGrid, TestData };
+
+// "Grid Line Coordinates": number of lines, first line and spacing per axis,
+// in map units (decimal degrees for NOS input).
+struct GridLineRequest {
+    int nx = 0;
+    double xstart = 0;
+    double xincrement = 0;
+    int ny = 0;
+    double ystart = 0;
+    double yincrement = 0;
+};
+
+// The fields of "Grid Generation Options" that the user changes; an empty
+// field keeps the value the dialog shows when it opens.
+struct GenerationOptionsRequest {
+    std::optional<int> gridSizeRatio;
+    std::optional<int> sample;
+    std::optional<int> scanRatio;
+    std::optional<int> densityRatio;
+    std::optional<int> edgeFactor;
+    std::optional<double> undefinedZ;  // in input units; set: the check box is ticked
+
+    bool Empty() const {
+        return !gridSizeRatio && !sample && !scanRatio && !densityRatio && !edgeFactor && !undefinedZ;
+    }
+};
+
+struct BatchOptions {
+    InputKind input = InputKind::None;
+    std::string inputFile;  // empty for the test data
+
+    // "Data Input Options".
+    std::optional<int> keepEveryNth;
+    bool keepZeroZ = false;
+
+    std::optional<int> gridSizeRatio;  // applied before reading
+    std::optional<GridLineRequest> gridLines;
+    GenerationOptionsRequest generation;  // applied after reading; gridSizeRatio unused
+    bool noGenerate = false;
+
+    std::optional<std::string> saveGrid;
+    std::optional<std::string> xyz;
+    std::optional<std::string> ers;
+
+    bool quiet = false;
+};
+
+enum class ParseOutcome { Run, Help, Version, UsageError };
+
+struct ParseResult {
+    ParseOutcome outcome = ParseOutcome::Run;
+    BatchOptions options;
+    std::string error;  // for UsageError: what is wrong, one line without the program name
+};
+
+ParseResult ParseArguments(int argc, const char* const* argv);
+
+// The --help text.
+const char* UsageText();
+// The --version line.
+const char* VersionText();

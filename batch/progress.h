@@ -1,0 +1,20 @@
+// The progress bar of tessoral-batch: one line on stderr, redrawn in place
+// with a carriage return, shown only when it is switched on (stderr is a
+// terminal and --quiet was not given).
+//
+//   Reading     [################................]  50%
+//
+// Anything else written to stderr must first take the bar off the line with
+// ProgressClear; the next ProgressShow draws it again.
+#pragma once
+
+// Switches the bar on or off for the whole run (off by default).
+void ProgressEnable(bool on);
+// Shows `label` with a bar filled to `percent` (0 ... 100).
+void ProgressShow(const char* label, int percent);
+// Takes the bar off the line, leaving the cursor at its start.
+void ProgressClear();
+
+// Observers in the forms the reader and the presort report through.
+void ProgressReadObserver(long long bytesRead, long long totalBytes);
+void ProgressPresortObserver(int percent);

@@ -1,0 +1,103 @@
+// The order of a run:
+//   1. start-up, as the main window's creation leaves the program;
+//   2. "Data Input Options" and the automatic grid size ratio of "Grid
+//      Generation Options", which the next input uses;
+//   3. the input command (points, the test data or a grid file); if it reads
+//      nothing the run ends there;
+//   4. "Grid Line Coordinates" and the other fields of "Grid Generation
+//      Options", each as its OK would apply them;
+//   5. "Generate grid now" (with the main loop's idle steps run back to back);
+//   6. the save and export commands.
+// The program would also generate after step 3 and after each dialog of step
+// 4; those grids are replaced node by node by the one of step 5, which does
+// not depend on them, so only the last generation is run.
+#include "batch/run.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "batch/batch_backend.h"
+#include "batch/dialog_actions.h"
+#include "batch/generate.h"
+#include "batch/outputs.h"
+#include "batch/progress.h"
+#include "files/GRIDFILE.h"
+#include "files/LOADDATA.h"
+#include "shell/TESSORAL.h"
+#include "views/ROTATE.h"
+
+namespace {
+
+// The File menu's input commands.  Returns 1 when something was read.
+int ReadInput(HWND& window, const BatchOptions& options) {
+    std::strncpy(FileName, options.inputFile.c_str(), sizeof FileName - 1);
+    FileName[sizeof FileName - 1] = '\0';
+    switch (options.input) {
+        case InputKind::Metric:
+        case InputKind::Nos:
+        case InputKind::Dca: {
+            SetReadProgressObserver(&ProgressReadObserver);
+            ProgressShow("Reading", 0);
+            int read = 0;
+            if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
+            if (options.input == InputKind::Nos) read = LoadFileNOSData(window, FileName);
+            if (options.input == InputKind::Dca) read = LoadFileDCAData(window, FileName);
+            SetReadProgressObserver(nullptr);
+            ProgressClear();
+            if (read) GridGeneratedOK = 0;
+            return read;
+        }
+        case InputKind::TestData:
+            Zooming = 0;
+            LoadTestData(window);
+            std::strcpy(FileName, "Internal test data");
+            GridGeneratedOK = 0;
+            return 1;
+        case InputKind::LoadGrid: {
+            GridGeneratedOK = 0;
+            const int loaded = LoadGridData(window, FileName);
+            if (loaded) GridGeneratedOK = 1;
+            return loaded;
+        }
+        case InputKind::None: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunBatch(const BatchOptions& options) {
+    BatchBackend backend;
+    InstallPlatformBackend(&backend);
+    ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
+    HWND window = hMainWindow;
+    bool failed = false;
+
+    SetStartupState(window);
+    RotateInitialize(Turn, Tilt, Aspect);
+
+    if (options.keepEveryNth || options.keepZeroZ)
+        DataInputOptionsOK(options.keepEveryNth.value_or(KeepEveryNth()), !options.keepZeroZ);
+    if (options.gridSizeRatio) {
+        GenerationOptionsRequest ratioOnly;
+        ratioOnly.gridSizeRatio = options.gridSizeRatio;
+        GridGenerationOptionsOK(ratioOnly);
+    }
+
+    if (ReadInput(window, options)) {
+        if (options.gridLines) GridLineCoordinatesOK(window, *options.gridLines);
+        if (!options.generation.Empty()) GridGenerationOptionsOK(options.generation);
+        if (!options.noGenerate) GenerateGridNow(window);
+
+        if (options.saveGrid && !SaveGridOutput(window, backend, OutputKind::GridFile, *options.saveGrid))
+            failed = true;
+        if (options.xyz && !SaveGridOutput(window, backend, OutputKind::Xyz, *options.xyz)) failed = true;
+        if (options.ers && !SaveGridOutput(window, backend, OutputKind::ErMapper, *options.ers)) failed = true;
+    }
+
+    ProgressClear();
+    if (!backend.boxes.empty()) failed = true;
+    InstallPlatformBackend(nullptr);
+    return failed ? 1 : 0;
+}

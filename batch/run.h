@@ -1,0 +1,8 @@
+// One run of tessoral-batch: the user's steps through menus and dialogs, in
+// the program's order, from start-up to the last output.
+#pragma once
+
+#include "batch/options.h"
+
+// Returns the exit status: 0 when nothing went wrong, 1 when a failure was reported.
+int RunBatch(const BatchOptions& options);

@@ -1,0 +1,155 @@
+// What tessoral-batch reports and how it exits: the program's own message
+// lines ("CAPTION: TEXT") with status 1, usage errors with status 2.
+#include <gtest/gtest.h>
+
+#include "batch/batch_runner.h"
+#include "support/test_paths.h"
+
+namespace {
+const std::string Lattice = "3,1000,10,4,2000,10";
+}
+
+TEST(BatchErrors, MissingInputFileEndsTheRunBeforeAnyOutput) {
+    const std::string folder = ScratchFolder();
+    const BatchRun run =
+        RunBatchTool({"--metric", folder + "/missing.txt", "--xyz", folder + "/out.xyz"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Tessoral: Cannot open file to input scattered data points. \n");
+    EXPECT_FALSE(FileExists(folder + "/out.xyz"));
+}
+
+TEST(BatchErrors, MissingGridFileEndsTheRun) {
+    const std::string folder = ScratchFolder();
+    const BatchRun run =
+        RunBatchTool({"--load-grid", folder + "/missing.grd", "--no-generate", "--xyz", folder + "/out.xyz"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Tessoral: Cannot open file to input a grid. \n");
+    EXPECT_FALSE(FileExists(folder + "/out.xyz"));
+}
+
+// The tenth record's z is "1O": the nine points before it are kept and
+// gridded, and the outputs are still written.
+TEST(BatchErrors, BadRecordIsReportedAndTheEarlierPointsAreGridded) {
+    const std::string folder = ScratchFolder();
+    const std::string input = TestDataPath("batch_badrecord.txt");
+    const BatchRun run =
+        RunBatchTool({"--metric", input, "--grid-lines", Lattice, "--xyz", folder + "/out.xyz"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Read failure: Error reading scattered data points from file " + input +
+                           " at line number 10. Input terminated. \n");
+    EXPECT_EQ(ReadWholeFile(folder + "/out.xyz"), ReadWholeFile(TestDataPath("batch_lattice_expected.xyz")));
+}
+
+// What the dialogs and commands would refuse, with the program's messages;
+// the run goes on without the refused setting.
+TEST(BatchErrors, RefusedSettingsShowTheProgramsMessages) {
+    struct Case {
+        std::vector<std::string> args;  // after the input
+        std::string err;
+        bool xyzWritten;
+    };
+    const std::string lattice = TestDataPath("batch_lattice.txt");
+    const std::string grid = TestDataPath("batch_grid.grd");
+    const Case cases[] = {
+        {{"--metric", lattice, "--grid-lines", "3,1000,0,4,2000,10"},
+         "Tessoral: The increment for the x or y grid coordinate should be greater than zero. \n", true},
+        {{"--metric", lattice, "--grid-lines", "2,1000,10,4,2000,10"},
+         "Tessoral: The number of grid lines in the x or y direction is less than 3 or very large.  \n", true},
+        {{"--metric", lattice, "--grid-lines", "3,1000,10,126,2000,10"},
+         "Tessoral: The grid dimensions are too large.  \n", true},
+        {{"--metric", lattice, "--sample", "4"},
+         "Tessoral: The sample size entered will result in less than 3 data points being eligible for grid "
+         "generation. Value ignored. \n",
+         true},
+        {{"--metric", lattice, "--sample", "3"}, "", true},
+        {{"--metric", lattice, "--grid-ratio", "21"},
+         "Tessoral: The Automatic Grid Size ratio must be a number between 1 and 20. \n", true},
+        {{"--metric", lattice, "--no-generate"}, "Tessoral: The grid has not been generated yet. Command ignored. \n",
+         false},
+        {{"--load-grid", grid}, "Tessoral: Cannot generate a grid. There are no data points. \n", true},
+        {{"--load-grid", grid, "--no-generate", "--grid-lines", Lattice},
+         "Tessoral: There is no input data - command ignored. \n", true},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = ScratchFolder();
+        std::vector<std::string> args = c.args;
+        args.push_back("--xyz");
+        args.push_back(folder + "/out.xyz");
+        const BatchRun run = RunBatchTool(args, folder);
+        const std::string name = c.args.back();
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << name;
+        EXPECT_EQ(run.err, c.err) << name;
+        EXPECT_EQ(FileExists(folder + "/out.xyz"), c.xyzWritten) << name;
+    }
+}
+
+TEST(BatchErrors, ErMapperNameWithAnotherExtensionIsRefused) {
+    const std::string folder = ScratchFolder();
+    const BatchRun run = RunBatchTool({"--metric", TestDataPath("batch_lattice.txt"), "--ers", folder + "/out.txt",
+                                       "--xyz", folder + "/out.xyz"},
+                                      folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Tessoral: ER Mapper Files must have the file extension .ERS \n");
+    EXPECT_FALSE(FileExists(folder + "/out.txt"));
+    EXPECT_TRUE(FileExists(folder + "/out.xyz"));
+}
+
+TEST(BatchErrors, OutputInAMissingFolderIsReported) {
+    const std::string folder = ScratchFolder();
+    const std::string target = folder + "/no/such/out.grd";
+    const BatchRun run =
+        RunBatchTool({"--test-data", "--save-grid", target, "--xyz", folder + "/out.xyz"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tessoral-batch: cannot write " + target + ": its folder does not exist\n");
+    EXPECT_TRUE(FileExists(folder + "/out.xyz"));
+}
+
+TEST(BatchErrors, BadCommandLinesAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const std::string lattice = TestDataPath("batch_lattice.txt");
+    const Case cases[] = {
+        {{"--metric", lattice, "--every", "x"}, "--every"},
+        {{"--metric", lattice, "--every", "0"}, "--every"},
+        {{"--metric", lattice, "--grid-lines", "1,2"}, "--grid-lines"},
+        {{"--metric", lattice, "--grid-lines", "3,0,1,3,0,1x"}, "--grid-lines"},
+        {{"--metric", lattice, "--grid-lines", "3.5,0,1,3,0,1"}, "--grid-lines"},
+        {{"--metric", lattice, "--undefined", "nan"}, "--undefined"},
+        {{"--metric", lattice, "--scan", "-1"}, "--scan"},
+        {{"--metric", lattice, "--sample"}, "--sample"},
+        {{"--metric", lattice, "--frobnicate"}, "--frobnicate"},
+        {{"--metric", lattice, "stray"}, "stray"},
+        {{"--xyz", "out.xyz"}, "no input"},
+        {{"--metric", lattice, "--test-data"}, "exactly one input"},
+        {{"--metric", lattice, "--xyz", "a", "--xyz", "b"}, "twice"},
+        {{"--metric", lattice, "--xyz", "same.grd", "--save-grid", "same.grd"}, "same.grd"},
+        {{"--metric", lattice, "--ers", "out.ers", "--save-grid", "out"}, "out"},
+        {{"--metric", lattice, "--quiet=yes"}, "--quiet"},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = ScratchFolder();
+        const BatchRun run = RunBatchTool(c.args, folder);
+        const std::string name = c.args.back();
+        EXPECT_EQ(run.status, 2) << name;
+        const std::vector<std::string> lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_EQ(lines[0].rfind("tessoral-batch: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.mentions), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("--help"), std::string::npos) << lines[0];
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(BatchErrors, HelpAndVersion) {
+    const std::string folder = ScratchFolder();
+    const BatchRun help = RunBatchTool({"--help"}, folder);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: tessoral-batch INPUT [OPTIONS]\n", 0), 0u);
+    EXPECT_NE(help.out.find("--grid-lines NX,XSTART,XINC,NY,YSTART,YINC"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    const BatchRun version = RunBatchTool({"--version"}, folder);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tessoral-batch 3.1\n");
+}

@@ -1,0 +1,22 @@
+// Runs the built tessoral-batch as a user would, with its output captured.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct BatchRun {
+    int status = -1;     // exit status; -1 when it did not exit normally
+    std::string out;     // what it wrote to stdout
+    std::string err;     // what it wrote to stderr
+};
+
+// Path of the executable in the build folder.
+std::string BatchExecutable();
+// Runs it with `args`, stdout and stderr into files of `folder`, stdin empty.
+BatchRun RunBatchTool(const std::vector<std::string>& args, const std::string& folder);
+// Runs it with stderr on a pseudo-terminal; returns what the terminal received.
+BatchRun RunBatchToolOnTerminal(const std::vector<std::string>& args);
+
+// The lines of `text` split at "\n" (a last line without one included).
+std::vector<std::string> Lines(const std::string& text);
+bool FileExists(const std::string& path);
