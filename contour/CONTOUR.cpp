@@ -145,13 +145,23 @@ void Contour(SurfaceGrid& grid, float level) {
     for (int y = ny - 2; y >= 0; --y) start(0, y, 0, y + 1);                // left, downward
 
     // Closed lines: unswitched row crossings with the high node on the right.
+    // The inner loop only looks for the next such crossing, so it keeps the
+    // grid in registers; the trace is rare next to it.
     for (int y = 1; y < ny - 1; ++y) {
         bool lowBefore = !tracer.High(grid.z(0, y));
-        for (int x = 1; x < nx; ++x) {
-            const float z = grid.z(x, y);
-            const bool high = tracer.High(z);
-            if (high && lowBefore && !SwitchGet(x, y)) tracer.Trace(x, y, x - 1, y, z, grid.z(x - 1, y));
-            lowBefore = !high;
+        int x = 1;
+        for (;;) {
+            float z = 0;
+            for (; x < nx; ++x) {
+                z = grid.z(x, y);
+                const bool high = tracer.High(z);
+                if (high & lowBefore) break;
+                lowBefore = !high;
+            }
+            if (x >= nx) break;
+            if (!SwitchGet(x, y)) tracer.Trace(x, y, x - 1, y, z, grid.z(x - 1, y));
+            lowBefore = false;
+            ++x;
         }
     }
     SwitchClear(0, 0);

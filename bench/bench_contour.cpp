@@ -1,0 +1,132 @@
+// Contour tracing on a terrain-like 125 x 125 grid: two hills with a saddle
+// between them, a valley, gentle ripples and a few undefined nodes.
+//
+// Reports the time to trace 10 and 100 levels, and the time of a loop that
+// only compares every node with every level (the least work any tracer must
+// do).  The tracer's points go to a counting sink so that the figures are
+// those of the tracer itself; the cost of the 2d map sink (scaling and
+// recording) is shown beside them.
+//
+// Run from the build folder:  bench/bench_contour
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "contour/CONTOUR.h"
+#include "platform/headless/headless_backend.h"
+#include "shell/TESSORAL.h"
+#include "views/contour_levels.h"
+#include "views/line_sink.h"
+#include "views/mapping.h"
+
+namespace {
+
+constexpr int GridSize = 125;
+
+void MakeTerrain(SurfaceGrid& grid) {
+    grid.New(GridSize, GridSize);
+    for (int i = 0; i < GridSize; ++i) grid.xset(i, 1000.0f + 12.5f * float(i));
+    for (int j = 0; j < GridSize; ++j) grid.yset(j, 2000.0f + 12.5f * float(j));
+    auto bump = [](double x, double y, double cx, double cy, double r) {
+        return std::exp(-((x - cx) * (x - cx) + (y - cy) * (y - cy)) / (r * r));
+    };
+    for (int j = 0; j < GridSize; ++j)
+        for (int i = 0; i < GridSize; ++i) {
+            const double x = i, y = j;
+            double z = 60 + 0.3 * x                 // a tilted plain
+                       + 120 * bump(x, y, 35, 40, 18)  // two hills with a saddle between
+                       + 100 * bump(x, y, 80, 70, 22)  //
+                       + 40 * bump(x, y, 100, 20, 10)  // a knoll
+                       - 45 * bump(x, y, 30, 100, 15)  // a valley
+                       + 4 * std::sin(x * 0.35) * std::cos(y * 0.27);
+            grid.zset(i, j, float(z));
+        }
+    // Undefined nodes: a missing corner and scattered gaps.
+    for (int j = 110; j < GridSize; ++j)
+        for (int i = 0; i < 12; ++i) grid.zset(i, j, UndefinedHeight);
+    std::mt19937 random(20240611);
+    for (int k = 0; k < 60; ++k) grid.zset(int(random() % GridSize), int(random() % GridSize), UndefinedHeight);
+}
+
+struct CountingSink {
+    long points = 0;
+    double sum = 0;
+    static void Receive(void* self, float x, float y, int draw) {
+        auto* sink = static_cast<CountingSink*>(self);
+        sink->points += 1;
+        sink->sum += x + y + draw;
+    }
+};
+
+// The best of several timed batches, in microseconds per call of `work`.
+double Time(const std::function<void()>& work, int repetitions) {
+    double best = 1e300;
+    for (int batch = 0; batch < 7; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int r = 0; r < repetitions; ++r) work();
+        const auto stop = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::micro>(stop - start).count() / repetitions);
+    }
+    return best;
+}
+
+std::vector<float> Levels(int count) {
+    NumberOfContours = std::int16_t(count);
+    ContourLinesSet();
+    return {ContourLines, ContourLines + count};
+}
+
+}  // namespace
+
+int main() {
+    InstallHeadlessBackend().echo = false;
+    MakeTerrain(Zgrid);
+    std::printf("grid %d x %d, z %.1f .. %.1f\n\n", Zgrid.xsize(), Zgrid.ysize(), Zgrid.zmin(), Zgrid.zmax());
+    std::printf("%-8s %14s %14s %8s %14s %10s\n", "levels", "compare (us)", "trace (us)", "ratio", "2d sink (us)",
+                "points");
+
+    for (int count : {10, 100}) {
+        const std::vector<float> levels = Levels(count);
+        const int repetitions = count == 10 ? 400 : 40;
+
+        volatile long sinkHole = 0;
+        const double compare = Time(
+            [&] {
+                long above = 0;
+                for (float level : levels)
+                    for (int j = 0; j < Zgrid.ysize(); ++j)
+                        for (int i = 0; i < Zgrid.xsize(); ++i) above += Zgrid.z(i, j) > level;
+                sinkHole = sinkHole + above;
+            },
+            repetitions);
+
+        CountingSink sink;
+        SetLineSinkHook(&CountingSink::Receive, &sink);
+        const double trace = Time(
+            [&] {
+                for (float level : levels) Contour(Zgrid, level);
+            },
+            repetitions);
+        SetLineSinkHook(nullptr, nullptr);
+        const long points = sink.points / (7 * repetitions);
+
+        // The map's own sink: scale, record in the 2d store, plot on no surface.
+        Scale2dRectangle();
+        LineMode = 1;
+        const double mapped = Time(
+            [&] {
+                SavedLines2d.Reset();
+                for (float level : levels) Contour(Zgrid, level);
+            },
+            repetitions);
+        SavedLines2d.Reset();
+
+        std::printf("%-8d %14.1f %14.1f %8.2f %14.1f %10ld\n", count, compare, trace, trace / compare, mapped,
+                    points);
+    }
+    return 0;
+}
