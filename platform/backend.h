@@ -11,9 +11,27 @@
 #include <utility>
 #include <vector>
 
+#include "platform/menu_model.h"
+#include "platform/resource_types.h"
 #include "platform/types.h"
 
 enum class CursorShape { Arrow, Wait };
+
+// What a backend needs to show a new window.  The program's windows, their
+// procedures, the message queue and the dialog manager live in the core
+// (platform/*.cpp); a backend only shows them and reports what the user does
+// through platform/native_events.h.
+struct NativeWindowRequest {
+    enum class Kind { Main, Dialog };
+    Kind kind = Kind::Main;
+    HWND owner = nullptr;
+    std::string title;
+    const MenuModel* menu = nullptr;          // main windows: the menu bar to build
+    const IconResource* icon = nullptr;       // main windows: the window's icon
+    const DialogTemplate* dialog = nullptr;   // dialogs: the controls to build
+    bool modal = false;                       // dialogs: the owner takes no input while it shows
+    int x = 0, y = 0, width = 0, height = 0;  // main windows; CW_USEDEFAULT lets the backend choose
+};
 
 struct FilePrompt {
     enum class Kind { Open, Save };
@@ -45,6 +63,31 @@ public:
     virtual void SetWindowTitle(HWND window, const std::string& title) = 0;
     virtual std::string WindowTitle(HWND window) = 0;
     virtual bool Help(HWND window, const std::string& helpFile, UINT command, unsigned long data) = 0;
+
+    // Windows.  Created hidden; the core shows them with ShowNativeWindow.
+    virtual void CreateNativeWindow(HWND window, const NativeWindowRequest& request) = 0;
+    virtual void DestroyNativeWindow(HWND window) = 0;
+    virtual void ShowNativeWindow(HWND window, bool visible) = 0;
+    virtual void ClientSize(HWND window, int& width, int& height) = 0;
+    // The menu of `window` changed: check marks and item graying show at
+    // once, menu-bar positions as their shownGrayed says.
+    virtual void MenuChanged(HWND window, const MenuModel& menu) = 0;
+
+    // Dialog controls, named by the template's id.
+    virtual void SetControlText(HWND dialog, int id, const std::string& text) = 0;
+    virtual std::string ControlText(HWND dialog, int id) = 0;
+    virtual void SetControlCheck(HWND dialog, int id, UINT state) = 0;
+    virtual UINT ControlCheck(HWND dialog, int id) = 0;
+
+    // A repeating timer that calls NativeTimer(window, id); false when refused.
+    virtual bool StartTimer(HWND window, UINT id, UINT milliseconds) = 0;
+    virtual void StopTimer(HWND window, UINT id) = 0;
+
+    // Handles what the window system has delivered (user input, timers,
+    // exposure), reporting it through platform/native_events.h.  With `wait`
+    // it first waits until something arrives; without, it may skip the
+    // window system when it was asked very recently, to keep polling cheap.
+    virtual void ProcessEvents(bool wait) = 0;
 };
 
 // Installs the backend that the services forward to; the caller keeps ownership.

@@ -5,7 +5,10 @@
 
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "platform/menu.h"
+#include "platform/message.h"
 #include "platform/types.h"
+#include "platform/window.h"
 #include "views/drawing_options.h"
 
 constexpr std::int16_t PaintState2d = 18;  // the ids of the two View menu items
@@ -31,6 +34,7 @@ extern float Aspect;
 extern float Projection;
 extern std::int32_t PointLimit;
 extern HINSTANCE hInst;
+extern HACCEL hAccel;
 extern HWND hMainWindow;
 extern HWND hGridgenDlgBox;
 extern HWND hReadingDataDlgBox;
@@ -44,3 +48,21 @@ void ResetTitleAndLimit(HWND& hwnd);
 void SetSurfaceTitle(HWND& hwnd, const char* name);
 // The built-in ten-point data set; returns what InitializeGrid returns.
 short LoadTestData(HWND& hwnd);
+
+// Program entry: registers the class, creates and shows the main window and
+// runs the message loop; returns the exit code of the quit message.
+int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char* lpCmdLine, int nCmdShow);
+// The steps of WinMain before its loop; returns the main window.
+HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, int nCmdShow);
+// One pass of the message loop: handles one message, or steps the running
+// generation by one node, or waits for a message.  Returns 0 (exit code in
+// exitCode) once the quit message has been taken.
+int MessageLoopPass(int& exitCode);
+// The main window procedure.
+LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The WM_COMMAND handling of the main window.
+void MainWindowCommand(HWND hwnd, UINT id);
+// Starts a generation over the current grid lines (commands 14 and 7).
+void GenerateGridNow(HWND hwnd);
+// Toggles a flag that has a menu check mark.
+void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);

@@ -22,6 +22,7 @@ float Aspect = 0.0f;
 float Projection = 5.0f;
 std::int32_t PointLimit = 0;
 HINSTANCE hInst = nullptr;
+HACCEL hAccel = nullptr;
 HWND hMainWindow = nullptr;
 HWND hGridgenDlgBox = nullptr;
 HWND hReadingDataDlgBox = nullptr;

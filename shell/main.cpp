@@ -1,7 +1,8 @@
 // Entry point of the program.
 #include "platform/qt/qt_backend.h"
+#include "shell/TESSORAL.h"
 
 int main(int argc, char** argv) {
     InstallQtBackend(argc, argv);
-    return RunPlainMainWindow("Tessoral");
+    return WinMain(ProgramInstance(), nullptr, "", SW_SHOWDEFAULT);
 }

@@ -1,5 +1,6 @@
 // The empty state the program starts in and returns to when data are rejected.
 #include "model/SCATDATA.h"
+#include "platform/window.h"
 #include "shell/TESSORAL.h"
 #include "views/ROTATE.h"
 #include "views/contour_levels.h"
@@ -20,4 +21,5 @@ void SetStartupState(HWND& hwnd) {
     xNormalization = 0.0;
     yNormalization = 0.0;
     ResetTitleAndLimit(hwnd);
+    InvalidateRect(hwnd, nullptr, 0);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/native_events.h"
 #include "platform/user.h"
 
 namespace {
@@ -73,6 +74,79 @@ std::string HeadlessBackend::WindowTitle(HWND window) {
 bool HeadlessBackend::Help(HWND, const std::string& helpFile, UINT, unsigned long) {
     helpRequests.push_back(helpFile);
     return helpInstalled;
+}
+
+void HeadlessBackend::CreateNativeWindow(HWND window, const NativeWindowRequest& request) {
+    Window record;
+    record.request = request;
+    record.created = long(windows.size()) + 1;
+    if (request.menu) record.menu = *request.menu;
+    if (request.dialog)
+        for (const ControlTemplate& control : request.dialog->controls)
+            if (control.id != IDC_STATIC) record.texts[control.id] = control.text ? control.text : "";
+    windows[window] = record;
+}
+
+void HeadlessBackend::DestroyNativeWindow(HWND window) {
+    windows[window].destroyed = true;
+    windows[window].visible = false;
+}
+
+void HeadlessBackend::ShowNativeWindow(HWND window, bool visible) { windows[window].visible = visible; }
+
+void HeadlessBackend::ClientSize(HWND, int& width, int& height) {
+    width = clientWidth;
+    height = clientHeight;
+}
+
+void HeadlessBackend::MenuChanged(HWND window, const MenuModel& menu) { windows[window].menu = menu; }
+
+void HeadlessBackend::SetControlText(HWND dialog, int id, const std::string& text) { windows[dialog].texts[id] = text; }
+
+std::string HeadlessBackend::ControlText(HWND dialog, int id) { return windows[dialog].texts[id]; }
+
+void HeadlessBackend::SetControlCheck(HWND dialog, int id, UINT state) { windows[dialog].checks[id] = state; }
+
+UINT HeadlessBackend::ControlCheck(HWND dialog, int id) { return windows[dialog].checks[id]; }
+
+bool HeadlessBackend::StartTimer(HWND window, UINT id, UINT) {
+    if (!timersAvailable) return false;
+    timers.insert({window, id});
+    return true;
+}
+
+void HeadlessBackend::StopTimer(HWND window, UINT id) { timers.erase({window, id}); }
+
+void HeadlessBackend::ProcessEvents(bool wait) {
+    if (!wait) return;
+    if (!userActions.empty()) {
+        const auto action = userActions.front();
+        userActions.pop_front();
+        action();
+        return;
+    }
+    if (!timers.empty()) {
+        const auto running = timers;
+        for (const auto& [window, id] : running) NativeTimer(window, id);
+        return;
+    }
+    HWND newestModal = nullptr;
+    long newest = 0;
+    for (const auto& [window, record] : windows)
+        if (record.request.modal && record.visible && !record.destroyed && record.created > newest) {
+            newestModal = window;
+            newest = record.created;
+        }
+    if (newestModal) NativeCloseRequest(newestModal);
+}
+
+HWND HeadlessBackend::FindWindowTitled(const std::string& title) const {
+    for (const auto& [window, record] : windows) {
+        if (record.destroyed) continue;
+        const auto found = titles.find(window);
+        if (found != titles.end() && found->second == title) return window;
+    }
+    return nullptr;
 }
 
 HeadlessBackend& InstallHeadlessBackend() {

@@ -4,11 +4,18 @@
 // echo is off), answered from a script (OK when the script is empty) and
 // recorded.  File prompts are answered from a script of paths; an empty
 // script cancels.  Titles, beeps, cursor and help requests are recorded.
+//
+// Windows, menus, dialog controls and timers are kept as records.  There is
+// no user: when the program waits for one, the next scripted user action
+// runs; without any, every running timer fires once; without timers, the
+// newest modal dialog is closed, so that a test never hangs.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +33,15 @@ public:
         FilePrompt request;
         std::optional<std::string> answer;  // nullopt: cancelled or refused
     };
+    struct Window {
+        NativeWindowRequest request;
+        bool visible = false;
+        bool destroyed = false;
+        std::map<int, std::string> texts;  // dialog controls by id
+        std::map<int, UINT> checks;
+        MenuModel menu;  // as last shown
+        long created = 0;  // creation order, from 1
+    };
 
     // Scripts, consumed front first.
     std::deque<int> boxAnswers;
@@ -42,6 +58,17 @@ public:
     CursorShape cursor = CursorShape::Arrow;
     int cursorDisplayCount = 0;
     std::vector<std::string> helpRequests;
+    std::map<HWND, Window> windows;  // every window ever created
+    std::set<std::pair<HWND, UINT>> timers;  // running
+    bool timersAvailable = true;  // false: the window system refuses every timer
+    int clientWidth = 800;
+    int clientHeight = 600;
+
+    // Script of user actions, each run when the program next waits.
+    std::deque<std::function<void()>> userActions;
+
+    // The live window with this title, or nullptr.
+    HWND FindWindowTitled(const std::string& title) const;
 
     int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) override;
     void Beep(UINT kind) override;
@@ -50,6 +77,18 @@ public:
     void SetWindowTitle(HWND window, const std::string& title) override;
     std::string WindowTitle(HWND window) override;
     bool Help(HWND window, const std::string& helpFile, UINT command, unsigned long data) override;
+    void CreateNativeWindow(HWND window, const NativeWindowRequest& request) override;
+    void DestroyNativeWindow(HWND window) override;
+    void ShowNativeWindow(HWND window, bool visible) override;
+    void ClientSize(HWND window, int& width, int& height) override;
+    void MenuChanged(HWND window, const MenuModel& menu) override;
+    void SetControlText(HWND dialog, int id, const std::string& text) override;
+    std::string ControlText(HWND dialog, int id) override;
+    void SetControlCheck(HWND dialog, int id, UINT state) override;
+    UINT ControlCheck(HWND dialog, int id) override;
+    bool StartTimer(HWND window, UINT id, UINT milliseconds) override;
+    void StopTimer(HWND window, UINT id) override;
+    void ProcessEvents(bool wait) override;
 };
 
 // Installs a fresh headless backend (replacing an earlier one) and returns it.

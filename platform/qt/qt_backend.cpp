@@ -1,20 +1,35 @@
+// The Qt backend: message boxes, file prompts, cursors, and the widgets,
+// menus, controls, timers and event processing behind the program's windows.
 #include "platform/qt/qt_backend.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QMainWindow>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <QWindow>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/native_events.h"
+#include "platform/qt/qt_parts.h"
+#include "platform/qt/qt_widgets.h"
 #include "platform/user.h"
+#include "platform/window.h"
 
 namespace {
 
-QString FromLocal(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+// While the program is busy it polls for events between steps of its work;
+// the window system is asked at most this often, so that polling costs
+// almost nothing and input still answers within a fraction of a frame.
+constexpr qint64 PollIntervalNanoseconds = 2'000'000;
 
 class QtBackend : public PlatformBackend {
 public:
@@ -60,13 +75,13 @@ public:
         if (!prompt.defaultExtension.empty()) dialog.setDefaultSuffix(FromLocal(prompt.defaultExtension));
         if (!prompt.initialName.empty()) dialog.selectFile(FromLocal(prompt.initialName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        path = dialog.selectedFiles().front().toLocal8Bit().toStdString();
+        path = ToLocal(dialog.selectedFiles().front());
         return true;
     }
 
     void SetWindowTitle(HWND window, const std::string& title) override {
         titles[window] = title;
-        if (QWidget* widget = WidgetOf(window)) widget->setWindowTitle(FromLocal(title));
+        if (QWidget* widget = Widget(window)) widget->setWindowTitle(FromLocal(title));
     }
 
     std::string WindowTitle(HWND window) override {
@@ -76,16 +91,123 @@ public:
 
     bool Help(HWND, const std::string&, UINT, unsigned long) override { return false; }  // no help file is installed
 
-    // Widgets that stand for window handles.
-    std::map<HWND, QWidget*> widgets;
+    void CreateNativeWindow(HWND window, const NativeWindowRequest& request) override {
+        QWidget* owner = Widget(request.owner);
+        if (request.kind == NativeWindowRequest::Kind::Main) {
+            auto* main = new MainWindowWidget(window, request.menu);
+            const bool defaultSize = request.width == CW_USEDEFAULT || request.width <= 0;
+            main->resize(defaultSize ? 960 : request.width, defaultSize ? 720 : request.height);
+            if (request.icon) main->setWindowIcon(QIcon(IconPixmap(*request.icon, 64)));
+            widgets[window] = main;
+        } else if (request.dialog) {
+            widgets[window] = new DialogWidget(window, *request.dialog, owner, request.modal);
+        }
+    }
+
+    void DestroyNativeWindow(HWND window) override {
+        const auto found = widgets.find(window);
+        if (found == widgets.end()) return;
+        delete found->second.data();  // never from inside the widget's own event handling: it only posts
+        widgets.erase(found);
+        titles.erase(window);
+    }
+
+    void ShowNativeWindow(HWND window, bool visible) override {
+        QWidget* widget = Widget(window);
+        if (widget == nullptr) return;
+        widget->setVisible(visible);
+        if (!visible) return;
+        widget->raise();
+        if (dynamic_cast<DialogWidget*>(widget)) ShowAtOnce(widget);
+    }
+
+    void ClientSize(HWND window, int& width, int& height) override {
+        width = height = 0;
+        QWidget* widget = Widget(window);
+        if (auto* main = dynamic_cast<MainWindowWidget*>(widget)) widget = main->ClientArea();
+        if (widget == nullptr) return;
+        width = widget->width();
+        height = widget->height();
+    }
+
+    void MenuChanged(HWND window, const MenuModel& menu) override {
+        if (auto* main = dynamic_cast<MainWindowWidget*>(Widget(window))) main->ShowMenu(menu);
+    }
+
+    void SetControlText(HWND dialog, int id, const std::string& text) override {
+        QWidget* control = NativeControl(dialog, id);
+        if (auto* label = qobject_cast<QLabel*>(control)) label->setText(FromLocal(text));
+        else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(FromLocal(text));
+        else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(FromLocal(text));
+    }
+
+    std::string ControlText(HWND dialog, int id) override {
+        QWidget* control = NativeControl(dialog, id);
+        if (auto* label = qobject_cast<QLabel*>(control)) return ToLocal(label->text());
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) return ToLocal(edit->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) return ToLocal(button->text());
+        return {};
+    }
+
+    void SetControlCheck(HWND dialog, int id, UINT state) override {
+        if (auto* button = qobject_cast<QAbstractButton*>(NativeControl(dialog, id))) button->setChecked(state != 0);
+    }
+
+    UINT ControlCheck(HWND dialog, int id) override {
+        auto* button = qobject_cast<QAbstractButton*>(NativeControl(dialog, id));
+        return button && button->isChecked() ? 1 : 0;
+    }
+
+    bool StartTimer(HWND window, UINT id, UINT milliseconds) override {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(int(milliseconds));
+        QObject::connect(timer.get(), &QTimer::timeout, [window, id] { NativeTimer(window, id); });
+        timer->start();
+        timers[{window, id}] = std::move(timer);
+        return true;
+    }
+
+    void StopTimer(HWND window, UINT id) override { timers.erase({window, id}); }
+
+    void ProcessEvents(bool wait) override {
+        if (wait) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            if (lastPoll.isValid() && lastPoll.nsecsElapsed() < PollIntervalNanoseconds) return;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        lastPoll.start();
+    }
+
+    QWidget* Widget(HWND window) const {
+        const auto found = widgets.find(window);
+        return found == widgets.end() ? nullptr : found->second.data();
+    }
+
+    HWND WindowOf(const QWidget* widget) const {
+        for (const auto& [window, candidate] : widgets)
+            if (candidate.data() == widget) return window;
+        return nullptr;
+    }
 
 private:
-    QWidget* WidgetOf(HWND window) {
-        const auto found = widgets.find(window);
-        return found == widgets.end() ? nullptr : found->second;
+    // A dialog shown while the program is busy (the notice during a read)
+    // must be on the screen before the work starts: let the window system
+    // map it and paint it, without taking user input.
+    static void ShowAtOnce(QWidget* widget) {
+        QElapsedTimer waited;
+        waited.start();
+        while (widget->windowHandle() && !widget->windowHandle()->isExposed() && waited.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        widget->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+
     bool waitShown = false;
     std::map<HWND, std::string> titles;
+    std::map<HWND, QPointer<QWidget>> widgets;
+    std::map<std::pair<HWND, UINT>, std::unique_ptr<QTimer>> timers;
+    QElapsedTimer lastPoll;
 };
 
 std::unique_ptr<QApplication> application;
@@ -95,14 +217,17 @@ std::unique_ptr<QtBackend> backend;
 
 void InstallQtBackend(int& argc, char** argv) {
     application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName("Tessoral");
+    QApplication::setQuitOnLastWindowClosed(false);
     backend = std::make_unique<QtBackend>();
     InstallPlatformBackend(backend.get());
 }
 
-int RunPlainMainWindow(const char* title) {
-    QMainWindow window;
-    window.setWindowTitle(QString::fromLocal8Bit(title));
-    window.resize(800, 600);
-    window.show();
-    return application->exec();
+QWidget* NativeWidget(HWND window) { return backend ? backend->Widget(window) : nullptr; }
+
+QWidget* NativeControl(HWND dialog, int id) {
+    auto* widget = dynamic_cast<DialogWidget*>(NativeWidget(dialog));
+    return widget ? widget->Control(id) : nullptr;
 }
+
+HWND WindowOfWidget(const QWidget* widget) { return backend ? backend->WindowOf(widget) : nullptr; }

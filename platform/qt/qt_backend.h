@@ -4,6 +4,3 @@
 
 // Creates the application object and installs the backend; call once, first.
 void InstallQtBackend(int& argc, char** argv);
-
-// Runs a plain main window with this title until it is closed; returns the exit code.
-int RunPlainMainWindow(const char* title);

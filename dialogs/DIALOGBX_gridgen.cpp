@@ -1,0 +1,82 @@
+// GRIDGENBOX, the progress dialog of a grid generation.
+//
+// It shows the run's figures, refreshed from a 1000 ms timer, and offers
+// Cancel.  Its finish (Cancel, the close request of the main loop at the end
+// of the run or of the main window's destruction, or a tick after the end)
+// is how every generation ends.
+
+#include <initializer_list>
+#include <string>
+
+#include "dialogs/DIALOGBX.h"
+#include "gridgen/XPAND.h"
+#include "platform/message.h"
+#include "platform/user.h"
+#include "resources/resource_ids.h"
+#include "shell/TESSORAL.h"
+#include "shell/UTILITYS.h"
+#include "views/ROTATE.h"
+#include "views/contour_levels.h"
+
+namespace {
+
+constexpr UINT RefreshTimer = 1;
+
+void SetCount(HWND hDlg, int id, long value) { SetDlgItemText(hDlg, id, std::to_string(value).c_str()); }
+
+void ShowFigures(HWND hDlg) {
+    SetDlgItemInt(hDlg, IdGridgenDone, UINT(XpandPercentDone()), 0);
+    SetDlgItemInt(hDlg, IdGridgenBandWidth, UINT(XpandBandWidth()), 0);
+    SetDlgItemInt(hDlg, IdGridgenShell, UINT(XpandPercentShell()), 0);
+}
+
+void Finish(HWND hDlg) {
+    HWND parent = GetParent(hDlg);
+    PaintContourReset();
+    ContourLinesSet();  // levels over the grid's range as it now is, complete or not
+    RotateReset();
+    InvalidateRect(parent, nullptr, 0);
+    HMENU menu = GetMenu(parent);
+    for (UINT position : {MenuPositionFile, MenuPositionView, MenuPositionEdit})
+        EnableMenuItem(menu, position, MF_BYPOSITION | MF_ENABLED);
+    DrawMenuBar(parent);
+    KillTimer(hDlg, RefreshTimer);
+    DestroyWindow(hDlg);
+    if (hGridgenDlgBox == hDlg) hGridgenDlgBox = nullptr;
+    DoGenerateGrid = 0;
+    Zgrid.collapse();
+}
+
+}  // namespace
+
+BOOL GRIDGENDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDlgItemInt(hDlg, IdGridgenSample, UINT(XpandSample()), 0);
+        SetDlgItemInt(hDlg, IdGridgenDone, 0, 0);
+        SetDlgItemInt(hDlg, IdGridgenXsize, UINT(Zgrid.xsize()), 0);
+        SetDlgItemInt(hDlg, IdGridgenYsize, UINT(Zgrid.ysize()), 0);
+        SetDlgItemInt(hDlg, IdGridgenBandWidth, 0, 0);
+        SetCount(hDlg, IdGridgenPoints, ScatterData.Size());
+        SetDlgItemInt(hDlg, IdGridgenShell, 0, 0);
+        return 1;
+    case WM_COMMAND:
+        switch (wParam) {
+        case CmdGridgenStart:
+            if (!SetTimer(hDlg, RefreshTimer, 1000, nullptr)) NotifyUser(6);
+            SetDlgItemText(hDlg, IdGridgenStatus, "Generating...");
+            return 1;
+        case IdGridgenHelp:
+            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 6)) NotifyUser(1);
+            return 1;
+        case IDCANCEL: Finish(hDlg); return 1;
+        default: return 0;
+        }
+    case WM_TIMER:
+        if (DoGenerateGrid) ShowFigures(hDlg);
+        else Finish(hDlg);
+        return 1;
+    case WM_CLOSE: Finish(hDlg); return 1;
+    default: return 0;
+    }
+}

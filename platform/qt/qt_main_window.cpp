@@ -1,0 +1,139 @@
+// The main window on Qt: the menu bar from the menu model, a white client
+// area, and the user's actions reported as the program's messages.
+//
+// The client area is plain white; the program's painting of it arrives with
+// the drawing services.
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "platform/native_events.h"
+#include "platform/qt/qt_parts.h"
+
+namespace {
+
+// Menu texts: the backspace that right-aligns a shortcut becomes Qt's tab;
+// ampersands are shown as they are.
+QString MenuText(const std::string& text) {
+    QString converted = FromLocal(text);
+    converted.replace('&', "&&");
+    converted.replace('\b', '\t');
+    return converted;
+}
+
+void ShowItem(QAction* action, bool checked, bool grayed) {
+    // Only checked items are checkable, so unchecked ones show no empty box.
+    action->setCheckable(checked);
+    action->setChecked(checked);
+    action->setEnabled(!grayed);
+}
+
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(HWND window, QWidget* parent) : QWidget(parent), window(window) {
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+        setAutoFillBackground(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setObjectName("client");
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { NativeExposed(window); }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
+        const QPoint at = event->position().toPoint();
+        NativeMouseDown(window, event->button() == Qt::RightButton, at.x(), at.y());
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!ReportKey(window, *event)) QWidget::keyPressEvent(event);
+    }
+
+private:
+    HWND window;
+};
+
+}  // namespace
+
+MainWindowWidget::MainWindowWidget(HWND window, const MenuModel* menu) : window(window) {
+    client = new ClientWidget(window, this);
+    setCentralWidget(client);
+    if (menu) BuildMenu(*menu);
+    client->setFocus();
+}
+
+void MainWindowWidget::BuildMenu(const MenuModel& menu) {
+    shown = menu;
+    QMenuBar* bar = menuBar();
+    QMenuBar* rightBar = nullptr;  // items whose text starts with "\b"
+    for (std::size_t position = 0; position < menu.bar.size(); ++position) {
+        const MenuModel::BarItem& entry = menu.bar[position];
+        QAction* barAction = nullptr;
+        if (entry.items.empty()) {
+            const bool right = !entry.text.empty() && entry.text[0] == '\b';
+            barAction = new QAction(MenuText(right ? entry.text.substr(1) : entry.text), this);
+            if (right) {
+                if (rightBar == nullptr) {
+                    rightBar = new QMenuBar(bar);
+                    bar->setCornerWidget(rightBar, Qt::TopRightCorner);
+                }
+                rightBar->addAction(barAction);
+            } else {
+                bar->addAction(barAction);
+            }
+            const UINT id = entry.id;
+            connect(barAction, &QAction::triggered, this, [this, id, position] {
+                const MenuModel::BarItem& state = shown.bar[position];
+                ShowItem(barActions[position], state.checked, state.shownGrayed);
+                NativeCommand(window, id);
+            });
+        } else {
+            QMenu* popup = bar->addMenu(MenuText(entry.text));
+            barAction = popup->menuAction();
+            for (const MenuModel::Item& item : entry.items) {
+                if (item.separator) {
+                    popup->addSeparator();
+                    continue;
+                }
+                QAction* action = popup->addAction(MenuText(item.text));
+                const UINT id = item.id;
+                itemActions[id] = action;
+                connect(action, &QAction::triggered, this, [this, id] {
+                    // Qt has just toggled the mark; the program decides what it shows.
+                    for (const MenuModel::BarItem& state : shown.bar)
+                        for (const MenuModel::Item& same : state.items)
+                            if (!same.separator && same.id == id) ShowItem(itemActions[id], same.checked, same.grayed);
+                    NativeCommand(window, id);
+                });
+            }
+        }
+        barAction->setObjectName(QString("menu%1").arg(position));
+        barActions.push_back(barAction);
+    }
+    ShowMenu(menu);
+}
+
+void MainWindowWidget::ShowMenu(const MenuModel& menu) {
+    shown = menu;
+    for (std::size_t position = 0; position < menu.bar.size() && position < barActions.size(); ++position) {
+        const MenuModel::BarItem& entry = menu.bar[position];
+        barActions[position]->setEnabled(!entry.shownGrayed);
+        if (entry.items.empty()) ShowItem(barActions[position], entry.checked, entry.shownGrayed);
+        for (const MenuModel::Item& item : entry.items) {
+            if (item.separator) continue;
+            const auto found = itemActions.find(item.id);
+            if (found != itemActions.end()) ShowItem(found->second, item.checked, item.grayed);
+        }
+    }
+}
+
+void MainWindowWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();  // the program destroys the window when it is ready to
+    NativeCloseRequest(window);
+}
+
+void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
+    if (!ReportKey(window, *event)) QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,64 @@
+// The Qt backend's pieces: the widgets that stand for the program's windows,
+// and the helpers they share.  Only platform/qt includes this.
+#pragma once
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/menu_model.h"
+#include "platform/resource_types.h"
+#include "platform/types.h"
+
+class QAction;
+
+QString FromLocal(const std::string& text);
+std::string ToLocal(const QString& text);
+
+// A key event reported to the program as WM_KEYDOWN / WM_SYSKEYDOWN;
+// false when the key means nothing to it (a modifier on its own).
+bool ReportKey(HWND window, const QKeyEvent& event);
+
+// The icon drawn at size x size pixels.
+QPixmap IconPixmap(const IconResource& icon, int size);
+
+// The main window: a menu bar built from the menu model and a white client area.
+class MainWindowWidget : public QMainWindow {
+public:
+    MainWindowWidget(HWND window, const MenuModel* menu);
+    QWidget* ClientArea() const { return client; }
+    void ShowMenu(const MenuModel& menu);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenu(const MenuModel& menu);
+    HWND window;
+    QWidget* client = nullptr;
+    MenuModel shown;                       // the model the actions show
+    std::map<UINT, QAction*> itemActions;  // by command id
+    std::vector<QAction*> barActions;      // by menu-bar position
+};
+
+// A dialog built from a template; buttons report WM_COMMAND with their id.
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(HWND window, const DialogTemplate& resource, QWidget* owner, bool modal);
+    QWidget* Control(int id) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override {}  // closing is the program's decision
+
+private:
+    HWND window;
+    std::map<int, QWidget*> controls;
+};

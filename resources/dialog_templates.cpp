@@ -1,0 +1,59 @@
+// Dialog templates: control ids, kinds and texts as the dialog procedures
+// expect them; positions in dialog units.
+#include <cstring>
+
+#include "platform/user.h"
+#include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
+
+namespace {
+
+// About box: the icon, the version line and OK.
+constexpr ControlTemplate aboutControls[] = {
+    {IdAboutIcon, ControlKind::Icon, "SURFACE", 70, 8, 20, 20},
+    {IdAboutVersion, ControlKind::CentredText, "Version 3.1: September, 1996", 10, 34, 140, 10},
+    {IDOK, ControlKind::DefPushButton, "OK", 55, 52, 50, 14},
+};
+constexpr DialogTemplate aboutBox{"ABOUTBOX", "About Tessoral", 40, 30, 160, 74,
+                                  DialogModalFrame | DialogCloseBox, aboutControls};
+
+// Progress of a grid generation: labels on the left, figures centred on the right.
+constexpr ControlTemplate gridgenControls[] = {
+    {IDC_STATIC, ControlKind::LeftText, "Status:", 8, 8, 44, 10},
+    {IdGridgenStatus, ControlKind::CentredText, "Presorting Data Points", 54, 8, 124, 10},
+    {IDC_STATIC, ControlKind::LeftText, "Grid size: ", 8, 22, 100, 10},
+    {IdGridgenXsize, ControlKind::CentredText, "", 110, 22, 28, 10},
+    {IDC_STATIC, ControlKind::CentredText, "by", 138, 22, 12, 10},
+    {IdGridgenYsize, ControlKind::CentredText, "", 150, 22, 28, 10},
+    {IDC_STATIC, ControlKind::LeftText, "Sampling every n'th point:", 8, 34, 100, 10},
+    {IdGridgenSample, ControlKind::CentredText, "", 110, 34, 68, 10},
+    {IDC_STATIC, ControlKind::LeftText, "Number of data points: ", 8, 46, 100, 10},
+    {IdGridgenPoints, ControlKind::CentredText, "", 110, 46, 68, 10},
+    {IDC_STATIC, ControlKind::LeftText, "Average scan bandwidth:", 8, 58, 100, 10},
+    {IdGridgenBandWidth, ControlKind::CentredText, "", 110, 58, 68, 10},
+    {IDC_STATIC, ControlKind::LeftText, "Average search shell:", 8, 70, 100, 10},
+    {IdGridgenShell, ControlKind::CentredText, "", 110, 70, 68, 10},
+    {IDC_STATIC, ControlKind::LeftText, "%Done:", 8, 82, 100, 10},
+    {IdGridgenDone, ControlKind::CentredText, "", 110, 82, 68, 10},
+    {IDCANCEL, ControlKind::PushButton, "Cancel", 34, 100, 50, 14},
+    {IdGridgenHelp, ControlKind::PushButton, "Help", 102, 100, 50, 14},
+};
+constexpr DialogTemplate gridgenBox{"GRIDGENBOX", "Grid Generation in Progress", 20, 20, 186, 122,
+                                    DialogVisible | DialogCloseBox, gridgenControls};
+
+// The notice shown while a file is read.
+constexpr ControlTemplate readingControls[] = {
+    {IdReadingText, ControlKind::CentredText, "Reading input data... ", 10, 10, 110, 10},
+};
+constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, DialogVisible, readingControls};
+
+constexpr const DialogTemplate* dialogs[] = {&aboutBox, &gridgenBox, &readingData};
+
+}  // namespace
+
+const DialogTemplate* FindDialogResource(const char* name) {
+    if (name == nullptr) return nullptr;
+    for (const DialogTemplate* dialog : dialogs)
+        if (std::strcmp(dialog->name, name) == 0) return dialog;
+    return nullptr;
+}

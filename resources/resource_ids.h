@@ -1,0 +1,75 @@
+// Command identifiers of the TESSORAL menu, accelerators and internal
+// commands, and the control identifiers of the dialogs in resources/.
+#pragma once
+
+#include "platform/types.h"
+
+// File...
+constexpr UINT CmdInputMetric = 11;
+constexpr UINT CmdInputNOS = 9;
+constexpr UINT CmdInputDCA = 4;
+constexpr UINT CmdLoadTestData = 15;
+constexpr UINT CmdSaveGrid = 13;
+constexpr UINT CmdLoadGrid = 12;
+constexpr UINT CmdSaveXYZ = 131;
+constexpr UINT CmdSaveERMapper = 132;
+constexpr UINT CmdOutputDXF = 6;
+constexpr UINT CmdGenerateGrid = 14;
+constexpr UINT CmdAutoGenerate = 8;
+constexpr UINT CmdPrint = 19;
+constexpr UINT CmdExit = 5;
+// View...
+constexpr UINT CmdView2d = 18;
+constexpr UINT CmdView3d = 17;
+constexpr UINT CmdContours3d = 21;
+constexpr UINT CmdTransparentGrid = 26;
+constexpr UINT CmdHiddenGrid = 22;
+constexpr UINT CmdDataPoints = 25;
+constexpr UINT CmdCornerCoords = 33;
+constexpr UINT CmdBlackWhite = 29;
+// Edit...
+constexpr UINT CmdCopy = 50;
+constexpr UINT CmdTitle = 51;
+constexpr UINT CmdContourIntervals = 41;
+constexpr UINT CmdAngle = 42;
+constexpr UINT CmdGridLines = 43;
+constexpr UINT CmdGenerationOptions = 44;
+constexpr UINT CmdInputOptions = 45;
+constexpr UINT CmdDataPointOptions = 47;
+constexpr UINT CmdZRatio = 46;
+// Zoom...
+constexpr UINT CmdUnzoom = 53;
+constexpr UINT CmdFreezeZoom = 52;
+constexpr UINT CmdPreviousZoom = 54;
+constexpr UINT CmdNegativeZoom = 55;
+// Menu bar commands.
+constexpr UINT CmdAbout = 1;
+constexpr UINT CmdHelp = 2;
+// Sent by the program itself.
+constexpr UINT CmdAutomaticGeneration = 7;
+constexpr UINT CmdPointLookup = 70;
+
+// Top-level menu positions.
+constexpr UINT MenuPositionFile = 0;
+constexpr UINT MenuPositionView = 1;
+constexpr UINT MenuPositionEdit = 2;
+constexpr UINT MenuPositionZoom = 3;
+
+// GRIDGENBOX, the progress dialog.
+constexpr int IdGridgenStatus = 154;
+constexpr int IdGridgenXsize = 110;
+constexpr int IdGridgenYsize = 111;
+constexpr int IdGridgenSample = 158;
+constexpr int IdGridgenPoints = 113;
+constexpr int IdGridgenBandWidth = 112;
+constexpr int IdGridgenShell = 151;
+constexpr int IdGridgenDone = 150;
+constexpr int IdGridgenHelp = 101;
+constexpr UINT CmdGridgenStart = 122;  // posted right after the dialog is created
+
+// ABOUTBOX.
+constexpr int IdAboutIcon = 100;
+constexpr int IdAboutVersion = 102;
+
+// READINGDATA.
+constexpr int IdReadingText = 100;

@@ -1,0 +1,77 @@
+// The main window's commands: point input, test data, generation, the
+// automatic-generation switch, Exit, About and Help.  The commands of the
+// views, the settings dialogs and the outputs are handled by their own
+// modules as they are added here.
+#include <cstring>
+
+#include "dialogs/DIALOGBX.h"
+#include "files/LOADDATA.h"
+#include "platform/dialog.h"
+#include "platform/user.h"
+#include "resources/resource_ids.h"
+#include "shell/TESSORAL.h"
+#include "shell/UTILITYS.h"
+
+namespace {
+
+using PointReader = int (*)(HWND&, const char*);
+
+// Commands 11, 9 and 4: ask for a file, read it behind the "Reading input
+// data... " notice, and on success have the grid generated.  A cancelled
+// prompt leaves the current file name as it was.
+void ReadPoints(HWND hwnd, const char* title, PointReader reader) {
+    char chosen[sizeof FileName];
+    HWND owner = hwnd;
+    if (!GetReadFile(chosen, owner, title)) return;
+    std::memcpy(FileName, chosen, sizeof FileName);
+
+    hReadingDataDlgBox = CreateDialog(hInst, "READINGDATA", hwnd, READINGDATADLGPROC);
+    const int read = reader(owner, FileName);
+    DestroyWindow(hReadingDataDlgBox);
+    hReadingDataDlgBox = nullptr;
+    if (!read) return;
+    GridGeneratedOK = 0;
+    InvalidateRect(hwnd, nullptr, 0);
+    PostMessage(hwnd, WM_COMMAND, CmdAutomaticGeneration, 0);
+}
+
+void LoadTestDataCommand(HWND hwnd) {
+    Zooming = 0;
+    LoadTestData(hwnd);
+    std::strcpy(FileName, "Internal test data");
+    GridGeneratedOK = 0;
+    InvalidateRect(hwnd, nullptr, 0);
+    PostMessage(hwnd, WM_COMMAND, CmdAutomaticGeneration, 0);
+}
+
+}  // namespace
+
+void FlipOption(HWND, HMENU menu, std::int16_t& option, unsigned id) {
+    if (option) {
+        CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
+        option = 0;
+    } else {
+        CheckMenuItem(menu, id, MF_BYCOMMAND | MF_CHECKED);
+        option = 1;
+    }
+}
+
+void MainWindowCommand(HWND hwnd, UINT id) {
+    switch (id) {
+    case CmdInputMetric: ReadPoints(hwnd, "Open metric data file", LoadFileMetricData); break;
+    case CmdInputNOS: ReadPoints(hwnd, "Open NOS data file", LoadFileNOSData); break;
+    case CmdInputDCA: ReadPoints(hwnd, "Open DCA data file", LoadFileDCAData); break;
+    case CmdLoadTestData: LoadTestDataCommand(hwnd); break;
+    case CmdGenerateGrid: GenerateGridNow(hwnd); break;
+    case CmdAutomaticGeneration:
+        if (AutoGenerate) GenerateGridNow(hwnd);
+        break;
+    case CmdAutoGenerate: FlipOption(hwnd, GetMenu(hwnd), AutoGenerate, CmdAutoGenerate); break;
+    case CmdExit: DestroyWindow(hwnd); break;
+    case CmdAbout: DialogBox(hInst, "ABOUTBOX", hwnd, ABOUTDLGPROC); break;
+    case CmdHelp:
+        if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(1);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,61 @@
+// Start-up and the message loop.
+//
+// The loop handles one message per pass.  When the queue is empty and a grid
+// is being generated it computes one node instead; when it is empty and
+// nothing is generated it waits for the next message.  Modal dialogs and
+// message boxes run loops of their own, so generation pauses while one is
+// open.
+#include "gridgen/XPAND.h"
+#include "platform/dialog.h"
+#include "platform/user.h"
+#include "shell/TESSORAL.h"
+
+HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, int nCmdShow) {
+    if (!hPrevInstance) {
+        WNDCLASS windowClass;
+        windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_SAVEBITS;
+        windowClass.lpfnWndProc = WndProc;
+        windowClass.hInstance = hInstance;
+        windowClass.hIcon = LoadIcon(hInstance, "SURFACE");
+        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        windowClass.lpszMenuName = "TESSORAL";
+        windowClass.lpszClassName = "Tessoral";
+        RegisterClass(&windowClass);  // a class already registered is reused
+    }
+    hInst = hInstance;
+    HWND hwnd = CreateWindow("Tessoral", "Tessoral", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, hInstance, nullptr);
+    ShowWindow(hwnd, nCmdShow);
+    UpdateWindow(hwnd);
+    hAccel = LoadAccelerators(hInstance, "TESSORAL");
+    return hwnd;
+}
+
+int MessageLoopPass(int& exitCode) {
+    MSG msg;
+    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (hGridgenDlgBox && IsDialogMessage(hGridgenDlgBox, &msg)) return 1;
+        if (msg.message == WM_QUIT) {
+            exitCode = int(msg.wParam);
+            return 0;
+        }
+        if (!TranslateAccelerator(hMainWindow, hAccel, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    } else if (DoGenerateGrid) {
+        DoGenerateGrid = XpandPoint(Zgrid, ScatterData) ? 1 : 0;
+        if (!DoGenerateGrid) SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);  // the dialog finishes the run
+    } else {
+        WaitMessage();
+    }
+    return 1;
+}
+
+int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char*, int nCmdShow) {
+    CreateMainWindow(hInstance, hPrevInstance, nCmdShow);
+    int exitCode = 0;
+    while (MessageLoopPass(exitCode)) {
+    }
+    return exitCode;
+}

@@ -1,0 +1,38 @@
+// The main window procedure: creation, destruction, painting and commands.
+#include "platform/user.h"
+#include "shell/TESSORAL.h"
+#include "views/ROTATE.h"
+
+namespace {
+
+LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCT*>(lParam);
+    hInst = creation->hInstance;
+    hMainWindow = hwnd;
+    ShowScrollBar(hwnd, SB_BOTH, 0);
+    SetStartupState(hwnd);
+    RotateInitialize(Turn, Tilt, Aspect);
+    return 0;
+}
+
+LRESULT OnDestroy(HWND hwnd) {
+    if (DoGenerateGrid) SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);  // ends the generation first
+    WinHelp(hwnd, "Tessoral.hlp", HELP_QUIT, 0);
+    if (hMainWindow == hwnd) hMainWindow = nullptr;
+    PostQuitMessage(0);
+    return 0;
+}
+
+}  // namespace
+
+LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: return OnCreate(hwnd, lParam);
+    case WM_DESTROY: return OnDestroy(hwnd);
+    case WM_COMMAND: MainWindowCommand(hwnd, UINT(wParam)); return 0;
+    case WM_PAINT:
+        // Until the views draw, the client area keeps its white background.
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
