@@ -63,6 +63,6 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The WM_COMMAND handling of the main window.
 void MainWindowCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
-void GenerateGridNow(HWND hwnd);
+void StartGeneration(HWND hwnd);
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);

@@ -62,9 +62,9 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdInputNOS: ReadPoints(hwnd, "Open NOS data file", LoadFileNOSData); break;
     case CmdInputDCA: ReadPoints(hwnd, "Open DCA data file", LoadFileDCAData); break;
     case CmdLoadTestData: LoadTestDataCommand(hwnd); break;
-    case CmdGenerateGrid: GenerateGridNow(hwnd); break;
+    case CmdGenerateGrid: StartGeneration(hwnd); break;
     case CmdAutomaticGeneration:
-        if (AutoGenerate) GenerateGridNow(hwnd);
+        if (AutoGenerate) StartGeneration(hwnd);
         break;
     case CmdAutoGenerate: FlipOption(hwnd, GetMenu(hwnd), AutoGenerate, CmdAutoGenerate); break;
     case CmdExit: DestroyWindow(hwnd); break;

@@ -10,7 +10,7 @@
 #include "shell/TESSORAL.h"
 #include "shell/UTILITYS.h"
 
-void GenerateGridNow(HWND hwnd) {
+void StartGeneration(HWND hwnd) {
     Zooming = 0;
     if (DoGenerateGrid) {
         DoAssert("!DoGenerateGrid", "TESSORAL", 399);
