@@ -1,11 +1,52 @@
 // The DCA reader: one record per line, "identifier,x,y,z,rest", where the
 // comment becomes the identifier followed by the rest (the comma after z
 // included).  Number fields may have blanks before the number, nothing after.
+#include <cstring>
+
 #include "files/LOADDATA_procedure.h"
 
 namespace {
-constexpr int MaxIdentifier = 10;
-constexpr int MaxRest = 100;
+constexpr std::size_t MaxIdentifier = 10;
+constexpr std::size_t MaxRest = 100;
+
+// Copies bytes up to `stop` (not consumed) or the end of the file, at most
+// `limit` of them.  `next` receives the byte that follows what was copied:
+// `stop`, another byte when the limit was reached, or -1 at the end of the file.
+std::size_t Collect(InputFile& in, char stop, char* out, std::size_t limit, int& next) {
+    std::size_t n = 0;
+    for (;;) {
+        const char* q = in.p;
+        const std::size_t available = static_cast<std::size_t>(in.end - q);
+        const std::size_t room = limit - n;
+        const std::size_t span = available < room ? available : room;
+        const char* hit = static_cast<const char*>(std::memchr(q, stop, span));
+        const char* upto = hit ? hit : q + span;
+        std::memcpy(out + n, q, static_cast<std::size_t>(upto - q));
+        n += static_cast<std::size_t>(upto - q);
+        in.p = upto;
+        if (upto < in.end) {
+            next = static_cast<unsigned char>(*upto);
+            return n;
+        }
+        if (!in.Refill()) {
+            next = -1;
+            return n;
+        }
+    }
+}
+
+// Skips to just after the next line end (or to the end of the file).
+void SkipLine(InputFile& in) {
+    for (;;) {
+        const char* hit = static_cast<const char*>(std::memchr(in.p, '\n', static_cast<std::size_t>(in.end - in.p)));
+        if (hit) {
+            in.p = hit + 1;
+            return;
+        }
+        in.p = in.end;
+        if (!in.Refill()) return;
+    }
+}
 
 class DCAParser {
 public:
@@ -15,12 +56,8 @@ public:
         int c;
         // Empty lines between records hold no record.
         while ((c = in.Peek()) == '\n' || c == '\r') ++in.p;
-        int identifierLength = 0;
-        while (identifierLength < MaxIdentifier && (c = in.Peek()) >= 0 && c != ',') {
-            comment[identifierLength++] = char(c);
-            ++in.p;
-        }
-        if (in.Peek() < 0) return RecordResult::End;
+        const std::size_t identifierLength = Collect(in, ',', comment, MaxIdentifier, c);
+        if (c < 0) return RecordResult::End;
         ++in.p;  // the comma (or, after a longer identifier, its 11th character)
         double z = 0;
         bool ended = false;
@@ -34,7 +71,7 @@ public:
         if (result != RecordResult::Complete) return result;
         if (!ToFloat(z, record.z)) return RecordResult::Fault;
         record.flags = (ignoreZero && record.z == 0.0f) ? 1 : 0;
-        const int restLength = ended ? 0 : Rest(in, comment + identifierLength);
+        const std::size_t restLength = ended ? 0 : Rest(in, comment + identifierLength);
         comment[identifierLength + restLength] = '\0';
         record.comment = comment;
         return RecordResult::Complete;
@@ -45,32 +82,40 @@ private:
     // Up to the next comma or the end of the file.  End when the file ends
     // before the field starts; `ended` tells that it ended right after it.
     RecordResult NumberField(InputFile& in, double& value, bool& ended) {
-        std::size_t n = 0;
-        int c;
-        while ((c = in.Peek()) >= 0 && c != ',') {
-            if (n == static_cast<std::size_t>(MaxNumberLength)) return RecordResult::Fault;
-            field[n++] = char(c);
-            ++in.p;
+        // Common case: the comma lies in the buffer; the field is read in place.
+        const std::size_t available = static_cast<std::size_t>(in.end - in.p);
+        const std::size_t span = available < MaxNumberLength + 1 ? available : MaxNumberLength + 1;
+        const char* comma = static_cast<const char*>(std::memchr(in.p, ',', span));
+        if (comma != nullptr) {
+            const char* start = in.p;
+            while (IsSpace(*start)) ++start;
+            const char* number = nullptr;
+            bool valid = false;
+            const char* stop = ScanReal(start, number, valid);
+            in.p = comma;
+            if (!valid || stop != comma) return RecordResult::Fault;
+            return ConvertReal(start, number, stop, value) ? RecordResult::Complete : RecordResult::Fault;
         }
-        if (c < 0 && n == 0) return RecordResult::End;
-        ended = c < 0;
+        int next = 0;
+        const std::size_t n = Collect(in, ',', field, MaxNumberLength, next);
+        if (next >= 0 && next != ',') return RecordResult::Fault;  // longer than a number may be
+        if (next < 0 && n == 0) return RecordResult::End;
+        ended = next < 0;
         return ParseRealField(field, n, value) ? RecordResult::Complete : RecordResult::Fault;
     }
 
     // The rest of the line into `out`, at most MaxRest characters kept; the
     // line end (and a carriage return before it) is consumed, not kept.
-    int Rest(InputFile& in, char* out) {
-        int kept = 0;
-        long total = 0;
-        int last = 0;
-        int c;
-        while ((c = in.Get()) >= 0 && c != '\n') {
-            if (kept <= MaxRest) out[kept++] = char(c);
-            last = c;
-            ++total;
+    std::size_t Rest(InputFile& in, char* out) {
+        int next = 0;
+        std::size_t length = Collect(in, '\n', out, MaxRest + 1, next);
+        if (next == '\n') {
+            ++in.p;
+            if (length > 0 && out[length - 1] == '\r') --length;
+        } else if (next >= 0) {
+            SkipLine(in);  // a longer rest is cut
         }
-        if (last == '\r') --total;
-        return int(total < kept ? total : (kept > MaxRest ? MaxRest : kept));
+        return length < MaxRest ? length : MaxRest;
     }
 
     bool ignoreZero;

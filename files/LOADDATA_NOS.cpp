@@ -4,14 +4,23 @@
 #include "shell/UTILITYS.h"
 
 namespace {
+RecordResult FromToken(TokenResult result) {
+    switch (result) {
+    case TokenResult::Ok: return RecordResult::Complete;
+    case TokenResult::End: return RecordResult::End;
+    case TokenResult::Bad: break;
+    }
+    return RecordResult::Fault;
+}
+
 class NOSParser {
 public:
     RecordResult Next(InputFile& in, PointRecord& record) {
         std::int32_t first = 0, second = 0;
         double z = 0;
-        RecordResult result = IntegerField(in, first);
-        if (result == RecordResult::Complete) result = IntegerField(in, second);
-        if (result == RecordResult::Complete) result = RealField(in, z);
+        RecordResult result = FromToken(NextInteger(in, scratch, first));
+        if (result == RecordResult::Complete) result = FromToken(NextInteger(in, scratch, second));
+        if (result == RecordResult::Complete) result = FromToken(NextReal(in, scratch, z));
         if (result != RecordResult::Complete) return result;
         if (!ToFloat(z, record.z)) return RecordResult::Fault;
         record.x = first;  // packed until Accept converts them
@@ -31,29 +40,6 @@ public:
     }
 
 private:
-    RecordResult Token(InputFile& in, const char*& token, std::size_t& length) {
-        switch (NextToken(in, scratch, token, length)) {
-        case TokenResult::End: return RecordResult::End;
-        case TokenResult::Bad: return RecordResult::Fault;
-        case TokenResult::Ok: break;
-        }
-        return RecordResult::Complete;
-    }
-    RecordResult IntegerField(InputFile& in, std::int32_t& value) {
-        const char* token = nullptr;
-        std::size_t length = 0;
-        const RecordResult result = Token(in, token, length);
-        if (result != RecordResult::Complete) return result;
-        return ParseInteger(token, length, value) ? RecordResult::Complete : RecordResult::Fault;
-    }
-    RecordResult RealField(InputFile& in, double& value) {
-        const char* token = nullptr;
-        std::size_t length = 0;
-        const RecordResult result = Token(in, token, length);
-        if (result != RecordResult::Complete) return result;
-        return ParseReal(token, length, value) ? RecordResult::Complete : RecordResult::Fault;
-    }
-
     char scratch[MaxNumberLength + 1];
 };
 }  // namespace

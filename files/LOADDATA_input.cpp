@@ -31,12 +31,13 @@ bool InputFile::Open(const char* name) {
         ::close(descriptor);
         return false;
     }
-    buffer = new (std::nothrow) char[BufferSize];
+    buffer = new (std::nothrow) char[BufferSize + 1];
     if (buffer == nullptr) {
         ::close(descriptor);
         return false;
     }
     fd = descriptor;
+    buffer[0] = '\0';
     p = end = buffer;
     failed = finished = false;
     bytesRead = 0;
@@ -60,9 +61,11 @@ bool InputFile::Refill() {
     if (count <= 0) {
         failed = count < 0;
         finished = true;
+        buffer[0] = '\0';
         p = end = buffer;
         return false;
     }
+    buffer[count] = '\0';
     p = buffer;
     end = buffer + count;
     bytesRead += count;

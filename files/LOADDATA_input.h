@@ -1,14 +1,20 @@
 // Reading a point file in large chunks, and the number grammar of its fields.
 //
-// InputFile keeps one buffer of BufferSize bytes; the parsers walk it with
-// Get/Peek or scan it directly between `p` and `end`, and call Refill when
-// they reach its end.  Refill replaces the buffer's contents, so a parser that
-// is in the middle of a token copies that token out first.  Tokens and fields
-// are short (at most 49 characters), so nothing larger is ever carried over.
+// InputFile keeps one buffer of BufferSize bytes followed by a NUL sentinel;
+// the parsers walk it between `p` and `end`, and call Refill when they reach
+// its end.  Refill replaces the buffer's contents, so a parser in the middle
+// of a token copies that token out first.  Tokens and fields are short (at
+// most MaxNumberLength characters), so nothing larger is ever carried over.
+//
+// The sentinel lets the scanning loops run without a bounds test: it is
+// neither white space nor part of a number, so every loop stops on it, and a
+// stop at `end` means "look at the next chunk".
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <system_error>
 
 constexpr int MaxNumberLength = 49;  // longest number token or field accepted
 
@@ -40,7 +46,7 @@ public:
     }
 
     const char* p = nullptr;    // next unread byte
-    const char* end = nullptr;  // end of the bytes in the buffer
+    const char* end = nullptr;  // end of the bytes in the buffer; *end is the sentinel
 
 private:
     int fd = -1;
@@ -54,6 +60,7 @@ private:
 // White space between tokens: blank, tab, line feed, carriage return, vertical tab, form feed.
 extern const bool IsSpaceTable[256];
 inline bool IsSpace(char c) { return IsSpaceTable[static_cast<unsigned char>(c)]; }
+inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 enum class TokenResult { Ok, End, Bad };
 
@@ -70,5 +77,103 @@ bool ParseReal(const char* text, std::size_t length, double& value);
 bool ParseInteger(const char* text, std::size_t length, std::int32_t& value);
 // A real number preceded by optional white space, with nothing after it.
 bool ParseRealField(const char* text, std::size_t length, double& value);
+
 // The double as a float, false when it lies beyond the float range.
-bool ToFloat(double value, float& result);
+inline bool ToFloat(double value, float& result) {
+    constexpr double largest = 3.40282346638528859811704183484516925e+38;  // FLT_MAX
+    if (!(value <= largest && value >= -largest)) return false;
+    result = static_cast<float>(value);
+    return true;
+}
+
+// Scans a real literal from p without a bounds test: the text must be
+// followed by a byte that cannot continue a number (the buffer's sentinel, a
+// blank, a comma).  Returns where the literal stops; `valid` tells whether
+// what was scanned is a complete literal, `number` where from_chars may start
+// (after a plus sign, which from_chars does not take).
+inline const char* ScanReal(const char* p, const char*& number, bool& valid) {
+    number = p;
+    if (*p == '-') {
+        ++p;
+    } else if (*p == '+') {
+        number = ++p;
+    }
+    const char* digits = p;
+    while (IsDigit(*p)) ++p;
+    std::ptrdiff_t count = p - digits;
+    if (*p == '.') {
+        const char* fraction = ++p;
+        while (IsDigit(*p)) ++p;
+        count += p - fraction;
+    }
+    valid = count > 0;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        if (*p == '+' || *p == '-') ++p;
+        const char* exponent = p;
+        while (IsDigit(*p)) ++p;
+        valid = valid && p > exponent;
+    }
+    return p;
+}
+
+// Converts the checked literal [start, stop); `number` as ScanReal gave it.
+inline bool ConvertReal(const char* start, const char* number, const char* stop, double& value) {
+    const auto [ptr, ec] = std::from_chars(number, stop, value);
+    if (ec == std::errc() && ptr == stop) return true;
+    return ParseReal(start, static_cast<std::size_t>(stop - start), value);  // underflow or overflow
+}
+
+// The next token as a real number (ParseReal's rules).  The common case, a
+// token that lies inside the buffer, is checked and converted in one pass.
+inline TokenResult NextReal(InputFile& in, char* scratch, double& value) {
+    const char* p = in.p;
+    while (IsSpace(*p)) ++p;
+    const char* const start = p;
+    if (p != in.end) {
+        const char* number = nullptr;
+        bool valid = false;
+        p = ScanReal(p, number, valid);
+        if (p != in.end) {
+            in.p = p;
+            if (!valid || !IsSpace(*p) || p - start > MaxNumberLength) return TokenResult::Bad;
+            return ConvertReal(start, number, p, value) ? TokenResult::Ok : TokenResult::Bad;
+        }
+    }
+    // At the end of the buffer: the slow path carries the token over.
+    in.p = start;
+    const char* token = nullptr;
+    std::size_t length = 0;
+    const TokenResult result = NextToken(in, scratch, token, length);
+    if (result != TokenResult::Ok) return result;
+    return ParseReal(token, length, value) ? TokenResult::Ok : TokenResult::Bad;
+}
+
+// The next token as a decimal integer (ParseInteger's rules).
+inline TokenResult NextInteger(InputFile& in, char* scratch, std::int32_t& value) {
+    const char* p = in.p;
+    while (IsSpace(*p)) ++p;
+    const char* const start = p;
+    if (p != in.end) {
+        const bool negative = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        const char* digits = p;
+        long long magnitude = 0;
+        for (; IsDigit(*p); ++p)
+            if (magnitude <= INT32_MAX) magnitude = magnitude * 10 + (*p - '0');  // stays far below overflow
+        if (p != in.end) {
+            in.p = p;
+            if (p == digits || !IsSpace(*p) || p - start > MaxNumberLength) return TokenResult::Bad;
+            const long long signedValue = negative ? -magnitude : magnitude;
+            if (signedValue < INT32_MIN || signedValue > INT32_MAX) return TokenResult::Bad;
+            value = static_cast<std::int32_t>(signedValue);
+            return TokenResult::Ok;
+        }
+    }
+    in.p = start;
+    const char* token = nullptr;
+    std::size_t length = 0;
+    const TokenResult result = NextToken(in, scratch, token, length);
+    if (result != TokenResult::Ok) return result;
+    return ParseInteger(token, length, value) ? TokenResult::Ok : TokenResult::Bad;
+}

@@ -11,21 +11,18 @@ public:
         if (result == RecordResult::Complete) result = Field(in, record.y);
         if (result == RecordResult::Complete) result = Field(in, z);
         if (result != RecordResult::Complete) return result;
-        if (!ToFloat(z, record.z)) return RecordResult::Fault;
-        return RecordResult::Complete;
+        return ToFloat(z, record.z) ? RecordResult::Complete : RecordResult::Fault;
     }
     bool Accept(PointRecord&) { return true; }
 
 private:
     RecordResult Field(InputFile& in, double& value) {
-        const char* token = nullptr;
-        std::size_t length = 0;
-        switch (NextToken(in, scratch, token, length)) {
+        switch (NextReal(in, scratch, value)) {
+        case TokenResult::Ok: return RecordResult::Complete;
         case TokenResult::End: return RecordResult::End;
-        case TokenResult::Bad: return RecordResult::Fault;
-        case TokenResult::Ok: break;
+        case TokenResult::Bad: break;
         }
-        return ParseReal(token, length, value) ? RecordResult::Complete : RecordResult::Fault;
+        return RecordResult::Fault;
     }
 
     char scratch[MaxNumberLength + 1];

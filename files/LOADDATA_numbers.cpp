@@ -1,6 +1,5 @@
 // The number grammar of point files, converted with std::from_chars once the
 // text is known to be a plain decimal literal (no "inf", "nan" or hex forms).
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,7 +8,6 @@
 #include "files/LOADDATA_input.h"
 
 namespace {
-inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Decimal exponent of the leading non-zero digit, roughly: negative when the
 // literal lies below 1.  Used only to tell underflow from overflow.
@@ -102,10 +100,4 @@ bool ParseRealField(const char* text, std::size_t length, double& value) {
     std::size_t skip = 0;
     while (skip < length && IsSpace(text[skip])) ++skip;
     return ParseReal(text + skip, length - skip, value);
-}
-
-bool ToFloat(double value, float& result) {
-    if (!(std::fabs(value) <= double(FLT_MAX))) return false;
-    result = static_cast<float>(value);
-    return true;
 }
