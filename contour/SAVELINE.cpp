@@ -1,5 +1,6 @@
 #include "contour/SAVELINE.h"
 
+#include <algorithm>
 #include <new>
 
 #include "shell/UTILITYS.h"
@@ -24,7 +25,10 @@ void SaveLineType::SetNext(int x, int y, unsigned char pen) {
             return;
         }
     }
-    array[block][size % SaveLineBlock] = Entry{std::int16_t(x), std::int16_t(y), std::int16_t(pen)};
+    // Logical points beyond 16 bits are held at the edge instead of wrapping
+    // round to the far side of the picture.
+    const auto clamp16 = [](int v) { return std::int16_t(std::clamp(v, -32768, 32767)); };
+    array[block][size % SaveLineBlock] = Entry{clamp16(x), clamp16(y), std::int16_t(pen)};
     if (size == SaveLineMax - 1) NotifyUser(16);
     ++size;
 }

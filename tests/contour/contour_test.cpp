@@ -207,6 +207,7 @@ TEST_F(ContourTest, EachLineIsTracedOnceAndEndsOnTheBoundaryOrCloses) {
         int closed = 0;
         for (const Polyline& line : lines) {
             ASSERT_GE(line.size(), 2u);
+            EXPECT_EQ(line.front().draw, 0);
             const bool isClosed = line.front().x == line.back().x && line.front().y == line.back().y;
             closed += isClosed;
             if (!isClosed) {

@@ -17,7 +17,7 @@ TEST_F(SaveLineTest, EntriesReadBackWithTheirPenAndSign) {
     EXPECT_EQ(store.Size(), 0);
     store.SetNext(-400, 6400, 0);
     store.SetNext(32767, -32768, 2);
-    store.SetNext(5, 7, 255);
+    store.SetNext(40000, -40000, 255);
     ASSERT_EQ(store.Size(), 3);
     EXPECT_EQ(store.x(0), -400);
     EXPECT_EQ(store.y(0), 6400);
@@ -26,6 +26,8 @@ TEST_F(SaveLineTest, EntriesReadBackWithTheirPenAndSign) {
     EXPECT_EQ(store.y(1), -32768);
     EXPECT_EQ(store.Pen(1), 2);
     EXPECT_EQ(store.Pen(2), 255);
+    EXPECT_EQ(store.x(2), 32767);  // held at the 16-bit edge
+    EXPECT_EQ(store.y(2), -32768);
 }
 
 // The 64,000th point is kept and warns once; later points are dropped
