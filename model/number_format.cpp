@@ -23,7 +23,7 @@ void Digits(double magnitude, int wanted, Decimal& d) {
     int n = 0;
     const char* p = buffer;
     for (; *p != 'e'; ++p)
-        if (*p != '.') d.digits[n++] = *p;
+        if (*p >= '0' && *p <= '9') d.digits[n++] = *p;  // skips the decimal point, whatever the locale's
     d.count = n;
     d.exponent = std::atoi(p + 1);
 }
