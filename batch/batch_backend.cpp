@@ -2,6 +2,8 @@
 
 #include "batch/progress.h"
 
+namespace batch {
+
 BatchBackend::BatchBackend() {
     echo = true;
     replaceExistingFiles = true;
@@ -11,3 +13,5 @@ int BatchBackend::ShowMessageBox(HWND owner, const std::string& text, const std:
     ProgressClear();
     return HeadlessBackend::ShowMessageBox(owner, text, caption, style);
 }
+
+}  // namespace batch

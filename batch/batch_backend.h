@@ -7,8 +7,12 @@
 
 #include "platform/headless/headless_backend.h"
 
+namespace batch {
+
 class BatchBackend : public HeadlessBackend {
 public:
     BatchBackend();
     int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) override;
 };
+
+}  // namespace batch

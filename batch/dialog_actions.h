@@ -7,6 +7,8 @@
 #include "batch/options.h"
 #include "platform/types.h"
 
+namespace batch {
+
 // "Data Input Options" OK: the sampling of records and the zero-z rule of DCA input.
 void DataInputOptionsOK(int keepEveryNth, bool ignoreZeroZ);
 
@@ -19,3 +21,5 @@ int GridLineCoordinatesOK(HWND& window, const GridLineRequest& lines);
 // others as the dialog shows them.  Returns 1 when a setting that needs a new
 // grid changed (the dialog then asks the main window to regenerate).
 int GridGenerationOptionsOK(const GenerationOptionsRequest& fields);
+
+}  // namespace batch

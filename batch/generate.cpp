@@ -7,6 +7,8 @@
 #include "views/ROTATE.h"
 #include "views/contour_levels.h"
 
+namespace batch {
+
 namespace {
 
 // What the progress dialog does when it closes at the end of a generation:
@@ -52,3 +54,5 @@ int GenerateGridNow(HWND&) {
     ProgressClear();
     return 1;
 }
+
+}  // namespace batch

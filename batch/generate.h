@@ -4,6 +4,10 @@
 
 #include "platform/types.h"
 
+namespace batch {
+
 // Returns 1 when a grid was generated, 0 when there were fewer than 3 points
 // (message 9).
 int GenerateGridNow(HWND& window);
+
+}  // namespace batch

@@ -10,6 +10,8 @@
 #include "shell/TESSORAL.h"
 #include "shell/UTILITYS.h"
 
+namespace batch {
+
 namespace {
 
 // The dialog's fields, in its units: z values are input values (zAdjust
@@ -122,3 +124,5 @@ int GridGenerationOptionsOK(const GenerationOptionsRequest& request) {
     }
     return changed;
 }
+
+}  // namespace batch

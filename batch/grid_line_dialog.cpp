@@ -9,6 +9,8 @@
 #include "views/ROTATE.h"
 #include "views/contour_levels.h"
 
+namespace batch {
+
 int GridLineCoordinatesOK(HWND&, const GridLineRequest& lines) {
     if (ScatterData.Size() < 3) {
         NotifyUser(24);
@@ -42,3 +44,5 @@ int GridLineCoordinatesOK(HWND&, const GridLineRequest& lines) {
     GridGeneratedOK = 0;
     return 1;
 }
+
+}  // namespace batch

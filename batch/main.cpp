@@ -5,6 +5,7 @@
 #include "batch/run.h"
 
 int main(int argc, char** argv) {
+    using namespace batch;
     const ParseResult parsed = ParseArguments(argc, argv);
     switch (parsed.outcome) {
         case ParseOutcome::Help: std::fputs(UsageText(), stdout); return 0;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace batch {
+
 namespace {
 
 // Longest names the program's buffers take: the input file name (255
@@ -305,3 +307,5 @@ const char* UsageText() {
            "Exit status: 0 when nothing went wrong, 1 when a failure was reported (the\n"
            "outputs that could be written still are), 2 for a usage error.\n";
 }
+
+}  // namespace batch

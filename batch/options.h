@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace batch {
+
 enum class InputKind { None, Metric, Nos, Dca, LoadGrid, TestData };
 
 // "Grid Line Coordinates": number of lines, first line and spacing per axis,
@@ -67,3 +69,5 @@ ParseResult ParseArguments(int argc, const char* const* argv);
 const char* UsageText();
 // The --version line.
 const char* VersionText();
+
+}  // namespace batch

@@ -8,6 +8,8 @@
 #include "shell/TESSORAL.h"
 #include "shell/UTILITYS.h"
 
+namespace batch {
+
 int SaveGridOutput(HWND& window, BatchBackend& backend, OutputKind kind, const std::string& path) {
     if (GridGeneratedOK == 0) {
         NotifyUser(25);
@@ -31,3 +33,5 @@ int SaveGridOutput(HWND& window, BatchBackend& backend, OutputKind kind, const s
     }
     return written;
 }
+
+}  // namespace batch

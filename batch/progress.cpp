@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+namespace batch {
+
 namespace {
 
 bool enabled = false;
@@ -74,3 +76,5 @@ void ProgressReadObserver(long long bytesRead, long long totalBytes) {
 }
 
 void ProgressPresortObserver(int percent) { ProgressShow("Presorting", percent); }
+
+}  // namespace batch

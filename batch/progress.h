@@ -8,6 +8,8 @@
 // ProgressClear; the next ProgressShow draws it again.
 #pragma once
 
+namespace batch {
+
 // Switches the bar on or off for the whole run (off by default).
 void ProgressEnable(bool on);
 // Shows `label` with a bar filled to `percent` (0 ... 100).
@@ -18,3 +20,5 @@ void ProgressClear();
 // Observers in the forms the reader and the presort report through.
 void ProgressReadObserver(long long bytesRead, long long totalBytes);
 void ProgressPresortObserver(int percent);
+
+}  // namespace batch

@@ -27,6 +27,8 @@
 #include "shell/TESSORAL.h"
 #include "views/ROTATE.h"
 
+namespace batch {
+
 namespace {
 
 // The File menu's input commands.  Returns 1 when something was read.
@@ -101,3 +103,5 @@ int RunBatch(const BatchOptions& options) {
     InstallPlatformBackend(nullptr);
     return failed ? 1 : 0;
 }
+
+}  // namespace batch

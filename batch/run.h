@@ -4,5 +4,9 @@
 
 #include "batch/options.h"
 
+namespace batch {
+
 // Returns the exit status: 0 when nothing went wrong, 1 when a failure was reported.
 int RunBatch(const BatchOptions& options);
+
+}  // namespace batch

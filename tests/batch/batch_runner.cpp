@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 
 #include "support/test_paths.h"
@@ -31,8 +33,17 @@ int ExitStatus(pid_t child) {
 
 std::string BatchExecutable() { return std::string(TESSORAL_BINARY_DIR) + "/tessoral-batch"; }
 
+namespace {
+bool ExecutableBuilt(const std::string& program) {
+    if (access(program.c_str(), X_OK) == 0) return true;
+    ADD_FAILURE() << program << " is missing: build the tessoral-batch target first";
+    return false;
+}
+}  // namespace
+
 BatchRun RunBatchTool(const std::vector<std::string>& args, const std::string& folder) {
     const std::string program = BatchExecutable();
+    if (!ExecutableBuilt(program)) return {};
     const std::string outPath = folder + "/stdout.txt";
     const std::string errPath = folder + "/stderr.txt";
     std::vector<char*> argv = Argv(program, args);
@@ -58,6 +69,7 @@ BatchRun RunBatchTool(const std::vector<std::string>& args, const std::string& f
 
 BatchRun RunBatchToolOnTerminal(const std::vector<std::string>& args) {
     const std::string program = BatchExecutable();
+    if (!ExecutableBuilt(program)) return {};
     std::vector<char*> argv = Argv(program, args);
     int terminal = -1;
     const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
