@@ -9,13 +9,13 @@ namespace {
 constexpr const char* Module = "GRIDXTYP";
 
 // Shell sort with the increments 1, 4, 13, 40, ... (h -> 3h + 1), the largest
-// one the first with Count / 9 < h.  `entries` is anything indexable by long
-// that yields GridXType::Entry&.  Every h-pass is an insertion sort of each
-// chain i, i + h, i + 2h, ...: the entry taken aside moves back past every
-// strictly greater key, so equal keys keep the order this procedure gives
-// them and the result does not depend on how entries are addressed.
+// one the first with Count / 9 < h.  Every h-pass is an insertion sort of
+// each chain i, i + h, i + 2h, ...: the entry taken aside moves back past
+// every strictly greater key, so equal keys keep the order this procedure
+// gives them.  `entries` is anything indexable by long that yields
+// GridXType::Entry&; the result does not depend on how entries are addressed.
 template <class Entries>
-void ShellSort(Entries& entries, long count, GridXType::Entry& aside, GridXType::SortObserver observer) {
+void ShellSort(Entries& entries, long count, GridXType::SortObserver observer) {
     long h = 1;
     int passes = 1;
     while (count / 9 >= h) {
@@ -25,13 +25,16 @@ void ShellSort(Entries& entries, long count, GridXType::Entry& aside, GridXType:
     int done = 0;
     while (h > 0) {
         for (long i = h; i < count; ++i) {
-            aside = entries[i];
+            // An entry not smaller than its predecessor in the chain stays
+            // where it is (taking it aside and putting it back changes nothing).
+            if (!(entries[i - h].NodeKey > entries[i].NodeKey)) continue;
+            const GridXType::Entry aside = entries[i];
             const std::int32_t key = aside.NodeKey;
             long j = i;
-            while (j >= h && entries[j - h].NodeKey > key) {
+            do {
                 entries[j] = entries[j - h];
                 j -= h;
-            }
+            } while (j >= h && entries[j - h].NodeKey > key);
             entries[j] = aside;
         }
         h /= 3;
@@ -49,7 +52,7 @@ struct BlockEntries {
 
 }  // namespace
 
-GridXType::GridXType(long size) : FindPoints{}, Scratch{0, 0}, Size(0), Count(0), LastFound(-1) {
+GridXType::GridXType(long size) : FindPoints{}, Size(0), Count(0), LastFound(-1) {
     if (size == 0) return;
     if (!((size > 0) && (size <= MaxEntries))) {
         DoAssert("(Size > 0)&& (Size <= (long)BlockSize*(long)MaxBlocks)", Module, __LINE__);
@@ -123,7 +126,7 @@ void GridXType::Sort(SortObserver observer) {
     Entry* work = new (std::nothrow) Entry[std::size_t(count)];
     if (work == nullptr) {
         BlockEntries blocks{FindPoints};
-        ShellSort(blocks, count, Scratch, observer);
+        ShellSort(blocks, count, observer);
         return;
     }
     for (long b = 0, k = 0; k < count; ++b) {
@@ -131,7 +134,7 @@ void GridXType::Sort(SortObserver observer) {
         for (long s = 0; s < n; ++s) work[k + s] = FindPoints[b][s];
         k += n;
     }
-    ShellSort(work, count, Scratch, observer);
+    ShellSort(work, count, observer);
     for (long b = 0, k = 0; k < count; ++b) {
         const long n = count - k < BlockSize ? count - k : BlockSize;
         for (long s = 0; s < n; ++s) FindPoints[b][s] = work[k + s];

@@ -39,6 +39,8 @@ public:
     long Search(int ix, int iy, int n);
 
     long count() const { return Count; }
+    // Position of the first entry of the cell found by the last successful Search; -1 when none.
+    long lastFound() const { return LastFound; }
     // Number of blocks allocated so far.
     int BlocksAllocated() const;
     // Entry k (0 <= k < count()).
@@ -50,7 +52,6 @@ private:
     void Allocate(long Size);
 
     Entry* FindPoints[MaxBlocks];
-    Entry Scratch;  // the entry taken aside by the block-wise sort
     std::int32_t Size;
     std::int32_t Count;
     std::int32_t LastFound;

@@ -39,9 +39,10 @@ struct NodeSearch {
     float NearestDist2 = 0;
     std::int32_t PointsConsidered = 0;
 
-    void Consider(long p) {
-        const float dx = data.x(p) - xn;
-        const float dy = data.y(p) - yn;
+    // Point p, index entry k.
+    void Consider(long p, long k) {
+        const float dx = (EntryXY ? EntryXY[k].x : data.x(p)) - xn;
+        const float dy = (EntryXY ? EntryXY[k].y : data.y(p)) - yn;
         int octant = dy < 0 ? 4 : 0;
         if (dx < 0) octant += 2;
         if (std::fabs(dy) > std::fabs(dx)) octant += 1;
@@ -54,11 +55,13 @@ struct NodeSearch {
         }
     }
 
+    // The points of cell (ci, cj) in index order; the n-th is entry first + n.
     void ScanCell(int ci, int cj) {
-        for (int n = 0;; ++n) {
-            const long p = PointIndex.Search(ci, cj, n);
-            if (p == -1) break;
-            Consider(p);
+        long p = PointIndex.Search(ci, cj, 0);
+        if (p == -1) return;
+        const long first = PointIndex.lastFound();
+        for (int n = 0; p != -1; p = PointIndex.Search(ci, cj, ++n)) {
+            Consider(p, first + n);
             ++TotalScanned;
         }
     }

@@ -1,6 +1,8 @@
 // Xpand set-up: the nominal point spacing and its cutoffs, and the presort
 // that files every usable point under its nearest grid node.
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "gridgen/XPAND.h"
 #include "gridgen/XPAND_settings.h"
@@ -26,43 +28,10 @@ std::int64_t TotalScanned = 0;
 std::int64_t TotalShells = 0;
 
 GridXType PointIndex(0);
+std::unique_ptr<EntryPosition[]> EntryXY;
+long EntryXYSize = 0;
 
 namespace {
-
-// True when coordinate v lies beyond [low, high] by more than the distance
-// cutoff; the difference is rounded to float before it is squared.
-bool BeyondCutoff(float v, float low, float high) {
-    if (v < low) {
-        const float d = low - v;
-        if (double(d) * double(d) > DistanceCutoff2) return true;
-    }
-    if (v > high) {
-        const float d = high - v;
-        if (double(d) * double(d) > DistanceCutoff2) return true;
-    }
-    return false;
-}
-
-// The grid line nearest to v among the n lines line(0..n-1) in increasing
-// order: bisection, then the probed line or one of its two neighbours.  A
-// value half-way between two lines stays with the line probed last.
-template <class Line>
-int NearestLine(float v, int n, Line line) {
-    int lo = 0;
-    int hi = n - 1;
-    int m = 0;
-    while (hi - lo > 1) {
-        m = lo + (hi - lo) / 2;
-        if (line(m) < v)
-            lo = m;
-        else
-            hi = m;
-    }
-    const float d = float(std::fabs(double(v) - double(line(m))));
-    if (m < n - 1 && std::fabs(double(v) - double(line(m + 1))) < d) m = m + 1;
-    if (m > 0 && std::fabs(double(v) - double(line(m - 1))) < d) m = m - 1;
-    return m;
-}
 
 XpandInitObserver initObserver = nullptr;
 
@@ -71,20 +40,25 @@ void ReportSortPass(int passesDone, int passes) {
     if (initObserver != nullptr) initObserver(20 + 80 * passesDone / passes);
 }
 
-}  // namespace
-
-int NearestNode(const SurfaceGrid& grid, float x, float y, int& ix, int& iy) {
-    if (BeyondCutoff(x, GridXmin, GridXmax) || BeyondCutoff(y, GridYmin, GridYmax)) return 0;
-    const int nx = NumXcoords;
-    const int ny = NumYcoords;
-    int test = NearestLine(x, nx, [&grid](int k) { return grid.x(k); });
-    if (!(test >= 0 && test < nx)) DoAssert("test >= 0 && test < nx", Module, __LINE__);
-    ix = test;
-    test = NearestLine(y, ny, [&grid](int k) { return grid.y(k); });
-    if (!(test >= 0 && test < ny)) DoAssert("test >= 0 && test < ny", Module, __LINE__);
-    iy = test;
-    return 1;
+// The x and y of every index entry in index order, so that the estimation
+// reads a cell's points from consecutive memory instead of from all over the
+// point store.  Grown when needed, never shrunk; without memory for it the
+// estimation reads the point store.
+void CopyEntryPositions(const ScatData& data) {
+    const long count = PointIndex.count();
+    if (EntryXYSize < count) {
+        EntryXY.reset();
+        EntryXY.reset(new (std::nothrow) EntryPosition[std::size_t(count)]);
+        EntryXYSize = EntryXY ? count : 0;
+    }
+    if (!EntryXY) return;
+    for (long k = 0; k < count; ++k) {
+        const long p = PointIndex.entry(k).Point;
+        EntryXY[k] = {data.x(p), data.y(p)};
+    }
 }
+
+}  // namespace
 
 }  // namespace XpandState
 
@@ -106,6 +80,7 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
     GridXmax = grid.xmax();
     GridYmin = grid.ymin();
     GridYmax = grid.ymax();
+    PrepareNearestNode(grid);
 
     // A step below 1 would never advance through the points; it counts as 1.
     const long step = SampleStep < 1 ? 1 : SampleStep;
@@ -129,9 +104,10 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
         if (data.flags(i) & FlagNotForGeneration) continue;
         int ix = 0;
         int iy = 0;
-        if (NearestNode(grid, data.x(i), data.y(i), ix, iy)) PointIndex.setnext(i, ix, iy);
+        if (NearestNode(data.x(i), data.y(i), ix, iy)) PointIndex.setnext(i, ix, iy);
     }
     if (initObserver != nullptr) initObserver(20);
     PointIndex.Sort(initObserver != nullptr ? ReportSortPass : nullptr);
+    CopyEntryPositions(data);
     if (initObserver != nullptr) initObserver(100);
 }

@@ -53,6 +53,7 @@ long XpandSample() { return SampleStep; }
 
 long XpandSample(long n) {
     const long previous = SampleStep;
-    SampleStep = std::int32_t(n);
+    // A step below 1 would never advance through the points.
+    SampleStep = std::int32_t(n < 1 ? 1 : n > INT32_MAX ? INT32_MAX : n);
     return previous;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "gridgen/GRIDXTYP.h"
 #include "model/SCATDATA.h"
@@ -36,9 +37,19 @@ extern std::int64_t TotalShells;
 // Every usable point filed under its nearest node.
 extern GridXType PointIndex;
 
-// The nearest node (ix, iy) of the point (x, y); 0 when the point lies
-// beyond the distance cutoff of the grid's border along either axis.
-int NearestNode(const SurfaceGrid& grid, float x, float y, int& ix, int& iy);
+// The coordinates of index entry k, copied from the point store after the
+// sort (null when there was no memory for them).
+struct EntryPosition {
+    float x, y;
+};
+extern std::unique_ptr<EntryPosition[]> EntryXY;
+
+// Takes the grid lines for NearestNode (after the Grid* extremes are set).
+void PrepareNearestNode(const SurfaceGrid& grid);
+// The nearest node (ix, iy) of the point (x, y) on the grid last prepared;
+// 0 when the point lies beyond the distance cutoff of the grid's border
+// along either axis.
+int NearestNode(float x, float y, int& ix, int& iy);
 
 // The estimate for node (xIndex, yIndex): 1 with the height in z, or 0 when
 // the node gets none.  Adds to TotalScanned and TotalShells.
