@@ -8,6 +8,7 @@ TEST(BatchProgress, BarRedrawsOnATerminal) {
     const std::string folder = ScratchFolder();
     const BatchRun run = RunBatchToolOnTerminal(
         {"--metric", TestDataPath("batch_lattice.txt"), "--xyz", folder + "/out.xyz"});
+    if (!run.terminal) GTEST_SKIP() << "no pseudo-terminal available";
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("\rReading"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("\rGenerating"), std::string::npos) << run.err;
@@ -21,6 +22,7 @@ TEST(BatchProgress, QuietTerminalShowsNothing) {
     const std::string folder = ScratchFolder();
     const BatchRun run = RunBatchToolOnTerminal(
         {"--metric", TestDataPath("batch_lattice.txt"), "--xyz", folder + "/out.xyz", "--quiet"});
+    if (!run.terminal) GTEST_SKIP() << "no pseudo-terminal available";
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
 }
@@ -30,6 +32,7 @@ TEST(BatchProgress, QuietTerminalShowsNothing) {
 TEST(BatchProgress, MessageLineStartsOnAClearedLine) {
     const std::string folder = ScratchFolder();
     const BatchRun run = RunBatchToolOnTerminal({"--metric", TestDataPath("batch_badrecord.txt"), "-q"});
+    if (!run.terminal) GTEST_SKIP() << "no pseudo-terminal available";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("Read failure: ", 0), 0u) << run.err;
     const BatchRun shown = RunBatchToolOnTerminal({"--metric", TestDataPath("batch_badrecord.txt")});

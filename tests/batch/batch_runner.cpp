@@ -80,7 +80,10 @@ BatchRun RunBatchToolOnTerminal(const std::vector<std::string>& args) {
         _exit(127);
     }
     BatchRun run;
-    if (child < 0) return run;
+    if (child < 0) {
+        run.terminal = false;
+        return run;
+    }
     char buffer[4096];
     while (true) {
         const ssize_t n = read(terminal, buffer, sizeof buffer);
