@@ -65,17 +65,17 @@ private:
     std::string text;
 };
 
-// Survey-like points: a walk over a 60 km square of 6- and 7-digit eastings
-// and 7-digit northings, heights with decimals.
+// Map coordinates: 6- and 7-digit eastings with 2 or 3 decimals, 7-digit
+// northings with 3, heights with 3; one record per line, CR LF line ends.
 void GenerateMetric(const std::string& path, long points) {
     std::mt19937_64 random(20240611);
     std::uniform_real_distribution<double> east(850000.0, 1990000.0), north(5400000.0, 5460000.0),
-        height(-35.0, 1850.0);
+        height(-35.0, 2850.0);
     Writer out(path);
     for (long i = 0; i < points; ++i) {
-        out.Fixed(east(random), 3);
+        out.Fixed(east(random), 2 + int(i % 4 != 0));
         out.Text(" ");
-        out.Fixed(north(random), 2 + int(i & 1));
+        out.Fixed(north(random), 3);
         out.Text(" ");
         out.Fixed(height(random), 3);
         out.Text("\r\n");
@@ -306,9 +306,9 @@ int main(int argc, char** argv) {
     // Each reader runs in a fresh process, so that its peak memory is its own.
     int failures = 0;
     const std::string only = argc > 2 ? argv[2] : "";
-    auto run = [&](const char* name, const std::string& path, int (*load)(HWND&, const char*),
+    auto run = [&](const char* key, const char* name, const std::string& path, int (*load)(HWND&, const char*),
                    double (*bare)(const std::string&)) {
-        if (!only.empty() && std::string(name).find(only) != 0) return;
+        if (!only.empty() && only != key) return;
         const pid_t child = fork();
         if (child == 0) {
             HeadlessBackend& own = InstallHeadlessBackend();
@@ -321,8 +321,8 @@ int main(int argc, char** argv) {
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
     };
-    run("metric (LoadFileMetricData)", metric, LoadFileMetricData, BareMetric);
-    run("NOS (LoadFileNOSData)", nos, LoadFileNOSData, BareNOS);
-    run("DCA (LoadFileDCAData)", dca, LoadFileDCAData, BareDCA);
+    run("metric", "metric (LoadFileMetricData)", metric, LoadFileMetricData, BareMetric);
+    run("nos", "NOS (LoadFileNOSData)", nos, LoadFileNOSData, BareNOS);
+    run("dca", "DCA (LoadFileDCAData)", dca, LoadFileDCAData, BareDCA);
     return failures == 0 && backend.boxes.empty() ? 0 : 1;
 }

@@ -16,16 +16,11 @@ std::size_t Collect(InputFile& in, char stop, char* out, std::size_t limit, int&
     std::size_t n = 0;
     for (;;) {
         const char* q = in.p;
-        const std::size_t available = static_cast<std::size_t>(in.end - q);
-        const std::size_t room = limit - n;
-        const std::size_t span = available < room ? available : room;
-        const char* hit = static_cast<const char*>(std::memchr(q, stop, span));
-        const char* upto = hit ? hit : q + span;
-        std::memcpy(out + n, q, static_cast<std::size_t>(upto - q));
-        n += static_cast<std::size_t>(upto - q);
-        in.p = upto;
-        if (upto < in.end) {
-            next = static_cast<unsigned char>(*upto);
+        const char* const end = in.end;
+        while (q != end && n < limit && *q != stop) out[n++] = *q++;
+        in.p = q;
+        if (q != end) {
+            next = static_cast<unsigned char>(*q);
             return n;
         }
         if (!in.Refill()) {
