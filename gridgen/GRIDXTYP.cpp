@@ -12,10 +12,8 @@ constexpr const char* Module = "GRIDXTYP";
 // one the first with Count / 9 < h.  Every h-pass is an insertion sort of
 // each chain i, i + h, i + 2h, ...: the entry taken aside moves back past
 // every strictly greater key, so equal keys keep the order this procedure
-// gives them.  `entries` is anything indexable by long that yields
-// GridXType::Entry&; the result does not depend on how entries are addressed.
-template <class Entries>
-void ShellSort(Entries& entries, long count, GridXType::SortObserver observer) {
+// gives them.
+void ShellSort(GridXType::Entry* entries, long count, GridXType::SortObserver observer) {
     long h = 1;
     int passes = 1;
     while (count / 9 >= h) {
@@ -23,36 +21,30 @@ void ShellSort(Entries& entries, long count, GridXType::SortObserver observer) {
         ++passes;
     }
     int done = 0;
+    GridXType::Entry* const end = entries + count;
     while (h > 0) {
-        for (long i = h; i < count; ++i) {
+        GridXType::Entry* const first = entries + h;  // the first entry with a predecessor
+        for (GridXType::Entry* i = first; i < end; ++i) {
             // An entry not smaller than its predecessor in the chain stays
             // where it is (taking it aside and putting it back changes nothing).
-            if (!(entries[i - h].NodeKey > entries[i].NodeKey)) continue;
-            const GridXType::Entry aside = entries[i];
-            const std::int32_t key = aside.NodeKey;
-            long j = i;
+            if (!(i[-h].NodeKey > i->NodeKey)) continue;
+            const GridXType::Entry aside = *i;
+            GridXType::Entry* j = i;
             do {
-                entries[j] = entries[j - h];
+                *j = j[-h];
                 j -= h;
-            } while (j >= h && entries[j - h].NodeKey > key);
-            entries[j] = aside;
+            } while (j >= first && j[-h].NodeKey > aside.NodeKey);
+            *j = aside;
         }
         h /= 3;
         if (observer != nullptr) observer(++done, passes);
     }
 }
 
-// The entries in place, block by block.
-struct BlockEntries {
-    GridXType::Entry* const* blocks;
-    GridXType::Entry& operator[](long k) const {
-        return blocks[k / GridXType::BlockSize][k % GridXType::BlockSize];
-    }
-};
-
 }  // namespace
 
-GridXType::GridXType(long size) : FindPoints{}, Size(0), Count(0), LastFound(-1) {
+GridXType::GridXType(long size)
+    : FindPoints{}, Entries(nullptr), Blocks(0), Size(0), Count(0), LastFound(-1) {
     if (size == 0) return;
     if (!((size > 0) && (size <= MaxEntries))) {
         DoAssert("(Size > 0)&& (Size <= (long)BlockSize*(long)MaxBlocks)", Module, __LINE__);
@@ -62,21 +54,23 @@ GridXType::GridXType(long size) : FindPoints{}, Size(0), Count(0), LastFound(-1)
     Allocate(Size);
 }
 
-GridXType::~GridXType() {
-    for (Entry*& block : FindPoints) {
-        delete[] block;
-        block = nullptr;
-    }
-}
+GridXType::~GridXType() { delete[] Entries; }
 
+// Grows the storage to Size / BlockSize + 1 blocks (at most MaxBlocks).  The
+// index is empty whenever it grows, so nothing is carried over.
 void GridXType::Allocate(long size) {
     long blocks = size / BlockSize + 1;
     if (blocks > MaxBlocks) blocks = MaxBlocks;
-    for (long i = 0; i < blocks; ++i) {
-        if (FindPoints[i] != nullptr) continue;
-        FindPoints[i] = new (std::nothrow) Entry[BlockSize];
-        if (FindPoints[i] == nullptr) DoAssert("FindPoints[i] != 0", Module, __LINE__);
+    if (blocks <= Blocks) return;
+    Entry* grown = new (std::nothrow) Entry[std::size_t(blocks * BlockSize)];
+    if (grown == nullptr) {
+        DoAssert("FindPoints[i] != 0", Module, __LINE__);
+        return;  // the capacity stays as it was
     }
+    delete[] Entries;
+    Entries = grown;
+    Blocks = std::int32_t(blocks);
+    for (long b = 0; b < MaxBlocks; ++b) FindPoints[b] = b < blocks ? Entries + b * BlockSize : nullptr;
 }
 
 void GridXType::New(long size) {
@@ -91,26 +85,14 @@ void GridXType::New(long size) {
     Allocate(size);
 }
 
-long GridXType::Capacity() const {
-    long blocks = 0;
-    while (blocks < MaxBlocks && FindPoints[blocks] != nullptr) ++blocks;
-    return blocks * BlockSize;
-}
-
-int GridXType::BlocksAllocated() const {
-    int blocks = 0;
-    for (const Entry* block : FindPoints) blocks += block != nullptr;
-    return blocks;
-}
-
 void GridXType::setnext(long point, int ix, int iy) {
     // An entry beyond the allocated blocks (a failed allocation, or more
     // entries than asked for) is dropped rather than written out of bounds.
-    if (!(Count < MaxEntries && FindPoints[Count / BlockSize] != nullptr)) {
+    if (!(Count < long(Blocks) * BlockSize)) {
         DoAssert("FindPoints[Count / BlockSize] != 0", Module, __LINE__);
         return;
     }
-    Entry& e = at(Count);
+    Entry& e = Entries[Count];
     e.NodeKey = std::int32_t(ix) * 10000 + std::int32_t(iy);
     e.Point = std::int32_t(point);
     ++Count;
@@ -118,34 +100,12 @@ void GridXType::setnext(long point, int ix, int iy) {
 
 void GridXType::Sort(SortObserver observer) {
     LastFound = -1;
-    const long count = Count;
-    if (count < 2) return;
-    // The sort runs on one contiguous copy of the entries: the same
-    // comparisons and moves as on the blocks, without a block lookup per
-    // access.  Without memory for the copy it runs on the blocks.
-    Entry* work = new (std::nothrow) Entry[std::size_t(count)];
-    if (work == nullptr) {
-        BlockEntries blocks{FindPoints};
-        ShellSort(blocks, count, observer);
-        return;
-    }
-    for (long b = 0, k = 0; k < count; ++b) {
-        const long n = count - k < BlockSize ? count - k : BlockSize;
-        for (long s = 0; s < n; ++s) work[k + s] = FindPoints[b][s];
-        k += n;
-    }
-    ShellSort(work, count, observer);
-    for (long b = 0, k = 0; k < count; ++b) {
-        const long n = count - k < BlockSize ? count - k : BlockSize;
-        for (long s = 0; s < n; ++s) FindPoints[b][s] = work[k + s];
-        k += n;
-    }
-    delete[] work;
+    if (Count >= 2) ShellSort(Entries, Count, observer);
 }
 
 long GridXType::Search(int ix, int iy, int n) {
     const std::int32_t key = std::int32_t(ix) * 10000 + std::int32_t(iy);
-    if (!(LastFound >= 0 && LastFound < Count && at(LastFound).NodeKey == key)) {
+    if (!(LastFound >= 0 && LastFound < Count && Entries[LastFound].NodeKey == key)) {
         LastFound = -1;
         if (Count == 0) return -1;
         long lo = -1;
@@ -153,18 +113,18 @@ long GridXType::Search(int ix, int iy, int n) {
         long mid = 0;
         while (hi - lo > 1) {
             mid = lo + (hi - lo) / 2;
-            const std::int32_t k = at(mid).NodeKey;
+            const std::int32_t k = Entries[mid].NodeKey;
             if (k == key) break;
             if (k < key)
                 lo = mid;
             else
                 hi = mid;
         }
-        if (at(mid).NodeKey != key) return -1;
-        while (mid > 0 && at(mid - 1).NodeKey == key) --mid;
+        if (Entries[mid].NodeKey != key) return -1;
+        while (mid > 0 && Entries[mid - 1].NodeKey == key) --mid;
         LastFound = std::int32_t(mid);
     }
     const long k = long(LastFound) + n;
-    if (n >= 0 && k < Count && at(k).NodeKey == key) return at(k).Point;
+    if (n >= 0 && k < Count && Entries[k].NodeKey == key) return Entries[k].Point;
     return -1;
 }

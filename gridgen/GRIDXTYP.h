@@ -3,9 +3,12 @@
 // Every usable data point is filed under the grid node nearest to it as an
 // entry (NodeKey, point) with NodeKey = ix * 10000 + iy; after Sort the
 // entries run by key, x index first, so the points of one node are listed by
-// one binary search (Search).  Entries live in blocks of BlockSize entries
-// (64,000 bytes each), allocated on demand and kept until destruction: the
-// capacity never shrinks, so one index serves every generation of a run.
+// one binary search (Search).  Capacity grows in blocks of BlockSize entries
+// (64,000 bytes), up to MaxBlocks, and never shrinks, so one index serves
+// every generation of a run.  The blocks are consecutive pieces of one
+// allocation: entry k is block k / BlockSize, slot k mod BlockSize, and also
+// simply entry k of the whole, which lets the sort and the search run on one
+// array without a block lookup per access.
 #pragma once
 
 #include <cstdint>
@@ -42,16 +45,16 @@ public:
     // Position of the first entry of the cell found by the last successful Search; -1 when none.
     long lastFound() const { return LastFound; }
     // Number of blocks allocated so far.
-    int BlocksAllocated() const;
+    int BlocksAllocated() const { return Blocks; }
     // Entry k (0 <= k < count()).
-    const Entry& entry(long k) const { return FindPoints[k / BlockSize][k % BlockSize]; }
+    const Entry& entry(long k) const { return Entries[k]; }
 
 private:
-    Entry& at(long k) { return FindPoints[k / BlockSize][k % BlockSize]; }
-    long Capacity() const;  // entries the allocated blocks can hold
     void Allocate(long Size);
 
-    Entry* FindPoints[MaxBlocks];
+    Entry* FindPoints[MaxBlocks];  // block b at Entries + b * BlockSize; null when not allocated
+    Entry* Entries;                // the allocated blocks, end to end
+    std::int32_t Blocks;           // blocks allocated
     std::int32_t Size;
     std::int32_t Count;
     std::int32_t LastFound;

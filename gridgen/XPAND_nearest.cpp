@@ -9,8 +9,8 @@
 // of lines below the value, so the last probe is tabulated per c once for the
 // grid; c itself is found from an estimate by spacing and a short walk.  This
 // gives the bisection's answer without its chain of unpredictable branches,
-// which dominates filing millions of scattered points.  Lines out of order
-// use the bisection itself.
+// which would dominate filing millions of scattered points.  Lines out of
+// order use the bisection itself.
 #include <cmath>
 #include <vector>
 
@@ -39,15 +39,18 @@ public:
     int Nearest(float v) const {
         const int n = int(line.size());
         if (n == 0) return 0;
-        int m = ordered ? lastProbe[std::size_t(LinesBelow(v))] : Bisect([&](int k) { return At(k) < v; });
-        // m + 1 if strictly nearer than m; then m - 1 if strictly nearer than
-        // the first m.  Selections rather than branches, as above.
-        const float d = float(std::fabs(double(v) - double(At(m))));
-        const int above = m < n - 1 ? m + 1 : m;
-        m += int(std::fabs(double(v) - double(At(above))) < d);
-        const int below = m > 0 ? m - 1 : m;
-        m -= int(std::fabs(double(v) - double(At(below))) < d);
-        return m;
+        const int m = ordered ? lastProbe[std::size_t(LinesBelow(v))] : Bisect([&](int k) { return At(k) < v; });
+        // m + 1 if strictly nearer than the float-rounded distance d of m, and
+        // from there back to m if that is nearer still; otherwise m - 1 if
+        // strictly nearer than d.  The three distances do not depend on each
+        // other, so they are taken side by side and the answer selected
+        // without branches.
+        const double dm = std::fabs(double(v) - double(At(m)));
+        const float d = float(dm);
+        const int up = int(m < n - 1) & int(std::fabs(double(v) - double(At(m < n - 1 ? m + 1 : m))) < d);
+        const int back = int(dm < d);
+        const int down = int(m > 0) & int(std::fabs(double(v) - double(At(m > 0 ? m - 1 : m))) < d);
+        return m + up * (1 - back) - (1 - up) * down;
     }
 
 private:

@@ -203,6 +203,9 @@ TEST_F(XpandInitTest, NearestLineAgreesWithTheBisectionEverywhere) {
         layouts.push_back(std::vector<float>(even.rbegin(), even.rend()));
     }
     layouts.push_back({0, 10, 10, 10, 20, 30, 30});
+    // 1e7 - 1.25 rounds up to float: from line 1 the nearer test moves to the
+    // repeated line 2 and back, never reaching line 0.
+    layouts.push_back({0, 1e7f, 1e7f});
     long compared = 0;
     for (const std::vector<float>& line : layouts) {
         const int n = int(line.size());
@@ -219,6 +222,7 @@ TEST_F(XpandInitTest, NearestLineAgreesWithTheBisectionEverywhere) {
         }
         const auto [low, high] = std::minmax_element(line.begin(), line.end());
         for (int k = 0; k < 200; ++k) values.push_back(*low - 20 + (*high - *low + 40) * unit(random));
+        values.push_back(1.25f);
         values.push_back(*low - 1000);
         values.push_back(*high + 1000);
         for (const float v : values) {
