@@ -8,7 +8,6 @@
 // peak memory during the load next to the point store's own size.
 //
 //   bench_readers [data-folder [metric|nos|dca]]
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,7 +240,8 @@ double Seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The store's own memory: its block table, every block in use and the comment copies.
+// The store's own memory: its block table, every block in use and the comment texts
+// (packed one after another in the store's comment blocks).
 double StoreMegabytes() {
     struct Record {
         float x, y, z;
@@ -252,7 +252,7 @@ double StoreMegabytes() {
     const long blocks = (points + ScatData::Blocksize - 1) / ScatData::Blocksize;
     double bytes = double(sizeof(ScatData)) + double(blocks) * ScatData::Blocksize * sizeof(Record);
     for (long i = 0; i < points; ++i)
-        if (ScatterData.comment(i)[0] != '\0') bytes += double(malloc_usable_size(ScatterData.comment(i))) + 8;
+        if (ScatterData.comment(i)[0] != '\0') bytes += double(std::strlen(ScatterData.comment(i)) + 1);
     return bytes / (1024.0 * 1024.0);
 }
 

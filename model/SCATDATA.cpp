@@ -22,21 +22,13 @@ ScatData::ScatData()
       yMinValue(0), zMaxValue(0), zMinValue(0), zAdjustValue(0) {}
 
 ScatData::~ScatData() {
-    for (long i = 0; i < size; ++i) FreeComment(record(i).comment);
     for (Record* block : array) delete[] block;
 }
 
 char* ScatData::CopyComment(const char* comment) {
     if (comment == nullptr || comment[0] == '\0') return emptyComment;
-    const std::size_t length = std::strlen(comment);
-    char* copy = new (std::nothrow) char[length + 1];
-    if (copy == nullptr) return emptyComment;  // the point is kept, without its comment
-    std::memcpy(copy, comment, length + 1);
-    return copy;
-}
-
-void ScatData::FreeComment(char* comment) {
-    if (comment != emptyComment) delete[] comment;
+    char* copy = comments.Copy(comment, std::strlen(comment));
+    return copy != nullptr ? copy : emptyComment;  // out of memory: the point is kept, without its comment
 }
 
 void ScatData::SetNext(float x, float y, float z, const char* comment, unsigned char flags) {
@@ -74,7 +66,7 @@ void ScatData::SetNext(float x, float y, float z, const char* comment, unsigned 
 }
 
 void ScatData::Reset() {
-    for (long i = 0; i < size; ++i) FreeComment(record(i).comment);
+    comments.Clear();  // every comment goes with its points; the memory is kept
     size = 0;
     zAdjustValue = 0;
     xMaxValue = xMinValue = yMaxValue = yMinValue = zMaxValue = zMinValue = 0;
@@ -90,8 +82,6 @@ void ScatData::SetFlags(long i, unsigned char flags) {
 
 void ScatData::SetComment(long i, const char* comment) {
     if (i < 0 || i >= size) return;  // no such point: nothing to replace
-    Record& r = record(i);
-    char* copy = CopyComment(comment);
-    FreeComment(r.comment);
-    r.comment = copy;
+    // The replaced text stays in the arena until the next Reset; edits are few.
+    record(i).comment = CopyComment(comment);
 }

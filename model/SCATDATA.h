@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "model/comment_arena.h"
+
 // Offsets subtracted from input x and y before storage, added back on output.
 extern double xNormalization;
 extern double yNormalization;
@@ -59,10 +61,10 @@ private:
     const Record& record(long i) const { return array[i >> 11][i & (Blocksize - 1)]; }
     Record& record(long i) { return array[i >> 11][i & (Blocksize - 1)]; }
     char* CopyComment(const char* comment);
-    void FreeComment(char* comment);
 
     Record* array[MaxBlocks];
     char* emptyComment;
+    CommentArena comments;  // owns every comment text but the shared empty one
     std::int32_t size;
     float xMaxValue, xMinValue, yMaxValue, yMinValue, zMaxValue, zMinValue;
     float zAdjustValue;
