@@ -4,5 +4,7 @@
 
 int main(int argc, char** argv) {
     InstallQtBackend(argc, argv);
-    return WinMain(ProgramInstance(), nullptr, "", SW_SHOWDEFAULT);
+    const int exitCode = WinMain(ProgramInstance(), nullptr, "", SW_SHOWDEFAULT);
+    UninstallQtBackend();
+    return exitCode;
 }

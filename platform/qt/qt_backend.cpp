@@ -116,9 +116,7 @@ public:
         QWidget* widget = Widget(window);
         if (widget == nullptr) return;
         widget->setVisible(visible);
-        if (!visible) return;
-        widget->raise();
-        if (dynamic_cast<DialogWidget*>(widget)) ShowAtOnce(widget);
+        if (visible && dynamic_cast<DialogWidget*>(widget)) ShowAtOnce(widget);
     }
 
     void ClientSize(HWND window, int& width, int& height) override {
@@ -221,6 +219,12 @@ void InstallQtBackend(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     backend = std::make_unique<QtBackend>();
     InstallPlatformBackend(backend.get());
+}
+
+void UninstallQtBackend() {
+    InstallPlatformBackend(nullptr);
+    backend.reset();
+    application.reset();
 }
 
 QWidget* NativeWidget(HWND window) { return backend ? backend->Widget(window) : nullptr; }

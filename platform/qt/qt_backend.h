@@ -4,3 +4,6 @@
 
 // Creates the application object and installs the backend; call once, first.
 void InstallQtBackend(int& argc, char** argv);
+// Removes the backend and the application object; call once, last, before
+// main returns (Qt must not be torn down among the program's statics).
+void UninstallQtBackend();

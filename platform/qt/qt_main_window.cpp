@@ -99,6 +99,7 @@ void MainWindowWidget::BuildMenu(const MenuModel& menu) {
                 }
                 QAction* action = popup->addAction(MenuText(item.text));
                 const UINT id = item.id;
+                action->setObjectName(QString("command%1").arg(id));
                 itemActions[id] = action;
                 connect(action, &QAction::triggered, this, [this, id] {
                     // Qt has just toggled the mark; the program decides what it shows.
@@ -109,7 +110,8 @@ void MainWindowWidget::BuildMenu(const MenuModel& menu) {
                 });
             }
         }
-        barAction->setObjectName(QString("menu%1").arg(position));
+        barAction->setObjectName(entry.items.empty() ? QString("command%1").arg(entry.id)
+                                                     : QString("menu%1").arg(position));
         barActions.push_back(barAction);
     }
     ShowMenu(menu);

@@ -1,10 +1,16 @@
-// Test entry for suites that drive the Qt backend (QT_QPA_PLATFORM=offscreen).
+// Test entry for suites that drive the Qt backend.  They run offscreen
+// unless QT_QPA_PLATFORM says otherwise (also when only listing the tests).
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "platform/qt/qt_backend.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     InstallQtBackend(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    UninstallQtBackend();
+    return result;
 }

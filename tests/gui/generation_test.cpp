@@ -1,0 +1,224 @@
+// Generation in idle time: the progress dialog, graying of the menus,
+// Cancel, closing the window, pauses while a modal box is open, and the
+// failures of the generation command.
+#include <QPushButton>
+
+#include <vector>
+
+#include "gridgen/XPAND.h"
+#include "gui/program_fixture.h"
+#include "platform/message.h"
+#include "platform/user.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "shell/TESSORAL.h"
+#include "views/contour_levels.h"
+
+namespace {
+
+std::vector<float> GridHeights() {
+    std::vector<float> heights;
+    for (int j = 0; j < Zgrid.ysize(); ++j)
+        for (int i = 0; i < Zgrid.xsize(); ++i) heights.push_back(Zgrid.z(i, j));
+    return heights;
+}
+
+std::vector<float> Levels() { return std::vector<float>(ContourLines, ContourLines + NumberOfContours); }
+
+}  // namespace
+
+class GenerationTest : public ProgramTest {
+protected:
+    // The menus a generation grays: File, View, Edit; Zoom, About, Help stay.
+    void ExpectMenusGrayed(bool grayed) {
+        for (int position = 0; position < 3; ++position)
+            EXPECT_EQ(MenuBarPosition(position)->isEnabled(), !grayed) << "menu " << position;
+        EXPECT_TRUE(MenuBarPosition(3)->isEnabled());
+        EXPECT_TRUE(MenuAction(CmdAbout)->isEnabled());
+        EXPECT_TRUE(MenuAction(CmdHelp)->isEnabled());
+    }
+    // Loads the test data and runs until `nodes` nodes of its 10 x 10 grid are done.
+    void GenerateTestDataUpTo(int nodes) {
+        Choose(CmdLoadTestData);
+        ASSERT_TRUE(RunUntil([&] { return hGridgenDlgBox != nullptr && XpandPercentDone() >= nodes; }));
+        ASSERT_EQ(XpandPercentDone(), nodes);  // one node per idle pass
+    }
+};
+
+TEST_F(GenerationTest, TestDataGivesATenByTenGridThroughTheProgressDialog) {
+    Choose(CmdLoadTestData);
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox != nullptr; }));
+    HWND dialog = hGridgenDlgBox;
+    EXPECT_EQ(NativeWidget(dialog)->windowTitle().toStdString(), "Grid Generation in Progress");
+    EXPECT_TRUE(NativeWidget(dialog)->isVisible());
+    EXPECT_EQ(ControlText(dialog, IdGridgenStatus), "Presorting Data Points");
+    EXPECT_EQ(ControlText(dialog, IdGridgenXsize), "10");
+    EXPECT_EQ(ControlText(dialog, IdGridgenYsize), "10");
+    EXPECT_EQ(ControlText(dialog, IdGridgenPoints), "10");
+    EXPECT_EQ(ControlText(dialog, IdGridgenSample), "1");
+    EXPECT_EQ(ControlText(dialog, IdGridgenDone), "0");
+    EXPECT_EQ(ControlText(dialog, IdGridgenBandWidth), "0");
+    EXPECT_EQ(ControlText(dialog, IdGridgenShell), "0");
+    EXPECT_EQ(DoGenerateGrid, 1);
+    EXPECT_EQ(GridGeneratedOK, 1);
+    ExpectMenusGrayed(true);
+    EXPECT_EQ(MainWidget()->windowTitle().left(30).toStdString(), "Tessoral - Internal test data.");
+
+    ASSERT_TRUE(RunUntil([&] { return ControlText(dialog, IdGridgenStatus) == "Generating..."; }));
+    EXPECT_EQ(XpandPercentDone(), 0);  // the start command comes before the first node
+
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(DoGenerateGrid, 0);
+    EXPECT_EQ(GridGeneratedOK, 1);
+    ExpectMenusGrayed(false);
+    ASSERT_EQ(Zgrid.xsize(), 10);
+    ASSERT_EQ(Zgrid.ysize(), 10);
+    EXPECT_EQ(WindowsTitled("Grid Generation in Progress"), 0);
+
+    // The loop gave exactly what one call gives, and the levels span its range.
+    const std::vector<float> stepped = GridHeights();
+    EXPECT_GT(Levels().front(), Zgrid.zmin());
+    EXPECT_LT(Levels().back(), Zgrid.zmax());
+    Xpand(Zgrid, ScatterData);
+    EXPECT_EQ(stepped, GridHeights());
+}
+
+TEST_F(GenerationTest, CancelPartWayKeepsThePartialGridAndSpreadsNewLevels) {
+    // The whole grid first, for comparison.
+    Choose(CmdLoadTestData);
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
+    const std::vector<float> whole = GridHeights();
+    const std::vector<float> wholeLevels = Levels();
+
+    GenerateTestDataUpTo(40);
+    ExpectMenusGrayed(true);
+    Press(hGridgenDlgBox, IDCANCEL);
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
+    EXPECT_EQ(DoGenerateGrid, 0);
+    EXPECT_EQ(GridGeneratedOK, 1);
+    ExpectMenusGrayed(false);
+
+    const std::vector<float> partial = GridHeights();
+    ASSERT_EQ(partial.size(), 100u);
+    for (std::size_t node = 0; node < partial.size(); ++node)
+        EXPECT_EQ(partial[node], node < 40 ? whole[node] : -99999.0f) << node;
+    const std::vector<float> levels = Levels();
+    EXPECT_NE(levels, wholeLevels);
+    ContourLinesSet();  // what the partial grid itself gives
+    EXPECT_EQ(levels, Levels());
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(XpandPercentDone(), 40);  // nothing ran after the Cancel
+}
+
+TEST_F(GenerationTest, ClosingTheMainWindowEndsTheGenerationFirst) {
+    GenerateTestDataUpTo(30);
+    bool enabledWhileWindowLived = false;
+    QAction* file = MenuBarPosition(0);
+    QObject::connect(file, &QAction::changed, [&] {
+        if (file->isEnabled() && IsWindow(main)) enabledWhileWindowLived = true;
+    });
+    MainWidget()->close();
+    ASSERT_TRUE(RunUntilQuit());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(enabledWhileWindowLived);
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_EQ(hGridgenDlgBox, nullptr);
+    EXPECT_EQ(DoGenerateGrid, 0);
+    EXPECT_EQ(XpandPercentDone(), 30);
+}
+
+TEST_F(GenerationTest, GeneratingWithoutPointsShowsMessageNine) {
+    std::string shown;
+    WhenModalShows([&](QWidget* box) {
+        shown = BoxText(box);
+        PressOk(box);
+    });
+    Choose(CmdGenerateGrid);
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(shown, "Cannot generate a grid. There are no data points. ");
+    EXPECT_EQ(hGridgenDlgBox, nullptr);
+    EXPECT_EQ(DoGenerateGrid, 0);
+    EXPECT_EQ(GridGeneratedOK, 0);
+    ExpectMenusGrayed(false);
+}
+
+TEST_F(GenerationTest, MessageBoxFromTheDialogsHelpPausesTheGeneration) {
+    GenerateTestDataUpTo(20);
+    int whenShown = -1, whileShown = -1;
+    std::string shown;
+    WhenModalShows([&](QWidget* box) {
+        whenShown = XpandPercentDone();
+        shown = BoxText(box);
+        QTimer::singleShot(300, [&, box = QPointer<QWidget>(box)] {
+            whileShown = XpandPercentDone();
+            if (box) PressOk(box);
+        });
+    });
+    Press(hGridgenDlgBox, IdGridgenHelp);
+    ASSERT_TRUE(RunUntil([&] { return whileShown >= 0 && hGridgenDlgBox == nullptr; }));
+    EXPECT_EQ(shown.substr(0, 25), "Tessoral displays scatter");
+    EXPECT_EQ(whenShown, 20);
+    EXPECT_EQ(whileShown, 20);
+    EXPECT_EQ(Zgrid.xsize(), 10);  // and then ran to the end
+}
+
+TEST_F(GenerationTest, AboutBoxPausesTheGenerationAndTheTimerRefreshesTheFigures) {
+    GenerateTestDataUpTo(25);
+    HWND dialog = hGridgenDlgBox;
+    int whenShown = -1, whileShown = -1;
+    WhenModalShows([&](QWidget* box) {
+        whenShown = XpandPercentDone();
+        EXPECT_EQ(box->windowTitle().toStdString(), "About Tessoral");
+        // Held open past one period of the refresh timer.
+        QTimer::singleShot(1300, [&, box = QPointer<QWidget>(box)] {
+            whileShown = XpandPercentDone();
+            if (box) PressOk(box);
+        });
+    });
+    Choose(CmdAbout);
+    // The tick that came while the box was open is handled before the next node.
+    ASSERT_TRUE(RunUntil([&] { return whileShown >= 0 && ControlText(dialog, IdGridgenDone) == "25"; }));
+    EXPECT_EQ(whenShown, 25);
+    EXPECT_EQ(whileShown, 25);
+    EXPECT_EQ(XpandPercentDone(), 25);
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
+}
+
+TEST_F(GenerationTest, WithoutATimerMessageSixShowsAndTheDialogStillCloses) {
+    SetTimerCapacity(0);
+    std::string shown;
+    WhenModalShows([&](QWidget* box) {
+        shown = BoxText(box);
+        PressOk(box);
+    });
+    Choose(CmdLoadTestData);
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty() && hGridgenDlgBox == nullptr && !DoGenerateGrid; }));
+    EXPECT_EQ(shown,
+              "Too many clocks or timers - you must close this dialog box manually at the end of grid generation. ");
+    EXPECT_EQ(WindowsTitled("Grid Generation in Progress"), 0);
+    ExpectMenusGrayed(false);
+}
+
+TEST_F(GenerationTest, GeneratingWhileGeneratingIsReportedAndStartsAfresh) {
+    GenerateTestDataUpTo(10);
+    std::string caption, shown;
+    WhenModalShows([&](QWidget* box) {
+        caption = box->windowTitle().toStdString();
+        shown = BoxText(box);
+        PressOk(box);  // go on
+    });
+    // The menu is grayed; a posted command still reaches the window.
+    PostMessage(main, WM_COMMAND, CmdGenerateGrid, 0);
+    ASSERT_TRUE(RunUntil([&] { return !shown.empty() && hGridgenDlgBox != nullptr; }));
+    EXPECT_EQ(caption, "Assertion Failure");
+    EXPECT_EQ(shown, "at line 399 in file TESSORAL: \"!DoGenerateGrid\"");
+    EXPECT_EQ(WindowsTitled("Grid Generation in Progress"), 1);
+    EXPECT_EQ(XpandPercentDone(), 0);
+    ExpectMenusGrayed(true);
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
+    EXPECT_EQ(WindowsTitled("Grid Generation in Progress"), 0);
+    ExpectMenusGrayed(false);
+}
