@@ -15,16 +15,7 @@ bool Matches(const MSG& message, HWND window, UINT first, UINT last) {
     return message.message >= first && message.message <= last;
 }
 
-// A window whose client area waits for WM_PAINT.
-HWND WindowToPaint(HWND window) {
-    for (HWND candidate : LiveWindows()) {
-        const WindowObject* object = LiveWindow(candidate);
-        if (object->visible && object->invalid && (window == nullptr || window == candidate)) return candidate;
-    }
-    return nullptr;
-}
-
-bool SomethingWaiting() { return !queue.empty() || WindowToPaint(nullptr) != nullptr; }
+bool SomethingWaiting() { return !queue.empty() || WindowWaitingForPaint(nullptr) != nullptr; }
 
 }  // namespace
 
@@ -38,7 +29,7 @@ BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove) 
         return 1;
     }
     const bool paintWanted = (first == 0 && last == 0) || (WM_PAINT >= first && WM_PAINT <= last);
-    if (HWND target = paintWanted ? WindowToPaint(window) : nullptr) {
+    if (HWND target = paintWanted ? WindowWaitingForPaint(window) : nullptr) {
         *message = MSG{target, WM_PAINT, 0, 0};  // stays due until the window is validated
         return 1;
     }

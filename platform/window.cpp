@@ -65,6 +65,13 @@ std::vector<HWND> LiveWindows() {
     return handles;
 }
 
+HWND WindowWaitingForPaint(HWND filter) {
+    for (const auto& object : liveWindows)
+        if (object->visible && object->invalid && !object->destroyed && (filter == nullptr || filter == object.get()))
+            return object.get();
+    return nullptr;
+}
+
 HWND AdoptWindow(std::unique_ptr<WindowObject> window) {
     liveWindows.push_back(std::move(window));
     return liveWindows.back().get();

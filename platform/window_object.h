@@ -38,6 +38,9 @@ struct WindowObject {
 WindowObject* LiveWindow(HWND window);
 // Every live window, oldest first.
 std::vector<HWND> LiveWindows();
+// A visible window whose client area waits for WM_PAINT (only `filter`
+// when given), or nullptr.
+HWND WindowWaitingForPaint(HWND filter);
 // Takes a new window into the registry and returns its handle.
 HWND AdoptWindow(std::unique_ptr<WindowObject> window);
 // Calls the window's procedure; 0 when the window is not live.

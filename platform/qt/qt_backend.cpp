@@ -26,10 +26,12 @@
 
 namespace {
 
-// While the program is busy it polls for events between steps of its work;
-// the window system is asked at most this often, so that polling costs
-// almost nothing and input still answers within a fraction of a frame.
+// While the program is busy it polls for events between steps of its work.
+// Asking the window system costs about as much as one grid node, so it is
+// asked at most this often, and the clock is read only every few polls;
+// input still answers within a fraction of a screen frame.
 constexpr qint64 PollIntervalNanoseconds = 2'000'000;
+constexpr int PollsPerClockReading = 16;
 
 class QtBackend : public PlatformBackend {
 public:
@@ -171,6 +173,8 @@ public:
         if (wait) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         } else {
+            if (++pollsUnread < PollsPerClockReading) return;
+            pollsUnread = 0;
             if (lastPoll.isValid() && lastPoll.nsecsElapsed() < PollIntervalNanoseconds) return;
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
@@ -206,6 +210,7 @@ private:
     std::map<HWND, QPointer<QWidget>> widgets;
     std::map<std::pair<HWND, UINT>, std::unique_ptr<QTimer>> timers;
     QElapsedTimer lastPoll;
+    int pollsUnread = 0;
 };
 
 std::unique_ptr<QApplication> application;
