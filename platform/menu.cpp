@@ -6,7 +6,8 @@
 
 namespace {
 
-// The item with this command id, or nullptr; menu-bar commands count too.
+// The chosen flag of the item with this command id (menu-bar commands
+// count too), or nullptr.
 bool* FindFlag(MenuModel& model, UINT id, bool MenuModel::Item::*itemFlag, bool MenuModel::BarItem::*barFlag) {
     for (MenuModel::BarItem& bar : model.bar) {
         if (bar.items.empty() && bar.id == id) return &(bar.*barFlag);

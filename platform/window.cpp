@@ -9,8 +9,6 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/menu.h"
-#include "platform/message.h"
 #include "platform/window_object.h"
 #include "resources/resource_tables.h"
 
