@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWindow>
+#include <clocale>
 #include <map>
 #include <memory>
 #include <string>
@@ -220,6 +221,9 @@ std::unique_ptr<QtBackend> backend;
 
 void InstallQtBackend(int& argc, char** argv) {
     application = std::make_unique<QApplication>(argc, argv);
+    // QApplication takes the user's locale for the C library too; files and
+    // numbers the program writes always use the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Tessoral");
     QApplication::setQuitOnLastWindowClosed(false);
     backend = std::make_unique<QtBackend>();
