@@ -159,8 +159,10 @@ inline TokenResult NextInteger(InputFile& in, char* scratch, std::int32_t& value
         if (*p == '-' || *p == '+') ++p;
         const char* digits = p;
         long long magnitude = 0;
+        // Accumulation stops once the magnitude is beyond any 32-bit value
+        // (2147483648 is still one, negated), so it stays far below overflow.
         for (; IsDigit(*p); ++p)
-            if (magnitude <= INT32_MAX) magnitude = magnitude * 10 + (*p - '0');  // stays far below overflow
+            if (magnitude <= 2147483648LL) magnitude = magnitude * 10 + (*p - '0');
         if (p != in.end) {
             in.p = p;
             if (p == digits || !IsSpace(*p) || p - start > MaxNumberLength) return TokenResult::Bad;

@@ -107,6 +107,8 @@ TEST_F(BadInputTest, DamagedFilesKeepWhatWasReadBeforeTheFault) {
         {"NOS hex", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n0x10 1 1\n", 1, 3, 4},
         {"NOS beyond 32 bits", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n4294967296 1 1\n",
          1, 3, 4},
+        {"NOS below 32 bits", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n-21474836480 1 1\n",
+         1, 3, 4},
         {"NOS z not finite", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n1 1 inf\n", 1, 3, 4},
     };
     for (const FileCase& c : cases) {
