@@ -144,7 +144,32 @@ struct NodeSearch {
             weights = float(weights + w);
             weighted = float(weighted + w * double(z));
         }
-        return float(double(weighted) / double(weights));
+        if (std::isfinite(weights) && std::isfinite(weighted) && weights > 0)
+            return float(double(weighted) / double(weights));
+        return WideEstimate();
+    }
+
+    // The same average when the single-precision sums leave the float range:
+    // a point a hair's breadth from the node (a squared distance near the
+    // smallest float) makes its weight overflow, and points beyond the float
+    // range make every weight 0.  Double sums hold the first case; in the
+    // second all points are equally (infinitely) far and count alike.
+    float WideEstimate() const {
+        double weights = 0;
+        double weighted = 0;
+        double sum = 0;
+        int count = 0;
+        for (int o = 0; o < 8; ++o) {
+            if (OctantPoint[o] == -1) continue;
+            const double z = data.z(OctantPoint[o]);
+            const double w = 1.0 / double(OctantDist2[o]);
+            weights += w;
+            weighted += w * z;
+            sum += z;
+            ++count;
+        }
+        if (weights > 0 && std::isfinite(weights)) return float(weighted / weights);
+        return float(sum / count);
     }
 };
 

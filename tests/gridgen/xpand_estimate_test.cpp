@@ -60,6 +60,32 @@ TEST_F(XpandEstimateTest, InverseDistanceSquaredAverage) {
     }
 }
 
+// Weights beyond the float range still give a height within the points'
+// range, never NaN.  Near: two points 1e-20 from node (0,0), weights 1e40.
+// Far: node (1,1) of lines 0, 5e19, 1e20 with the points at the corners, at
+// squared distances beyond the float range, so weights 0 (and cutoffs
+// without limit): the points count alike.
+TEST_F(XpandEstimateTest, WeightsBeyondTheFloatRangeStillGiveAnAverage) {
+    struct Case {
+        const char* name;
+        float spacing;
+        std::vector<Point> points;
+        int i, j;
+        float expected;
+    };
+    const Case cases[] = {
+        {"near", 10, {{1e-20f, 0, 4}, {0, 1e-20f, 4}, {20, 0, 100}, {0, 20, 100}, {20, 20, 100}}, 0, 0, 4},
+        {"far", 5e19f, {{0, 0, 1}, {1e20f, 0, 2}, {0, 1e20f, 3}, {1e20f, 1e20f, 6}}, 1, 1, 3},
+    };
+    for (const Case& c : cases) {
+        data.Reset();
+        for (const Point& p : c.points) Add(p.x, p.y, p.z);
+        Lines(3, 0, c.spacing, 3, 0, c.spacing);
+        Xpand(grid, data);
+        EXPECT_FLOAT_EQ(grid.z(c.i, c.j), c.expected) << c.name;
+    }
+}
+
 // Two points of octant 0 at distance 5 from node (1,1), both filed under it:
 // the one examined first (the first in the index) stays.
 TEST_F(XpandEstimateTest, OfTwoEquallyNearPointsInOneOctantTheFirstStays) {
