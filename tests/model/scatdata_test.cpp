@@ -70,7 +70,7 @@ TEST_F(ScatDataTest, CommentsAreOwnedCopiesAndNeverNull) {
     ASSERT_NE(store.comment(1), nullptr);
     EXPECT_STREQ(store.comment(1), "");
 
-    // Replacing twice frees each earlier copy (the leak check would report it).
+    // Replacing twice leaves only the last text.
     store.SetComment(0, "first");
     store.SetComment(0, "second");
     EXPECT_STREQ(store.comment(0), "second");
