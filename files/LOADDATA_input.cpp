@@ -22,10 +22,14 @@ InputFile::~InputFile() { Close(); }
 bool InputFile::Open(const char* name) {
     Close();
     if (name == nullptr) return false;
+    // Opened without blocking, so that a named pipe nobody writes to reads as
+    // empty instead of waiting for ever; reads block again once it is open.
     int descriptor;
-    do descriptor = ::open(name, O_RDONLY | O_CLOEXEC);
+    do descriptor = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) return false;
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags != -1) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     struct stat info;
     if (::fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(descriptor);

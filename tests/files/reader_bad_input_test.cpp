@@ -172,6 +172,29 @@ TEST_F(BadInputTest, VeryLongLinesAreReadAcrossBufferEnds) {
     }
 }
 
+// A named pipe without a writer reads as an empty file instead of waiting
+// for one; a pipe that holds data (a shell's process substitution) is read.
+TEST_F(BadInputTest, PipesAreReadWithoutWaitingForAWriter) {
+    const std::string fifo = folder + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (Reader reader : {Metric, NOS, DCA}) {
+        platform->boxes.clear();
+        EXPECT_EQ(Load(reader, window, fifo), 0);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{Message5});
+    }
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string content = ThreeRecords + "8 9 10\n";
+    ASSERT_EQ(write(ends[1], content.data(), content.size()), ssize_t(content.size()));
+    close(ends[1]);
+    platform->boxes.clear();
+    EXPECT_EQ(LoadFileMetricData(window, ("/dev/fd/" + std::to_string(ends[0])).c_str()), 1);
+    close(ends[0]);
+    EXPECT_TRUE(platform->boxes.empty());
+    EXPECT_EQ(ScatterData.Size(), 4);
+}
+
 TEST_F(BadInputTest, AnEndlessTokenEndsTheInputAtOnce) {
     const std::string path = Write("digits.txt", ThreeRecords + std::string(3 << 20, '7') + "\n");
     EXPECT_EQ(LoadFileMetricData(window, path.c_str()), 1);
