@@ -33,14 +33,14 @@ char* ScatData::CopyComment(const char* comment) {
 
 void ScatData::SetNext(float x, float y, float z, const char* comment, unsigned char flags) {
     if (!(size < Blocksize * MaxBlocks)) {
-        DoAssert("size < (long)Blocksize*(long)MaxBlocks", "SCATDATA", 60);
+        DoAssert("size < (long)Blocksize*(long)MaxBlocks", "SCATDATA", __LINE__);
         return;
     }
     const long b = size >> 11;
     if (array[b] == nullptr) {
         array[b] = new (std::nothrow) Record[Blocksize];
         if (array[b] == nullptr) {
-            DoAssert("array[b] != 0", "SCATDATA", 66);
+            DoAssert("array[b] != 0", "SCATDATA", __LINE__);
             return;
         }
     }
@@ -74,7 +74,7 @@ void ScatData::Reset() {
 
 void ScatData::SetFlags(long i, unsigned char flags) {
     if (!(i < size) || i < 0) {
-        DoAssert("i < size", "SCATDATA", 110);
+        DoAssert("i < size", "SCATDATA", __LINE__);
         return;
     }
     record(i).flags = flags;

@@ -20,8 +20,8 @@ void SurfaceGrid::Free() {
 }
 
 void SurfaceGrid::Allocate(int newNx, int newNy) {
-    if (!(newNx <= MaxXYdimension)) DoAssert("nx <= MaxXYdimension", "SURFGRID", 30);
-    if (!(newNy <= MaxXYdimension)) DoAssert("ny <= MaxXYdimension", "SURFGRID", 31);
+    if (!(newNx <= MaxXYdimension)) DoAssert("nx <= MaxXYdimension", "SURFGRID", __LINE__);
+    if (!(newNy <= MaxXYdimension)) DoAssert("ny <= MaxXYdimension", "SURFGRID", __LINE__);
     // Dimensions below 1 cannot hold a grid line; keep the arrays valid.
     newNx = std::max(newNx, 1);
     newNy = std::max(newNy, 1);
@@ -30,11 +30,11 @@ void SurfaceGrid::Allocate(int newNx, int newNy) {
     nxstored = std::min(nx, MaxXYdimension);
     nystored = std::min(ny, MaxXYdimension);
     zgrid = new (std::nothrow) float[std::size_t(nxstored) * std::size_t(nystored)];
-    if (zgrid == nullptr) DoAssert("zgrid != 0", "SURFGRID", 36);
+    if (zgrid == nullptr) DoAssert("zgrid != 0", "SURFGRID", __LINE__);
     xvect = new (std::nothrow) float[std::size_t(nx)];
-    if (xvect == nullptr) DoAssert("xvect != 0", "SURFGRID", 38);
+    if (xvect == nullptr) DoAssert("xvect != 0", "SURFGRID", __LINE__);
     yvect = new (std::nothrow) float[std::size_t(ny)];
-    if (yvect == nullptr) DoAssert("yvect != 0", "SURFGRID", 40);
+    if (yvect == nullptr) DoAssert("yvect != 0", "SURFGRID", __LINE__);
     for (int i = 0; xvect && i < nx; ++i) xvect[i] = float(i);
     for (int j = 0; yvect && j < ny; ++j) yvect[j] = float(j);
 }
@@ -55,7 +55,7 @@ void SurfaceGrid::New(int newNx, int newNy) {
 
 void SurfaceGrid::zset(int i, int j, float z) {
     if (!((i >= 0) && (j >= 0))) {
-        DoAssert("(i>=0) && (j>=0)", "SURFGRID", 70);
+        DoAssert("(i>=0) && (j>=0)", "SURFGRID", __LINE__);
         return;
     }
     if (i >= nxstored || j >= nystored) return;
@@ -73,7 +73,7 @@ void SurfaceGrid::zset(int i, int j, float z) {
 
 void SurfaceGrid::xset(int i, float x) {
     if (!((i < nx) && (i >= 0))) {
-        DoAssert("(i<nx) && (i>=0)", "SURFGRID", 90);
+        DoAssert("(i<nx) && (i>=0)", "SURFGRID", __LINE__);
         return;
     }
     xvect[i] = x;
@@ -81,7 +81,7 @@ void SurfaceGrid::xset(int i, float x) {
 
 void SurfaceGrid::yset(int j, float y) {
     if (!((j < ny) && (j >= 0))) {
-        DoAssert("(i<ny) && (i>=0)", "SURFGRID", 98);
+        DoAssert("(i<ny) && (i>=0)", "SURFGRID", __LINE__);
         return;
     }
     yvect[j] = y;

@@ -73,7 +73,7 @@ RECT& VisibleRect() { return visibleRect; }
 
 int ZoomViewDouble(POINT centre, int ZoomFactor) {
     int factor = ZoomFactor;
-    if (!(ZoomFactor != 0)) DoAssert("ZoomFactor != 0", "PAINTCON", 512);
+    if (!(ZoomFactor != 0)) DoAssert("ZoomFactor != 0", "PAINTCON", __LINE__);
     if (zoomPort.xExtent < 200 && ZoomFactor > 0) factor = 1;  // no further magnification
     if (zoomPort.xExtent > 8000 && ZoomFactor < 0) factor = -1;  // no further reduction
     // Extents are 16-bit; a reduction that would overflow them stops at the largest.
