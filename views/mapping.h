@@ -36,6 +36,16 @@ PORT& PreviousWindowPort();
 PORT& ZoomPort();
 RECT& VisibleRect();
 
+// Window and viewport set-up without a drawing surface (the surface-bound
+// CentreDisplay applies the ports these leave to its surface).
+void SetNewWinPort(const PORT& window);  // PreviousWindowPort = WindowPort; WindowPort = window
+void SetNewViewPort(const PORT& viewport);
+PORT WholePictureWindow();  // the picture of the view box with its margin on every side
+// Centres the current window in area (device units): sets WindowPort (the
+// whole picture unless zoomed, then ZoomPort), ViewportPort, VisibleRect in
+// logical units, and ZoomPort = WindowPort.
+void CentreDisplayArea(const RECT& area, int zoomed);
+
 int ZoomViewDouble(POINT centre, int ZoomFactor);
 void ZoomViewPrevious();
 int GetZoomedUser(float& xmin, float& xmax, float& ymin, float& ymax);

@@ -75,6 +75,8 @@ TEST_F(GenerationTest, TestDataGivesATenByTenGridThroughTheProgressDialog) {
     ASSERT_EQ(Zgrid.xsize(), 10);
     ASSERT_EQ(Zgrid.ysize(), 10);
     EXPECT_EQ(WindowsTitled("Grid Generation in Progress"), 0);
+    ASSERT_TRUE(RunUntilIdle());  // the repaint that the finish asked for names the visible range
+    EXPECT_EQ(MainWidget()->windowTitle().toStdString(), "Tessoral - Internal test data - x(1,10) y(1,10)");
 
     // The loop gave exactly what one call gives, and the levels span its range.
     const std::vector<float> stepped = GridHeights();

@@ -137,3 +137,67 @@ TEST_F(MappingTest, ZoomedUserRangeIsClippedToTheData) {
 }
 
 }  // namespace
+
+namespace {
+
+using CentreDisplayTest = MappingTest;
+
+TEST_F(CentreDisplayTest, WideGridSitsInTheMiddleOfATallerArea) {
+    Grid(200, 100);
+    const PORT before = WindowPort();
+    CentreDisplayArea(RECT{0, 0, 600, 400}, 0);
+    ExpectPort(WindowPort(), 6800, 3800, 0, 3000);
+    ExpectPort(ViewportPort(), 600, 400, 0, 32);  // (400 - 600 * 3800 / 6800) / 2
+    ExpectPort(PreviousWindowPort(), before.xExtent, before.yExtent, before.xOrigin, before.yOrigin);
+    ExpectPort(ZoomPort(), 6800, 3800, 0, 3000);
+    // The area in logical units: one scale for both axes, 600 / 6800.
+    const RECT& visible = VisibleRect();
+    EXPECT_EQ(visible.left, 0);
+    EXPECT_EQ(visible.right, 6800);
+    EXPECT_EQ(visible.top, 3000 - 363);
+    EXPECT_EQ(visible.bottom, 3000 + 4171);
+    EXPECT_TRUE(Visible(400, 6400));
+    EXPECT_FALSE(Visible(6801, 3400));
+}
+
+TEST_F(CentreDisplayTest, ZoomedPaintShowsTheZoomWindowAndPreviousGoesBack) {
+    Grid(100, 100);
+    const RECT area{0, 0, 680, 680};
+    CentreDisplayArea(area, 0);
+    ExpectPort(WindowPort(), 6800, 6800, 0, 0);
+    ZoomViewDouble(POINT{3400, 3400}, 2);
+    CentreDisplayArea(area, 1);
+    ExpectPort(WindowPort(), 3400, 3400, 1700, 1700);
+    ExpectPort(ViewportPort(), 680, 680, 0, 0);
+    EXPECT_EQ(VisibleRect().left, 1700);
+    EXPECT_EQ(VisibleRect().bottom, 5100);
+
+    ZoomViewPrevious();  // the window before the zoom click
+    CentreDisplayArea(area, 1);
+    ExpectPort(WindowPort(), 6800, 6800, 0, 0);
+}
+
+TEST_F(CentreDisplayTest, AreaWithoutHeightIsNotCentred) {
+    Grid(200, 100);
+    CentreDisplayArea(RECT{0, 0, 600, 0}, 0);
+    ExpectPort(ViewportPort(), 600, 0, 0, 0);
+}
+
+TEST_F(CentreDisplayTest, VisibleRangeOfAnUnzoomedMapIsTheData) {
+    ScatterData.Reset();
+    ScatterData.SetNext(1, 1, 1, nullptr, 0);
+    ScatterData.SetNext(10, 10, 3, nullptr, 0);
+    Zgrid.New(10, 10);
+    SetGridXY(1, 1, 1, 1);
+    Scale2dRectangle();
+    CentreDisplayArea(RECT{0, 0, 800, 500}, 0);
+    float xmin, xmax, ymin, ymax;
+    GetZoomedUser(xmin, xmax, ymin, ymax);
+    EXPECT_EQ(xmin, 1);
+    EXPECT_EQ(xmax, 10);
+    EXPECT_EQ(ymin, 1);
+    EXPECT_EQ(ymax, 10);
+    ScatterData.Reset();
+}
+
+}  // namespace
