@@ -13,6 +13,7 @@
 
 #include "shell/TESSORAL.h"
 #include "shell/UTILITYS.h"
+#include "views/saturate16.h"
 
 ViewBoxType ViewBox;
 
@@ -34,10 +35,6 @@ int TruncateToInt(double value) {
     if (value >= double(INT_MAX)) return INT_MAX;
     if (value <= double(INT_MIN)) return INT_MIN;
     return int(value);
-}
-
-std::int16_t Saturate16(long value) {
-    return std::int16_t(std::clamp(value, -32768L, 32767L));
 }
 }  // namespace
 

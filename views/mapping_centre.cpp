@@ -8,12 +8,11 @@
 
 #include "platform/isotropic_mapping.h"
 #include "views/mapping.h"
+#include "views/saturate16.h"
 
 namespace {
 
 const int Margin = 400;
-
-std::int16_t Saturate16(long value) { return std::int16_t(std::clamp(value, -32768L, 32767L)); }
 
 IsotropicMapping CurrentMapping() {
     const PORT& window = WindowPort();
