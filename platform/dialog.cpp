@@ -4,11 +4,11 @@
 
 #include <cctype>
 #include <climits>
-#include <cstring>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/message.h"
+#include "platform/text_buffer.h"
 #include "platform/user.h"
 #include "platform/window_object.h"
 #include "resources/resource_tables.h"
@@ -132,14 +132,8 @@ BOOL SetDlgItemText(HWND dialog, int id, const char* text) {
 }
 
 int GetDlgItemText(HWND dialog, int id, char* buffer, int size) {
-    if (buffer == nullptr || size <= 0) return 0;
-    buffer[0] = '\0';
-    if (FindControl(dialog, id) == nullptr) return 0;
-    const std::string text = Backend().ControlText(dialog, id);
-    const std::size_t n = std::min(text.size(), std::size_t(size - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return int(n);
+    if (FindControl(dialog, id) == nullptr) return CopyToBuffer("", buffer, size);
+    return CopyToBuffer(Backend().ControlText(dialog, id), buffer, size);
 }
 
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {

@@ -1,12 +1,11 @@
 // Forwarding of the reporting services to the installed backend.
 #include "platform/user.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/backend.h"
+#include "platform/text_buffer.h"
 
 namespace {
 PlatformBackend* installed = nullptr;
@@ -37,12 +36,7 @@ BOOL SetWindowText(HWND window, const char* text) {
 }
 
 int GetWindowText(HWND window, char* buffer, int size) {
-    if (buffer == nullptr || size <= 0) return 0;
-    const std::string title = Backend().WindowTitle(window);
-    const std::size_t n = std::min(title.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, title.data(), n);
-    buffer[n] = '\0';
-    return static_cast<int>(n);
+    return CopyToBuffer(Backend().WindowTitle(window), buffer, size);
 }
 
 BOOL WinHelp(HWND window, const char* helpFile, UINT command, unsigned long data) {

@@ -83,13 +83,12 @@ public:
     }
 
     void SetWindowTitle(HWND window, const std::string& title) override {
-        titles[window] = title;
         if (QWidget* widget = Widget(window)) widget->setWindowTitle(FromLocal(title));
     }
 
     std::string WindowTitle(HWND window) override {
-        const auto found = titles.find(window);
-        return found == titles.end() ? std::string() : found->second;
+        const QWidget* widget = Widget(window);
+        return widget ? ToLocal(widget->windowTitle()) : std::string();
     }
 
     bool Help(HWND, const std::string&, UINT, unsigned long) override { return false; }  // no help file is installed
@@ -112,7 +111,6 @@ public:
         if (found == widgets.end()) return;
         delete found->second.data();  // never from inside the widget's own event handling: it only posts
         widgets.erase(found);
-        titles.erase(window);
     }
 
     void ShowNativeWindow(HWND window, bool visible) override {
@@ -207,7 +205,6 @@ private:
     }
 
     bool waitShown = false;
-    std::map<HWND, std::string> titles;
     std::map<HWND, QPointer<QWidget>> widgets;
     std::map<std::pair<HWND, UINT>, std::unique_ptr<QTimer>> timers;
     QElapsedTimer lastPoll;
