@@ -6,12 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "files/buffered_output.h"
 #include "model/number_format.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/commdlg.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 

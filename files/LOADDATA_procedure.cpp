@@ -3,10 +3,11 @@
 
 #include <string>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "model/GRID.h"
+#include "model/SCATDATA.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 void ReportReadFailure(const char* textStart, const char* fileName, long recordNumber) {
     const std::string text = std::string(textStart) + fileName + " at line number " + std::to_string(recordNumber) +

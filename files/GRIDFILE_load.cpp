@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "files/GRIDFILE.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/ROTATE.h"
-#include "views/contour_levels.h"
 
 namespace {
 
@@ -210,8 +210,7 @@ void ReportGridReadFailure(const char* fileName) {
     const std::string text = std::string("Error reading a grid from file ") + fileName + ". Input terminated. ";
     MessageBox(nullptr, text.c_str(), "Read failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
     RestoreCursor();
-    PaintContourReset();
-    RotateReset();
+    NewGridInstalled(NewGridLevels::Kept);
     std::strcpy(szTitle, " ");
 }
 
@@ -251,10 +250,7 @@ int LoadGridData(HWND& window, const char* fileName) {
         return 0;
     }
     InstallGrid(grid);
-    NumberOfContours = 10;
-    ContourLinesSet();
-    PaintContourReset();
-    RotateReset();
+    NewGridInstalled(NewGridLevels::TenSpread);
     SetSurfaceTitle(window, fileName);
     RestoreCursor();
     return 1;

@@ -1,11 +1,13 @@
 // Writing every defined grid node as one "x y z " line.
 #include <string>
 
-#include "files/GRIDFILE.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "files/buffered_output.h"
+#include "files/GRIDFILE.h"
 #include "model/number_format.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Writing the grid file and the write-failure report shared with the x,y,z writer.
 #include <string>
 
-#include "files/GRIDFILE.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "files/buffered_output.h"
+#include "files/GRIDFILE.h"
 #include "model/number_format.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 void ReportGridWriteFailure(const char* fileName) {
     MessageBeep(MB_ICONEXCLAMATION);
