@@ -21,7 +21,6 @@
 #include "files/GRIDFILE.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
-#include "platform/user.h"
 
 namespace {
 
@@ -206,9 +205,8 @@ bool ReadGridFile(GridTextFile& in, GridFileContent& grid) {
 }
 
 void ReportGridReadFailure(const char* fileName) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    const std::string text = std::string("Error reading a grid from file ") + fileName + ". Input terminated. ";
-    MessageBox(nullptr, text.c_str(), "Read failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    ReportFileFailure(FileFailure::Read, std::string("Error reading a grid from file ") + fileName +
+                                             ". Input terminated. ");
     RestoreCursor();
     NewGridInstalled(NewGridLevels::Kept);
     std::strcpy(szTitle, " ");
