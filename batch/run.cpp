@@ -57,7 +57,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
         case InputKind::Metric:
         case InputKind::Nos:
         case InputKind::Dca: {
-            SetReadProgressObserver(&ProgressReadObserver);
+            SetReadProgressObserver(&ProgressReading);
             ProgressShow("Reading", 0);
             int read = 0;
             if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
