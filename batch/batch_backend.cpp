@@ -41,7 +41,6 @@ std::string FileErrorReason(const FileError& failure, bool writing) {
 
 BatchBackend::BatchBackend() {
     echo = true;
-    replaceExistingFiles = true;
 }
 
 int BatchBackend::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) {
