@@ -3,9 +3,8 @@
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_mapping.h"
-#include "views/ROTATE.h"
-#include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_pens.h"
+#include "views/ROTATE.h"
 
 namespace {
 

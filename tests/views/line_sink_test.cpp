@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "contour/contour_recorder.h"
+#include "platform/gdi_metafile.h"
 #include "support/headless_fixture.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_pens.h"
-#include "platform/gdi_metafile.h"
 
 namespace {
 
