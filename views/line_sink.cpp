@@ -5,6 +5,7 @@
 #include "files/DXFOUT.h"
 #include "shell/UTILITYS.h"
 #include "views/contour_levels.h"
+#include "views/ROTATE.h"
 #include "views/mapping.h"
 
 std::int16_t LineMode = 1;
@@ -13,12 +14,6 @@ std::int16_t ContourPen = 1;
 PaintSurface PaintDC;
 
 namespace {
-void IdentityTransform(float x, float y, float, float& h, float& v) {
-    h = x;
-    v = y;
-}
-
-SurfaceTransform surfaceTransform = IdentityTransform;
 LineSinkHook sinkHook = nullptr;
 void* sinkContext = nullptr;
 
@@ -45,7 +40,7 @@ void DoLineTo(float x, float y, int draw) {
         break;
     case 0: {
         float h = 0, v = 0;
-        surfaceTransform(x, y, CurrentLevel, h, v);
+        SurfacePoint(x, y, CurrentLevel, h, v);
         RecordAndPlot(SavedLines3d, h, v, draw);
         break;
     }
@@ -63,10 +58,6 @@ void PlotTo(int x, int y, int pen) {
 }
 
 void SetDXFoutputMode() { LineMode = 2; }
-
-void SetSurfaceTransform(SurfaceTransform transform) {
-    surfaceTransform = transform != nullptr ? transform : IdentityTransform;
-}
 
 void SetLineSinkHook(LineSinkHook hook, void* context) {
     sinkHook = hook;
