@@ -6,7 +6,7 @@
 #include "batch/dialog_actions.h"
 #include "shell/TESSORAL.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 namespace batch {
 

@@ -1,9 +1,11 @@
 // The View menu: the choice of view and the drawing switches whose repaint
 // depends on the view shown.
+#include "base/UTILITYS.h"
+#include "platform/menu.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "views/PAINTCON_options.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 // that of the parallel view.  A grid whose heights are all equal is a flat
 // cube: the view transform is switched on at true scale (all heights 0) and
 // the surface is drawn as a plane at its height.
-#include "shell/TESSORAL.h"
+#include "base/TESSORAL.h"
+#include "model/SURFGRID.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 

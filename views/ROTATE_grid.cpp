@@ -1,9 +1,10 @@
 // ScreenGrid: the cache of the grid nodes' logical positions in the 3d view.
 #include <cmath>
 
-#include "shell/TESSORAL.h"
+#include "base/TESSORAL.h"
+#include "model/SURFGRID.h"
 #include "views/ROTATE.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
 
 xyGridClass ScreenGrid(2, 2);
 std::int16_t GridRotated = 0;

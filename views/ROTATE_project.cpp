@@ -1,10 +1,10 @@
 // The perspective projection towards the eye point, onto the depth-0 plane.
 #include <cmath>
 
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "views/ROTATE.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 EyePointType eye;

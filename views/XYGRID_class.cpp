@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <new>
 
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 #include "views/saturate16.h"
 
 xyGridClass::xyGridClass(int newNx, int newNy) { Allocate(newNx, newNy); }

@@ -7,8 +7,8 @@
 
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "views/contour_levels.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 
