@@ -5,8 +5,8 @@
 
 #include "batch/dialog_actions.h"
 #include "shell/TESSORAL.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_levels.h"
+#include "views/ROTATE.h"
 
 namespace batch {
 

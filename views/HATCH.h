@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "platform/gdi.h"
 #include "views/XYGRID.h"
 
 // One traversal of the cells: the i run, the j run (end exclusive) and
@@ -30,6 +31,9 @@ extern const HatchOrderType HatchOrder[8];
 int HatchOctant(float turn);
 // The octant's row completed for a grid of nx by ny nodes.
 HatchOrderType HatchOrderRow(int octant, int nx, int ny);
+
+// Draws the cells of the projected grid in the octant's order of Turn.
+void Hatch(xyGridClass& grid, HDC& dc);
 
 // Calls cell(i, j) for every cell in the row's order.
 template <class CellFunction>

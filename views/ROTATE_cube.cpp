@@ -7,9 +7,9 @@
 // the surface is drawn as a plane at its height.
 #include "base/TESSORAL.h"
 #include "model/SURFGRID.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_mapping.h"
+#include "views/ROTATE.h"
 
 namespace {
 

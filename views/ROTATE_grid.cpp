@@ -3,8 +3,8 @@
 
 #include "base/TESSORAL.h"
 #include "model/SURFGRID.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_mapping.h"
+#include "views/ROTATE.h"
 
 xyGridClass ScreenGrid(2, 2);
 std::int16_t GridRotated = 0;

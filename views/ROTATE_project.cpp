@@ -3,8 +3,8 @@
 
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_mapping.h"
+#include "views/ROTATE.h"
 
 namespace {
 EyePointType eye;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "contour/contour_recorder.h"
+#include "platform/gdi_metafile.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_pens.h"
 #include "views/ROTATE.h"
-#include "platform/gdi_metafile.h"
 
 namespace {
 
