@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "base/UTILITYS.h"
 #include "batch/progress.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace batch {
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/dialog.h"
@@ -15,8 +16,9 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/PAINTCON.h"
+#include "views/PAINTCON_info.h"
+#include "views/PAINTCON_levels.h"
+
 
 namespace {
 

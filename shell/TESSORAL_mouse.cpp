@@ -12,7 +12,8 @@
 #include "platform/message.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "views/PAINTCON.h"
+#include "views/PAINTCON_info.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The main window procedure: creation, destruction, painting and commands.
+#include "base/UTILITYS.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "views/PAINTCON_mapping.h"
 #include "views/ROTATE.h"
-#include "views/mapping.h"
 
 namespace {
 

@@ -6,10 +6,13 @@
 // when points are shown.  Distances are squared and in user units.
 #include <cstdint>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "gridgen/XPAND.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/PAINTCON.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "views/PAINTCON_info.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 std::int32_t GridInfoIX = 0;  // node x index, data point index, or -1

@@ -3,8 +3,11 @@
 // line, so the search is linear in the number of lines.
 #include <cmath>
 
-#include "shell/TESSORAL.h"
-#include "views/PAINTCON.h"
+#include "base/TESSORAL.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "views/PAINTCON_info.h"
+#include "views/PAINTCON_mapping.h"
 
 float NearestGridLines(float x, float y, long& ix, long& iy) {
     const RECT& visible = VisibleRect();

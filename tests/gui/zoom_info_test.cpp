@@ -11,7 +11,8 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "views/PAINTCON.h"
+#include "views/PAINTCON_info.h"
+#include "views/PAINTCON_mapping.h"
 
 class ZoomInfoTest : public ProgramTest {
 protected:

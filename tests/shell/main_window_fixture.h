@@ -12,8 +12,9 @@
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "views/PAINTCON.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_info.h"
+#include "views/PAINTCON_mapping.h"
+#include "views/PAINTCON_levels.h"
 
 class MainWindowTest : public HeadlessTest {
 protected:

@@ -1,4 +1,4 @@
-#include "views/line_sink.h"
+#include "views/PAINTCON_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "contour/contour_recorder.h"
 #include "support/headless_fixture.h"
-#include "views/contour_levels.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/GRID.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 

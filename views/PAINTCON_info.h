@@ -1,10 +1,8 @@
-// Drawing state shared by the views: options, levels, mapping and line sink.
+// The lookup behind a right click: what lies under a logical point of the
+// view just painted, kept for the point information dialog.
 #pragma once
 
-#include "views/contour_levels.h"
-#include "views/drawing_options.h"
-#include "views/line_sink.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_options.h"
 
 // The nearest grid lines to a user point (x, y), among those whose logical
 // position lies inside VisibleRect: x line ix and y line iy.  Returns the sum

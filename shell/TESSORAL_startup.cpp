@@ -2,8 +2,8 @@
 #include "model/SCATDATA.h"
 #include "platform/window.h"
 #include "shell/TESSORAL.h"
+#include "views/PAINTCON_levels.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
 
 void SetStartupState(HWND& hwnd) {
     Zgrid.New(2, 2);

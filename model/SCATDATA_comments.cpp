@@ -1,4 +1,4 @@
-#include "model/comment_arena.h"
+#include "model/SCATDATA_comments.h"
 
 #include <cstring>
 #include <new>

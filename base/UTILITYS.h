@@ -2,6 +2,8 @@
 // messages, consistency-check reports, the file prompts and the wait cursor.
 #pragma once
 
+#include <string>
+
 #include "platform/types.h"
 
 // Shows `text` in an information box captioned "Tessoral"; returns the box result.
@@ -21,3 +23,19 @@ short GetSaveFile(char* file, HWND& owner, const char* title);
 // Bracket a long operation with the hourglass cursor.
 void SetWaitCursor();
 void RestoreCursor();
+
+// The box for a failure inside a file: the exclamation beep, then a
+// task-modal box without owner, captioned "Read failure" or "Write failure",
+// with the stop icon and one OK button, showing `text` (which names the file).
+enum class FileFailure { Read, Write };
+void ReportFileFailure(FileFailure kind, const std::string& text);
+
+// The last file that could not be opened or written, with the system's
+// reason (an errno value), for a caller that names the file beside a message
+// that does not (the batch tool).  The readers and writers note it.
+struct FileError {
+    std::string path;
+    int error = 0;
+};
+void NoteFileError(const char* path, int error);
+const FileError& LastFileError();

@@ -1,10 +1,10 @@
 // The file prompts and the wait cursor.
 #include <cstring>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "platform/commdlg.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 

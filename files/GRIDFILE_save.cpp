@@ -1,27 +1,20 @@
-// Writing the grid file and the write-failure report shared with the x,y,z writer.
+// Writing the grid file.
 #include <string>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "files/GRIDFILE.h"
-#include "files/buffered_output.h"
+#include "files/output_file.h"
 #include "model/number_format.h"
-#include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-
-void ReportGridWriteFailure(const char* fileName) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    const std::string text =
-        std::string("Error writing Grid output to the file ") + fileName + ". Output terminated. ";
-    MessageBox(nullptr, text.c_str(), "Write failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
-    RestoreCursor();
-}
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 
 namespace {
 
 // One block of grid-line coordinates: a line end after every 10th value and
 // one more after the block.  False once a write has failed.
 template <typename Coordinate>
-bool WriteCoordinateBlock(BufferedOutput& out, int count, Coordinate coordinate) {
+bool WriteCoordinateBlock(OutputFile& out, int count, Coordinate coordinate) {
     std::string& text = out.Buffer();
     for (int k = 0; k < count; ++k) {
         AppendScientific(text, coordinate(k));
@@ -33,7 +26,7 @@ bool WriteCoordinateBlock(BufferedOutput& out, int count, Coordinate coordinate)
     return out.Good();
 }
 
-bool WriteGrid(BufferedOutput& out) {
+bool WriteGrid(OutputFile& out) {
     const int nx = Zgrid.xsize();
     const int ny = Zgrid.ysize();
     std::string& text = out.Buffer();
@@ -63,24 +56,10 @@ bool WriteGrid(BufferedOutput& out) {
 
 }  // namespace
 
+int WriteGridFile(const char* path) { return WriteOutputFiles({{path, WriteGrid}}, OutputTerminated); }
+
 int SaveGridData(HWND& window) {
     char file[256];
     if (!GetSaveFile(file, window, "Save grid data to file")) return 0;
-    BufferedOutput out;
-    if (!out.Open(file)) {
-        NotifyUser(11);
-        return 0;
-    }
-    SetWaitCursor();
-    if (!WriteGrid(out)) {
-        ReportGridWriteFailure(file);
-        out.Close();
-        return 0;
-    }
-    if (!out.Close()) {  // the last data reach the disk only here
-        ReportGridWriteFailure(file);
-        return 0;
-    }
-    RestoreCursor();
-    return 1;
+    return WriteGridFile(file);
 }

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 char messageBuffer[256];  // the one buffer for loaded message texts

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/isotropic_mapping.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
 #include "views/saturate16.h"
 
 namespace {

@@ -16,12 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "files/GRIDFILE.h"
-#include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/ROTATE.h"
-#include "views/contour_levels.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 
 namespace {
 
@@ -206,12 +205,10 @@ bool ReadGridFile(GridTextFile& in, GridFileContent& grid) {
 }
 
 void ReportGridReadFailure(const char* fileName) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    const std::string text = std::string("Error reading a grid from file ") + fileName + ". Input terminated. ";
-    MessageBox(nullptr, text.c_str(), "Read failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    ReportFileFailure(FileFailure::Read, std::string("Error reading a grid from file ") + fileName +
+                                             ". Input terminated. ");
     RestoreCursor();
-    PaintContourReset();
-    RotateReset();
+    NewGridInstalled(NewGridLevels::Kept);
     std::strcpy(szTitle, " ");
 }
 
@@ -251,10 +248,7 @@ int LoadGridData(HWND& window, const char* fileName) {
         return 0;
     }
     InstallGrid(grid);
-    NumberOfContours = 10;
-    ContourLinesSet();
-    PaintContourReset();
-    RotateReset();
+    NewGridInstalled(NewGridLevels::TenSpread);
     SetSurfaceTitle(window, fileName);
     RestoreCursor();
     return 1;

@@ -7,12 +7,18 @@
 
 #include <cstdint>
 
+#include "contour/CONTOUR.h"
+
 extern std::int16_t LineMode;     // 0 3d surface, 1 2d map, 2 DXF file
 extern float CurrentLevel;        // the level being traced: the points' z on the 3d surface
 extern std::int16_t ContourPen;   // pen code of the drawn parts: 1 normal, 2 highlighted
 
-// Routes one polyline point (grid coordinates; draw 0 starts a polyline).
-void DoLineTo(float x, float y, int draw);
+// DoLineTo (declared with the tracer in contour/CONTOUR.h) routes one
+// polyline point, in grid coordinates, draw 0 starting a polyline.
+
+// The DXF writer's end of mode 2: one traced point for the DXF file.  The
+// writer (files/DXFOUT) sits above the views and defines it.
+void OutputDXFContourLine(float x, float y, int draw);
 // Draws to (or moves to, pen 0) a logical point on PaintDC.
 void PlotTo(int x, int y, int pen);
 // LineMode = 2.

@@ -5,14 +5,16 @@
 // ScaleY flips the axis.  The view box (set by Scale2dRectangle for the map,
 // by the 3d set-up for the surface) gives the user extent and the scale, the
 // larger of the two ranges.
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
 
 #include <algorithm>
 #include <cmath>
 #include <climits>
 
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "views/saturate16.h"
 
 ViewBoxType ViewBox;

@@ -1,15 +1,17 @@
 // Writing every defined grid node as one "x y z " line.
 #include <string>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "files/GRIDFILE.h"
-#include "files/buffered_output.h"
+#include "files/output_file.h"
 #include "model/number_format.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 
 namespace {
 
-bool WriteTriplets(BufferedOutput& out, float zAdjust) {
+bool WriteTriplets(OutputFile& out, float zAdjust) {
     std::string& text = out.Buffer();
     const int nx = Zgrid.xsize();
     const int ny = Zgrid.ysize();
@@ -32,25 +34,14 @@ bool WriteTriplets(BufferedOutput& out, float zAdjust) {
 
 }  // namespace
 
-int OutputXYZfile(HWND& window) {
+int WriteXYZfile(const char* path) {
     const float zAdjust = ScatterData.zAdjust();
+    return WriteOutputFiles({{path, [zAdjust](OutputFile& out) { return WriteTriplets(out, zAdjust); }}},
+                            OutputTerminated);
+}
+
+int OutputXYZfile(HWND& window) {
     char file[256];
     if (!GetSaveFile(file, window, "Save grid in XYZ format to file")) return 0;
-    BufferedOutput out;
-    if (!out.Open(file)) {
-        NotifyUser(11);
-        return 0;
-    }
-    SetWaitCursor();
-    if (!WriteTriplets(out, zAdjust)) {
-        ReportGridWriteFailure(file);
-        out.Close();
-        return 0;
-    }
-    if (!out.Close()) {
-        ReportGridWriteFailure(file);
-        return 0;
-    }
-    RestoreCursor();
-    return 1;
+    return WriteXYZfile(file);
 }

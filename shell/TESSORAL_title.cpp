@@ -6,7 +6,7 @@
 #include "model/number_format.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
 
 void ResetTitleAndLimit(HWND& hwnd) {
     PointLimit = std::int32_t(ScatterData.MaximumPoints());

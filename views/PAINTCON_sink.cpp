@@ -1,11 +1,10 @@
 // The line sink: DoLineTo routes each traced point by LineMode; PlotTo draws
 // a logical point with its pen code.
-#include "views/line_sink.h"
+#include "views/PAINTCON_sink.h"
 
-#include "files/DXFOUT.h"
-#include "shell/UTILITYS.h"
-#include "views/contour_levels.h"
-#include "views/mapping.h"
+#include "base/UTILITYS.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
 
 std::int16_t LineMode = 1;
 float CurrentLevel = 0;

@@ -1,8 +1,9 @@
 // Contour levels, highlighting, the surface z-ratio and the saved stores.
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
+#include "model/SURFGRID.h"
 #include "views/ROTATE.h"
 
 float ContourLines[100] = {};
@@ -60,4 +61,11 @@ int PaintSurfaceRatio(int percent) {
     RotateReset();
     SavedLines3d.Reset();
     return previous;
+}
+
+void NewGridInstalled(NewGridLevels levels) {
+    if (levels == NewGridLevels::Ten || levels == NewGridLevels::TenSpread) NumberOfContours = 10;
+    if (levels == NewGridLevels::Spread || levels == NewGridLevels::TenSpread) ContourLinesSet();
+    PaintContourReset();
+    RotateReset();
 }
