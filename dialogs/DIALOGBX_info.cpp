@@ -149,6 +149,9 @@ BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
         default: return 0;
         }
     case WM_CLOSE: Close(hDlg); return 1;
+    case WM_DESTROY:  // also when the main window goes first
+        if (hGridLocationDlgBox == hDlg) hGridLocationDlgBox = nullptr;
+        return 0;
     default: return 0;
     }
 }
