@@ -1,9 +1,9 @@
-// The window and viewport set-up that centres the picture in a drawing area.
+// The window and viewport set-up on a surface, and the centring of the
+// picture in a drawing area.
 //
 // The picture's window (whole picture with its margin, or the zoomed window)
 // is shown undistorted in the area: isotropic mapping, with the viewport
 // origin moved so that the picture sits in the middle of the longer side.
-#include <algorithm>
 #include <cstdlib>
 
 #include "platform/isotropic_mapping.h"
@@ -11,24 +11,17 @@
 #include "views/saturate16.h"
 
 namespace {
-
 const int Margin = 400;
 
-IsotropicMapping CurrentMapping() {
-    const PORT& window = WindowPort();
-    const PORT& viewport = ViewportPort();
-    IsotropicMapping mapping;
-    mapping.windowOriginX = window.xOrigin;
-    mapping.windowOriginY = window.yOrigin;
-    mapping.windowExtentX = window.xExtent;
-    mapping.windowExtentY = window.yExtent;
-    mapping.viewportOriginX = viewport.xOrigin;
-    mapping.viewportOriginY = viewport.yOrigin;
-    mapping.viewportExtentX = viewport.xExtent;
-    mapping.viewportExtentY = viewport.yExtent;
-    return mapping;
+void ApplyWindow(HDC& dc, const PORT& p) {
+    SetWindowExt(dc, p.xExtent, p.yExtent);
+    SetWindowOrg(dc, p.xOrigin, p.yOrigin);
 }
 
+void ApplyViewport(HDC& dc, const PORT& p) {
+    SetViewportExt(dc, p.xExtent, p.yExtent);
+    SetViewportOrg(dc, p.xOrigin, p.yOrigin);
+}
 }  // namespace
 
 void SetNewWinPort(const PORT& window) {
@@ -47,14 +40,40 @@ PORT WholePictureWindow() {
     return window;
 }
 
-void CentreDisplayArea(const RECT& area, int zoomed) {
+void SetNewWin(HDC& dc, PORT p) {
+    ApplyWindow(dc, p);
+    SetNewWinPort(p);
+}
+
+void SetNewView(HDC& dc, PORT p) {
+    ApplyViewport(dc, p);
+    SetNewViewPort(p);
+}
+
+void SetNewWinView(HDC& dc, PORT win, PORT view) {
+    SetNewWin(dc, win);
+    SetNewView(dc, view);
+}
+
+void SetCurrentWinView(HDC& dc) {
+    ApplyWindow(dc, WindowPort());
+    ApplyViewport(dc, ViewportPort());
+}
+
+void SetCurrentWin(HDC& dc) { ApplyWindow(dc, WindowPort()); }
+
+void SetExtents(HDC& dc) { SetNewWin(dc, WholePictureWindow()); }
+
+void CentreDisplay(HDC& dc, RECT& area, int zoomed) {
+    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetMapMode(dc, MM_ISOTROPIC);
     VisibleRect() = area;
-    if (!zoomed) SetNewWinPort(WholePictureWindow());
+    if (!zoomed) SetExtents(dc);
     PORT viewport;
     viewport.xExtent = area.right;
     viewport.yExtent = area.bottom;
     if (area.bottom <= 0) {
-        SetNewViewPort(viewport);  // no height: no centring
+        SetNewView(dc, viewport);  // no height: no centring
     } else {
         const long width = area.right, height = area.bottom;
         const long W = WindowPort().xExtent, H = WindowPort().yExtent;
@@ -64,13 +83,19 @@ void CentreDisplayArea(const RECT& area, int zoomed) {
             else
                 viewport.xOrigin = Saturate16((width - height * W / H) / 2);
         }
-        if (zoomed) SetNewWinPort(ZoomPort());
-        SetNewViewPort(viewport);
+        if (zoomed) SetNewWinView(dc, ZoomPort(), viewport);
+        else SetNewView(dc, viewport);
     }
-    const IsotropicMapping mapping = CurrentMapping();
     RECT& visible = VisibleRect();
-    const POINT topLeft = mapping.DeviceToLogical(POINT{visible.left, visible.top});
-    const POINT bottomRight = mapping.DeviceToLogical(POINT{visible.right, visible.bottom});
-    visible = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    POINT corners[2] = {POINT{visible.left, visible.top}, POINT{visible.right, visible.bottom}};
+    DPtoLP(dc, corners, 2);
+    visible = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
     ZoomPort() = WindowPort();
+}
+
+void CentreDisplayArea(const RECT& area, int zoomed) {
+    HDC scratch = CreateMetaFile(nullptr);
+    RECT copy = area;
+    CentreDisplay(scratch, copy, zoomed);
+    DeleteMetaFile(CloseMetaFile(scratch));
 }

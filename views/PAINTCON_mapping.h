@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/gdi.h"
 #include "platform/types.h"
 
 struct PORT {
@@ -41,10 +42,22 @@ RECT& VisibleRect();
 void SetNewWinPort(const PORT& window);  // PreviousWindowPort = WindowPort; WindowPort = window
 void SetNewViewPort(const PORT& viewport);
 PORT WholePictureWindow();  // the picture of the view box with its margin on every side
-// Centres the current window in area (device units): sets WindowPort (the
-// whole picture unless zoomed, then ZoomPort), ViewportPort, VisibleRect in
-// logical units, and ZoomPort = WindowPort.
+// CentreDisplay's state changes without a surface (on a recording that is
+// thrown away): WindowPort, ViewportPort, VisibleRect, ZoomPort.
 void CentreDisplayArea(const RECT& area, int zoomed);
+
+// Window and viewport on a surface.
+void SetNewWin(HDC& dc, PORT p);  // window extent and origin; PreviousWindowPort = WindowPort; WindowPort = p
+void SetNewView(HDC& dc, PORT p);  // viewport extent and origin; ViewportPort = p
+void SetNewWinView(HDC& dc, PORT win, PORT view);
+void SetCurrentWinView(HDC& dc);  // WindowPort then ViewportPort, no state change
+void SetCurrentWin(HDC& dc);      // WindowPort only
+void SetExtents(HDC& dc);         // the whole-picture window through SetNewWin
+// Prepares dc to draw the view into area (device units): fills it white,
+// MM_ISOTROPIC, the whole picture (or ZoomPort when zoomed) centred and
+// undistorted; VisibleRect becomes the area in logical units; ZoomPort the
+// window used.
+void CentreDisplay(HDC& dc, RECT& area, int zoomed);
 
 int ZoomViewDouble(POINT centre, int ZoomFactor);
 void ZoomViewPrevious();

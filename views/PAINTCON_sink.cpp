@@ -5,11 +5,12 @@
 #include "base/UTILITYS.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_mapping.h"
+#include "views/PAINTCON_pens.h"
 
 std::int16_t LineMode = 1;
 float CurrentLevel = 0;
 std::int16_t ContourPen = 1;
-PaintSurface PaintDC;
+HDC PaintDC = nullptr;
 
 namespace {
 void IdentityTransform(float x, float y, float, float& h, float& v) {
@@ -58,7 +59,18 @@ void DoLineTo(float x, float y, int draw) {
 }
 
 void PlotTo(int x, int y, int pen) {
-    if (PaintDC.plot != nullptr) PaintDC.plot(PaintDC.context, x, y, pen);
+    switch (pen) {
+    case 0: MoveTo(PaintDC, x, y); break;
+    case 1:
+        SelectObject(PaintDC, SolidPen);
+        LineTo(PaintDC, x, y);
+        break;
+    case 2:
+        SelectObject(PaintDC, DottedPen);
+        LineTo(PaintDC, x, y);
+        break;
+    default: break;
+    }
 }
 
 void SetDXFoutputMode() { LineMode = 2; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "contour/CONTOUR.h"
+#include "platform/gdi.h"
 
 extern std::int16_t LineMode;     // 0 3d surface, 1 2d map, 2 DXF file
 extern float CurrentLevel;        // the level being traced: the points' z on the 3d surface
@@ -24,14 +25,8 @@ void PlotTo(int x, int y, int pen);
 // LineMode = 2.
 void SetDXFoutputMode();
 
-// The surface PlotTo draws on during a paint.  The drawing layer plugs its
-// MoveTo / pen selection / LineTo in as `plot`; with no plot function PlotTo
-// draws nothing.
-struct PaintSurface {
-    void (*plot)(void* context, int x, int y, int pen) = nullptr;
-    void* context = nullptr;
-};
-extern PaintSurface PaintDC;
+// The surface PlotTo draws on; set by the painters at the start of a paint.
+extern HDC PaintDC;
 
 // The 3d surface transform of mode 0: grid point (x, y, z) to the horizontal
 // and vertical coordinates (h, v) of the rotated and projected surface.  The
