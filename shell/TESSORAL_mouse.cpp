@@ -7,7 +7,7 @@
 // the lookup command 70, what lies under the click.
 #include "dialogs/DIALOGBX.h"
 #include "platform/dialog.h"
-#include "platform/isotropic_mapping.h"
+#include "platform/gdi.h"
 #include "platform/menu.h"
 #include "platform/message.h"
 #include "resources/resource_ids.h"
@@ -18,19 +18,15 @@
 namespace {
 
 // The client position of a mouse message in the logical units of the view
-// last painted: the window and viewport of that paint, isotropic.
-POINT ClickToLogical(LPARAM lParam) {
-    const POINT device{std::int16_t(LOWORD(lParam)), std::int16_t(HIWORD(lParam))};
-    IsotropicMapping mapping;
-    mapping.windowOriginX = WindowPort().xOrigin;
-    mapping.windowOriginY = WindowPort().yOrigin;
-    mapping.windowExtentX = WindowPort().xExtent;
-    mapping.windowExtentY = WindowPort().yExtent;
-    mapping.viewportOriginX = ViewportPort().xOrigin;
-    mapping.viewportOriginY = ViewportPort().yOrigin;
-    mapping.viewportExtentX = ViewportPort().xExtent;
-    mapping.viewportExtentY = ViewportPort().yExtent;
-    return mapping.DeviceToLogical(device);
+// last painted: a window context set up with that paint's window and viewport.
+POINT ClickToLogical(HWND hwnd, LPARAM lParam) {
+    POINT at{std::int16_t(LOWORD(lParam)), std::int16_t(HIWORD(lParam))};
+    HDC dc = GetDC(hwnd);
+    SetMapMode(dc, MM_ISOTROPIC);
+    SetCurrentWinView(dc);
+    DPtoLP(dc, &at, 1);
+    ReleaseDC(hwnd, dc);
+    return at;
 }
 
 bool NoGridToAskAbout() { return DoGenerateGrid || !GridGeneratedOK; }
@@ -44,7 +40,7 @@ void CheckItem(HWND hwnd, UINT id, bool checked) {
 LRESULT OnLeftButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     if (NoGridToAskAbout()) return DefWindowProc(hwnd, WM_LBUTTONDOWN, wParam, lParam);
     Zooming = 1;
-    ZoomPoint = ClickToLogical(lParam);
+    ZoomPoint = ClickToLogical(hwnd, lParam);
     if (ZoomViewDouble(ZoomPoint, ZoomFactor)) InvalidateRect(hwnd, nullptr, 0);
     return 0;
 }
@@ -53,7 +49,7 @@ LRESULT OnRightButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const ContourOptionsType& o = DrawingOptions;
     if (NoGridToAskAbout() || !(o.DataPoints || o.LabelZ || o.TransparentGrid || o.HiddenGrid))
         return DefWindowProc(hwnd, WM_RBUTTONDOWN, wParam, lParam);
-    InfoPoint = ClickToLogical(lParam);
+    InfoPoint = ClickToLogical(hwnd, lParam);
     if (hGridLocationDlgBox == nullptr)
         hGridLocationDlgBox = CreateDialog(hInst, "GRIDCOORDINATEINFO", hwnd, GRIDCOORDINATEINFODLGPROC);
     if (hGridLocationDlgBox == nullptr) return 0;
