@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "gui/program_fixture.h"
 #include "platform/isotropic_mapping.h"
@@ -85,7 +86,7 @@ TEST_F(ZoomInfoTest, RightClickOnPointTenShowsItAndUncheckingRegenerates) {
     Press(Qt::RightButton, PixelOf(2.2f, 1.8f));
     HWND dialog = hGridLocationDlgBox;
     ASSERT_NE(dialog, nullptr);
-    QWidget* box = NativeWidget(dialog);
+    QPointer<QWidget> box = NativeWidget(dialog);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->windowTitle().toStdString(), "Information for");
     EXPECT_EQ(ControlText(dialog, IdInfoKind), "Data Point:");
@@ -110,7 +111,7 @@ TEST_F(ZoomInfoTest, RightClickOnPointTenShowsItAndUncheckingRegenerates) {
     ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox != nullptr; }));
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(hGridLocationDlgBox, nullptr);
-    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
     EXPECT_EQ(ScatterData.flags(9), 0);
 }
 
