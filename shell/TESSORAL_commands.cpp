@@ -78,6 +78,6 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdHelp:
         if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(1);
         break;
-    default: break;
+    default: ZoomOrLookupCommand(hwnd, id); break;
     }
 }
