@@ -234,6 +234,10 @@ private:
             g.undefinedZ = z;
             return true;
         }
+        if (arg == "--turn") return Whole(arg, inlineValue, -32768, 32767, o.turn);
+        if (arg == "--tilt") return Whole(arg, inlineValue, 0, 65535, o.tilt);
+        if (arg == "--projection") return Whole(arg, inlineValue, 0, 65535, o.projection);
+        if (arg == "--zratio") return Whole(arg, inlineValue, 0, 65535, o.zratio);
         if (arg == "--no-generate") return Flag(inlineValue, arg, o.noGenerate);
         if (arg == "--save-grid") return Output(arg, inlineValue, o.saveGrid, false);
         if (arg == "--xyz") return Output(arg, inlineValue, o.xyz, false);
@@ -313,6 +317,12 @@ const char* UsageText() {
            "  --undefined Z        height for nodes without an estimate, in input units\n"
            "                       (default: such nodes stay undefined)\n"
            "  --no-generate        do not generate (with --load-grid the grid stays as loaded)\n"
+           "  --turn DEG           3d view: angle about the grid, -32768 to 32767 (default 35)\n"
+           "  --tilt DEG           3d view: angle above the grid, 0 to 65535 (default 35)\n"
+           "  --projection P       3d view: perspective distance factor, 0 for a parallel\n"
+           "                       view (default 5)\n"
+           "  --zratio PCT         3d view: height of the surface in percent of the grid's\n"
+           "                       x extent, 0 for true scale, at most 200 (default 60)\n"
            "\n"
            "Outputs, any of:\n"
            "  --save-grid FILE     Tessoral grid file\n"

@@ -4,8 +4,9 @@
 //      Generation Options", which the next input uses;
 //   3. the input command (points, the test data or a grid file); if it reads
 //      nothing the run ends there;
-//   4. "Grid Line Coordinates" and the other fields of "Grid Generation
-//      Options", each as its OK would apply them;
+//   4. "Grid Line Coordinates", the other fields of "Grid Generation
+//      Options", "3d Rotation Parameters" and "Change Surface Z-Ratio", each
+//      as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
 //   6. the save and export commands.
 // The program would also generate after step 3 and after each dialog of step
@@ -109,6 +110,9 @@ int RunBatch(const BatchOptions& options) {
     if (ReadInput(window, options)) {
         if (options.gridLines) GridLineCoordinatesOK(window, *options.gridLines);
         if (!options.generation.Empty()) GridGenerationOptionsOK(options.generation);
+        if (options.turn || options.tilt || options.projection)
+            RotationParametersOK(options.turn, options.tilt, options.projection);
+        if (options.zratio) SurfaceZRatioOK(*options.zratio);
         if (!options.noGenerate) GenerateGridNow(window);
 
         if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;

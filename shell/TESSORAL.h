@@ -33,5 +33,16 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void MainWindowCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
 void StartGeneration(HWND hwnd);
+// The View menu's choice of view (17, 18) and the switches 21, 22, 26 and 33.
+void ViewMenuCommand(HWND hwnd, UINT id);
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);
+
+// The mouse on the main window: a left click zooms (or pans) around the
+// clicked point, a right click asks what lies under it.  Both are passed to
+// the default handling while a grid is generated or when there is none.
+LRESULT OnLeftButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+LRESULT OnRightButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+// The Zoom menu (commands 53, 52, 54, 55) and the lookup command 70; false
+// for any other command.
+bool ZoomOrLookupCommand(HWND hwnd, UINT id);

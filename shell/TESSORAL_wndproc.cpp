@@ -54,6 +54,8 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY: return OnDestroy(hwnd);
     case WM_COMMAND: MainWindowCommand(hwnd, UINT(wParam)); return 0;
     case WM_PAINT: return OnPaint(hwnd);
+    case WM_LBUTTONDOWN: return OnLeftButtonDown(hwnd, wParam, lParam);
+    case WM_RBUTTONDOWN: return OnRightButtonDown(hwnd, wParam, lParam);
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
