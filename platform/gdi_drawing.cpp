@@ -44,6 +44,7 @@ BOOL LineTo(HDC dc, int x, int y) {
     const POINT from = context->position;
     context->position = POINT{Clamp16(x), Clamp16(y)};
     if (Record(*context, Call(MetafileCall::Kind::LineTo, context->position.x, context->position.y))) return 1;
+    if (from.x == context->position.x && from.y == context->position.y) return 1;  // a line to its start draws nothing
     context->device->Segment(ToDevice(*context, from.x, from.y),
                              ToDevice(*context, context->position.x, context->position.y),
                              DevicePenOf(*context, PenOf(*context)));

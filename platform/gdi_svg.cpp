@@ -123,6 +123,7 @@ public:
             y = call.b;
             break;
         case MetafileCall::Kind::LineTo:
+            if (call.a == x && call.b == y) break;  // a line to its start draws nothing
             if (polyline.empty()) polyline = Number(x) + "," + Number(y);
             polyline += " " + Number(call.a) + "," + Number(call.b);
             x = call.a;
@@ -199,7 +200,7 @@ private:
             const double oy = mapMode == MM_ISOTROPIC ? mapping.viewportOriginY - mapping.windowOriginY * sy
                                                       : mapping.viewportOriginY - mapping.windowOriginY;
             out += "<g transform=\"matrix(" + Number(sx) + " 0 0 " + Number(sy) + " " + Number(ox) + " " + Number(oy) +
-                   ")\" stroke-linecap=\"square\" stroke-linejoin=\"miter\">\n";
+                   ")\" stroke-linejoin=\"miter\">\n";
             transformOpen = true;
         }
     }

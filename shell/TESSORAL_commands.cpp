@@ -10,6 +10,8 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "shell/TESSORAL_paint.h"
+#include "shell/TESSORAL_view_commands.h"
 #include "shell/UTILITYS.h"
 
 namespace {
@@ -72,6 +74,8 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdHelp:
         if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(1);
         break;
-    default: break;
+    case CmdPrint: PrintCommand(hwnd); break;
+    case CmdCopy: CopyToClipboard(hwnd); break;
+    default: ViewCommand(hwnd, id); break;
     }
 }

@@ -1,0 +1,35 @@
+// The window paint and the view drawn on a prepared surface.
+#include "shell/TESSORAL_paint.h"
+
+#include "shell/TESSORAL.h"
+#include "shell/UTILITYS.h"
+#include "views/PAINTCON.h"
+
+void DrawView(HDC& dc, RECT& area) {
+    if (PaintState == PaintState3d) {
+        Scale3dCube();
+        CentreDisplay(dc, area, Zooming);
+        Paint3dSurface(dc, DrawingOptions);
+    } else {
+        Scale2dRectangle();
+        CentreDisplay(dc, area, Zooming);
+        Paint2dSurface(dc, DrawingOptions);
+    }
+}
+
+LRESULT PaintMainWindow(HWND hwnd) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    SetWaitCursor();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (DoGenerateGrid == 1 || GridGeneratedOK == 0) {
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    } else {
+        DrawView(dc, client);
+        SetSurfaceTitle(hwnd, FileName);
+    }
+    RestoreCursor();
+    EndPaint(hwnd, &paint);
+    return 0;
+}
