@@ -17,18 +17,22 @@ void DrawView(HDC& dc, RECT& area) {
     }
 }
 
+bool PaintClientArea(HDC& dc, RECT& client) {
+    if (DoGenerateGrid == 1 || GridGeneratedOK == 0) {
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        return false;
+    }
+    DrawView(dc, client);
+    return true;
+}
+
 LRESULT PaintMainWindow(HWND hwnd) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
     SetWaitCursor();
     RECT client;
     GetClientRect(hwnd, &client);
-    if (DoGenerateGrid == 1 || GridGeneratedOK == 0) {
-        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    } else {
-        DrawView(dc, client);
-        SetSurfaceTitle(hwnd, FileName);
-    }
+    if (PaintClientArea(dc, client)) SetSurfaceTitle(hwnd, FileName);
     RestoreCursor();
     EndPaint(hwnd, &paint);
     return 0;

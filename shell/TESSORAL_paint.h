@@ -9,6 +9,10 @@
 // The current view (PaintState) drawn into area (device units) of dc: the
 // view box, CentreDisplay with Zooming, then the painter.
 void DrawView(HDC& dc, RECT& area);
+// What a window paint draws on a client area of `client` (device units):
+// white while generating or without a grid, otherwise the view.  Returns
+// whether the view was drawn.
+bool PaintClientArea(HDC& dc, RECT& client);
 // WM_PAINT: white while generating or without a grid, otherwise the view,
 // then the title of the visible range.
 LRESULT PaintMainWindow(HWND hwnd);
