@@ -1,0 +1,121 @@
+// The DXF writer: prompt, then grid lines, data points and contour lines.
+#include <string>
+
+#include "contour/CONTOUR.h"
+#include "files/DXFOUT.h"
+#include "files/DXFOUT_state.h"
+#include "platform/user.h"
+#include "shell/TESSORAL.h"
+#include "shell/UTILITYS.h"
+#include "views/PAINTCON_point_text.h"
+#include "views/contour_levels.h"
+#include "views/line_sink.h"
+
+namespace {
+
+void ReportDXFWriteFailure(const char* path) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    const std::string text = std::string("Error writing DXF output to the file ") + path + ". Output terminated. ";
+    MessageBox(nullptr, text.c_str(), "Write failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    RestoreCursor();
+}
+
+// Both passes: lines of constant y, then lines of constant x, each segment
+// only between two defined nodes.
+bool WriteGridLines(BufferedOutput& out) {
+    const std::string layer = "GRID";
+    const int nx = Zgrid.xsize();
+    const int ny = Zgrid.ysize();
+    for (int i = 0; i + 1 < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const float z1 = Zgrid.z(i, j), z2 = Zgrid.z(i + 1, j);
+            if (z1 < 0 || z2 < 0) continue;
+            dxf::AppendLine(out.Buffer(), layer, Zgrid.x(i), Zgrid.y(j), dxf::OutputZ(z1), Zgrid.x(i + 1),
+                            Zgrid.y(j), dxf::OutputZ(z2));
+            if (!out.Good()) return false;
+        }
+    }
+    for (int j = 0; j + 1 < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const float z1 = Zgrid.z(i, j), z2 = Zgrid.z(i, j + 1);
+            if (z1 < 0 || z2 < 0) continue;
+            dxf::AppendLine(out.Buffer(), layer, Zgrid.x(i), Zgrid.y(j), dxf::OutputZ(z1), Zgrid.x(i),
+                            Zgrid.y(j + 1), dxf::OutputZ(z2));
+            if (!out.Good()) return false;
+        }
+    }
+    return true;
+}
+
+// Every point, those excluded from generation included.
+bool WriteDataPoints(BufferedOutput& out, const ContourOptionsType& options) {
+    const float height = float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02);
+    const bool labelled = options.LabelXY || options.LabelZ || options.LabelComments;
+    const long count = ScatterData.Size();
+    for (long i = 0; i < count; ++i) {
+        const float x = ScatterData.x(i), y = ScatterData.y(i), z = dxf::OutputZ(ScatterData.z(i));
+        dxf::AppendPoint(out.Buffer(), x, y, z);
+        if (!out.Good()) return false;
+        if (labelled) {
+            dxf::AppendText(out.Buffer(), x, y, z, height, FormatDataPointText(i).get());
+            if (!out.Good()) return false;
+        }
+    }
+    return true;
+}
+
+// Every level through the tracer and the line sink's DXF mode; false once the
+// sink has failed to write.
+bool WriteContours() {
+    SetDXFoutputMode();
+    for (int k = 0; k < NumberOfContours; ++k) {
+        if (dxf::DXFWriteError) return false;
+        dxf::SetLevel(ContourLines[k]);
+        Contour(Zgrid, dxf::DXFLevel);
+    }
+    return !dxf::DXFWriteError;
+}
+
+bool WriteDrawing(BufferedOutput& out, const ContourOptionsType& options, unsigned paintState) {
+    out.Buffer() += "999\r\nDXF output created by Tessoral.\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    if (!out.Good()) return false;
+    if ((options.TransparentGrid || options.HiddenGrid) && !WriteGridLines(out)) return false;
+    if (options.DataPoints && ScatterData.Size() > 2 && !WriteDataPoints(out, options)) return false;
+    if ((options.Contours3d || paintState == unsigned(PaintState2d)) && !WriteContours()) return false;
+    out.Buffer() += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    return out.Good();
+}
+
+}  // namespace
+
+int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintState) {
+    BufferedOutput out;
+    if (!out.Open(path)) {
+        NotifyUser(11);
+        return 0;
+    }
+    SetWaitCursor();
+    Zgrid.zratio(0);
+    dxf::DXFWriteError = 0;
+    dxf::DXFzAdjust = ScatterData.zAdjust();
+    dxf::Output = &out;
+    const bool written = WriteDrawing(out, options, paintState);
+    dxf::Output = nullptr;
+    if (!written) {
+        ReportDXFWriteFailure(path);
+        out.Close();
+        return 0;
+    }
+    if (!out.Close()) {  // the last data reach the disk only here
+        ReportDXFWriteFailure(path);
+        return 0;
+    }
+    RestoreCursor();
+    return 1;
+}
+
+int OutputDXFfile(HWND& window, ContourOptionsType options, unsigned paintState) {
+    char file[256];
+    if (!GetSaveFile(file, window, "Generate DXF output to file")) return 0;
+    return WriteDXFfile(file, options, paintState);
+}

@@ -1,0 +1,44 @@
+// Data point labels.
+#include "views/PAINTCON_point_text.h"
+
+#include <cstring>
+#include <string>
+
+#include "files/LOADDATA.h"
+#include "model/number_format.h"
+#include "shell/TESSORAL.h"
+#include "views/drawing_options.h"
+
+namespace {
+constexpr int LabelPrecision = 3;
+}
+
+std::unique_ptr<char[]> FormatDataPointText(long i) {
+    std::string text;
+    if (DrawingOptions.LabelXY) {
+        double xOffset = 0, yOffset = 0;
+        LoadNormalization(xOffset, yOffset);
+        const double x = double(ScatterData.x(i)) + xOffset;
+        const double y = double(ScatterData.y(i)) + yOffset;
+        if (NOSData) {
+            text += std::to_string(ConvertDecDeg(x));
+            text += ',';
+            text += std::to_string(ConvertDecDeg(y));
+        } else {
+            text += FormatGeneral(x, LabelPrecision);
+            text += ',';
+            text += FormatGeneral(y, LabelPrecision);
+        }
+    }
+    if (DrawingOptions.LabelZ) {
+        if (!text.empty()) text += ',';
+        text += FormatGeneral(double(ScatterData.z(i)) - double(ScatterData.zAdjust()), LabelPrecision);
+    }
+    if (DrawingOptions.LabelComments) {
+        if (!text.empty()) text += ',';
+        text += ScatterData.comment(i);
+    }
+    auto result = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(result.get(), text.c_str(), text.size() + 1);
+    return result;
+}
