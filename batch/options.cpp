@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -170,6 +171,42 @@ private:
         return true;
     }
 
+    // One of `names`; `apply` receives its index.
+    template <typename Apply>
+    bool Choice(std::string_view name, std::optional<std::string_view> inlineValue, bool& given,
+                std::initializer_list<const char*> names, Apply apply) {
+        std::string_view text;
+        if (!Once(given, name) || !Value(name, inlineValue, text)) return false;
+        given = true;
+        int k = 0;
+        std::string list;
+        for (const char* choice : names) {
+            if (text == choice) {
+                apply(k);
+                return true;
+            }
+            list += (k == 0 ? "" : k + 1 == int(names.size()) ? " or " : ", ");
+            list += choice;
+            ++k;
+        }
+        return Fail(std::string(name) + " needs " + list + ", not " + Quoted(text));
+    }
+
+    // --labels xy,z,comments: any of the three, comma-separated.
+    bool Labels(std::string_view name, std::optional<std::string_view> inlineValue) {
+        BatchOptions& o = result.options;
+        std::string_view text;
+        if (!Once(o.labelsGiven, name) || !Value(name, inlineValue, text)) return false;
+        o.labelsGiven = true;
+        for (std::string_view part : SplitCommas(text)) {
+            if (part == "xy") o.picture.labelXY = true;
+            else if (part == "z") o.picture.labelZ = true;
+            else if (part == "comments") o.picture.labelComments = true;
+            else return Fail("--labels needs any of xy, z and comments separated by commas, not " + Quoted(text));
+        }
+        return true;
+    }
+
     bool Option(std::string_view arg, std::optional<std::string_view> inlineValue) {
         BatchOptions& o = result.options;
         GenerationOptionsRequest& g = o.generation;
@@ -217,6 +254,23 @@ private:
         if (arg == "--save-grid") return Output(arg, inlineValue, o.saveGrid, false);
         if (arg == "--xyz") return Output(arg, inlineValue, o.xyz, false);
         if (arg == "--ers") return Output(arg, inlineValue, o.ers, true);
+        if (arg == "--dxf") return Output(arg, inlineValue, o.dxf, false);
+        if (arg == "--geotiff") return Output(arg, inlineValue, o.geotiff, false);
+        if (arg == "--crs") {
+            std::string_view text;
+            if (!Once(o.crs.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            if (text.empty()) return Fail("--crs needs a coordinate system, for example EPSG:32610");
+            o.crs = std::string(text);
+            return true;
+        }
+        if (arg == "--view") return Choice(arg, inlineValue, o.viewGiven, {"2d", "3d"}, [&](int k) {
+            o.picture.view3d = k == 1;
+        });
+        if (arg == "--grid") return Choice(arg, inlineValue, o.gridGiven, {"none", "hidden", "transparent"},
+                                           [&](int k) { o.picture.grid = k; });
+        if (arg == "--contours") return Flag(inlineValue, arg, o.picture.contours3d);
+        if (arg == "--data-points") return Flag(inlineValue, arg, o.picture.dataPoints);
+        if (arg == "--labels") return Labels(arg, inlineValue);
         if (arg == "-q" || arg == "--quiet") return Flag(inlineValue, "--quiet", o.quiet);
         if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + Quoted(arg));
         return Fail("unexpected argument " + Quoted(arg) + " (input files follow --metric, --nos, --dca or --load-grid)");
@@ -237,11 +291,17 @@ private:
             Fail("no input: give one of --metric FILE, --nos FILE, --dca FILE, --load-grid FILE or --test-data");
             return;
         }
+        if (o.crs && !o.geotiff) {
+            Fail("--crs records the coordinate system of --geotiff: give --geotiff FILE too");
+            return;
+        }
         std::vector<std::pair<std::string, std::string>> written;  // file, option
         if (o.saveGrid) written.emplace_back(*o.saveGrid, "--save-grid");
         if (o.xyz) written.emplace_back(*o.xyz, "--xyz");
         if (o.ers)
             for (const std::string& name : ErMapperNames(*o.ers)) written.emplace_back(name, "--ers");
+        if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
+        if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
                 if (written[a].first == written[b].first) {
@@ -299,6 +359,20 @@ const char* UsageText() {
            "  --save-grid FILE     Tessoral grid file\n"
            "  --xyz FILE           x y z triplets of the defined nodes\n"
            "  --ers FILE           ER Mapper header FILE (extension .ers) and raster beside it\n"
+           "  --dxf FILE           DXF drawing of what the view shows (see below)\n"
+           "  --geotiff FILE       single-band float GeoTIFF of the grid: one pixel per node,\n"
+           "                       centred on it (pixel is point), z in input units,\n"
+           "                       undefined nodes -99999 (the nodata value)\n"
+           "  --crs CODE           coordinate system recorded in the GeoTIFF, e.g. EPSG:32610\n"
+           "\n"
+           "What the drawing shows, as the View menu and \"View Data Point Options\" set it:\n"
+           "  --view 2d|3d         the 2d contour map (default) or the 3d surface; the DXF\n"
+           "                       holds contour lines in 2d, and in 3d only with --contours\n"
+           "  --contours           contour lines on the 3d surface\n"
+           "  --grid hidden|transparent|none\n"
+           "                       grid lines (default hidden, as the menu starts)\n"
+           "  --data-points        the data points (when the store holds more than two)\n"
+           "  --labels LIST        label each point with any of xy, z, comments\n"
            "\n"
            "  -q, --quiet          no progress bar (shown only when stderr is a terminal)\n"
            "  -h, --help           this text\n"

@@ -35,6 +35,18 @@ struct GenerationOptionsRequest {
     }
 };
 
+// What a drawn output shows: the view and the switches of the View menu and
+// "View Data Point Options" (defaults as at start-up).
+struct PictureRequest {
+    bool view3d = false;        // --view 3d
+    bool contours3d = false;    // --contours: contour lines on the 3d surface
+    int grid = 1;               // --grid: 0 none, 1 hidden surface grid, 2 transparent grid
+    bool dataPoints = false;    // --data-points
+    bool labelXY = false;       // --labels xy,z,comments
+    bool labelZ = false;
+    bool labelComments = false;
+};
+
 struct BatchOptions {
     InputKind input = InputKind::None;
     std::string inputFile;  // empty for the test data
@@ -51,6 +63,12 @@ struct BatchOptions {
     std::optional<std::string> saveGrid;
     std::optional<std::string> xyz;
     std::optional<std::string> ers;
+    std::optional<std::string> dxf;
+    std::optional<std::string> geotiff;
+    std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
+
+    PictureRequest picture;
+    bool viewGiven = false, gridGiven = false, labelsGiven = false;
 
     bool quiet = false;
 };

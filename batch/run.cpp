@@ -7,7 +7,8 @@
 //   4. "Grid Line Coordinates" and the other fields of "Grid Generation
 //      Options", each as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
-//   6. the save and export commands.
+//   6. the save and export commands; then the view and drawing switches of
+//      the View menu, and the DXF drawing of that view.
 // The program would also generate after step 3 and after each dialog of step
 // 4; those grids are replaced node by node by the one of step 5, which does
 // not depend on them, so only the last generation is run.
@@ -96,6 +97,9 @@ int RunBatch(const BatchOptions& options) {
             failed = true;
         if (options.xyz && !SaveGridOutput(window, backend, OutputKind::Xyz, *options.xyz)) failed = true;
         if (options.ers && !SaveGridOutput(window, backend, OutputKind::ErMapper, *options.ers)) failed = true;
+        ApplyPicture(options.picture);
+        if (options.dxf && !DxfOutput(*options.dxf)) failed = true;
+        if (options.geotiff && !GeoTiffOutput(*options.geotiff, options.crs.value_or(""))) failed = true;
     }
 
     ProgressClear();
