@@ -9,6 +9,7 @@
 #include "dxf_reader.h"
 #include "files/DXFOUT.h"
 #include "platform/user.h"
+#include "support/ogr_readback.h"
 #include "views/line_sink.h"
 
 namespace {
@@ -42,6 +43,14 @@ TEST_F(DxfOutputTest, SmallDrawingMatchesTheHandMadeFile) {
     const std::string expected = ReadWholeFile(TestDataPath("dxf_small_expected.dxf"));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(ReadWholeFile(path), expected);
+
+    // An independent reader sees the same drawing.
+    const OgrDxf read = ReadDxfWithOgr(path);
+    EXPECT_EQ(read.counts, (std::map<std::string, int>{{"LINE GRID", 4},
+                                                       {"POINT SCATDATA", 3},
+                                                       {"TEXT SCATDATA", 3},
+                                                       {"LINE CONTOUR1_7e_01", 3}}));
+    EXPECT_EQ(read.lastText["SCATDATA"], "5.124e+05,6e+06,13.5,");
     EXPECT_EQ(platform->prompts.at(0).request.title, "Generate DXF output to file");
     EXPECT_TRUE(platform->boxes.empty());
     EXPECT_EQ(platform->cursor, CursorShape::Arrow);
