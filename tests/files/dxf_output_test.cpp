@@ -50,7 +50,7 @@ TEST_F(DxfOutputTest, SmallDrawingMatchesTheHandMadeFile) {
                                                        {"POINT SCATDATA", 3},
                                                        {"TEXT SCATDATA", 3},
                                                        {"LINE CONTOUR1_7e_01", 3}}));
-    EXPECT_EQ(read.lastText["SCATDATA"], "5.124e+05,6e+06,13.5,");
+    EXPECT_EQ(read.lastText.at("SCATDATA"), "5.124e+05,6e+06,13.5,");
     EXPECT_EQ(platform->prompts.at(0).request.title, "Generate DXF output to file");
     EXPECT_TRUE(platform->boxes.empty());
     EXPECT_EQ(platform->cursor, CursorShape::Arrow);
