@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -134,6 +135,112 @@ int DecimalExponent(double magnitude) {
     return d.exponent;
 }
 
+
+// Fast paths: the value is scaled by a power of ten that is an exact double
+// (one rounding), rounded half-up to an integer, and its digits written from
+// that integer.  They give up (false) whenever the scaled value lies too close
+// to a rounding tie or to a power of ten for the one rounding to matter; the
+// exact expansion above then decides.  Their results are the exact ones.
+
+constexpr int PowerLow = -32;
+constexpr double Powers[] = {1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32};
+inline double Power10(int k) { return Powers[k - PowerLow]; }
+
+// Decimal exponent of the leading digit of magnitude (finite, non-zero);
+// false outside the table or within 1e-14 of a power of ten.
+bool FastExponent(double magnitude, int& exponent) {
+    int binary = 0;
+    std::frexp(magnitude, &binary);
+    int k = ((binary - 1) * 78913) >> 18;  // floor(log10(2^(binary - 1)))
+    if (k < PowerLow + 1 || k > 31) return false;
+    if (magnitude >= Power10(k + 1)) ++k;
+    if (k > 31) return false;
+    const double low = Power10(k), high = Power10(k + 1);
+    if (magnitude - low < low * 1e-14 || high - magnitude < high * 1e-14) return false;
+    exponent = k;
+    return true;
+}
+
+// magnitude x 10^scale rounded half-up; false when the scaling is not one
+// exact operation, the result exceeds 2^53, or the scaled value lies near a tie.
+bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
+    if (scale < -22 || scale > 22) return false;
+    const double m = scale >= 0 ? magnitude * Power10(scale) : magnitude / Power10(-scale);
+    if (!(m < 9007199254740992.0)) return false;
+    const double whole = std::floor(m);
+    const double fraction = m - whole;
+    if (std::fabs(fraction - 0.5) <= m * 1e-15 + 1e-9) return false;
+    rounded = std::uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The decimal digits of n (at least `width`, zero-padded) at the end of buffer.
+char* WriteDigits(std::uint64_t n, char* end, int width) {
+    char* p = end;
+    do {
+        *--p = char('0' + n % 10);
+        n /= 10;
+        --width;
+    } while (n != 0 || width > 0);
+    return p;
+}
+
+void AppendExponent(std::string& out, int exponent) {
+    out += 'e';
+    out += exponent < 0 ? '-' : '+';
+    const int e = std::abs(exponent);
+    if (e >= 100) out += char('0' + e / 100);
+    out += char('0' + e / 10 % 10);
+    out += char('0' + e % 10);
+}
+
+// m.ddd (decimals digits, trailing zeros dropped) e+XX.
+bool FastExponentForm(std::string& out, bool negative, double magnitude, int decimals, int exponent) {
+    std::uint64_t n = 0;
+    if (decimals > 15 || !FastRound(magnitude, decimals - exponent, n)) return false;
+    std::uint64_t top = 1;
+    for (int k = 0; k < decimals; ++k) top *= 10;
+    if (n == top * 10) {  // carried to 10
+        n = top;
+        ++exponent;
+    }
+    if (n < top || n >= top * 10) return false;
+    char buffer[24];
+    char* end = buffer + sizeof buffer;
+    char* first = WriteDigits(n, end, 1);
+    while (end > first + 1 && end[-1] == '0') --end;  // trailing zeros of the decimals
+    if (negative) out += '-';
+    out += *first;
+    if (end > first + 1) {
+        out += '.';
+        out.append(first + 1, end);
+    }
+    AppendExponent(out, exponent);
+    return true;
+}
+
+// Plain decimals: at most `decimals` of them, trailing zeros and a bare point dropped.
+bool FastFixedForm(std::string& out, bool negative, double magnitude, int decimals, int exponent) {
+    std::uint64_t n = 0;
+    if (exponent + decimals + 1 <= 0 || exponent + decimals + 1 > 15 || !FastRound(magnitude, decimals, n))
+        return false;
+    if (n == 0) {
+        out += '0';
+        return true;
+    }
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* first = WriteDigits(n, end, decimals + 1);
+    char* point = end - decimals;
+    while (end > point && end[-1] == '0') --end;
+    if (negative) out += '-';
+    out.append(first, point);
+    if (end > point) {
+        out += '.';
+        out.append(point, end);
+    }
+    return true;
+}
 }  // namespace
 
 std::string FormatGeneral(double value, int precision) {
@@ -142,8 +249,16 @@ std::string FormatGeneral(double value, int precision) {
     if (value == 0) return "0";
     const bool negative = value < 0;
     const double magnitude = std::fabs(value);
-    const int exponent = DecimalExponent(magnitude);
     std::string out;
+    int fastExponent = 0;
+    if (FastExponent(magnitude, fastExponent)) {
+        const bool done = (fastExponent < -4 || fastExponent > precision)
+                              ? FastExponentForm(out, negative, magnitude, precision, fastExponent)
+                              : FastFixedForm(out, negative, magnitude, precision, fastExponent);
+        if (done) return out;
+        out.clear();
+    }
+    const int exponent = DecimalExponent(magnitude);
     if (exponent < -4 || exponent > precision)
         AppendExponentForm(out, negative, magnitude, precision);
     else
@@ -164,7 +279,12 @@ void AppendScientific(std::string& out, double value) {
         out += "0e+00";
         return;
     }
-    AppendExponentForm(out, value < 0, std::fabs(value), 6);
+    const double magnitude = std::fabs(value);
+    int exponent = 0;
+    const std::size_t size = out.size();
+    if (FastExponent(magnitude, exponent) && FastExponentForm(out, value < 0, magnitude, 6, exponent)) return;
+    out.resize(size);
+    AppendExponentForm(out, value < 0, magnitude, 6);
 }
 
 std::string FormatScientific(double value) {
