@@ -3,6 +3,8 @@
 #include "files/DXFOUT.h"
 #include "files/DXFOUT_state.h"
 
+#include <utility>
+
 namespace dxf {
 
 BufferedOutput* Output = nullptr;
@@ -12,9 +14,16 @@ short DXFWriteError = 0;
 float LastDXFPoint[3] = {0, 0, 0};
 std::string LevelLayer = "CONTOUR";
 
+namespace {
+// LastDXFPoint and the level as written, formatted once each.
+Number lastX, lastY, lastZ, levelZ;
+Number nextX, nextY;
+}  // namespace
+
 void SetLevel(float level) {
     DXFLevel = level;
     LevelLayer = "CONTOUR" + LevelLayerSuffix(OutputZ(level));
+    levelZ.Set(OutputZ(level));
 }
 
 }  // namespace dxf
@@ -22,16 +31,20 @@ void SetLevel(float level) {
 void OutputDXFContourLine(float x, float y, int draw) {
     using namespace dxf;
     if (DXFWriteError) return;
+    SetX(nextX, x);
+    SetY(nextY, y);
     if (draw == 1) {
         if (Output == nullptr) {
             DXFWriteError = 1;
             return;
         }
-        AppendLine(Output->Buffer(), LevelLayer, LastDXFPoint[0], LastDXFPoint[1], OutputZ(LastDXFPoint[2]), x, y,
-                   OutputZ(DXFLevel));
+        AppendLine(Output->Buffer(), LevelLayer, lastX, lastY, lastZ, nextX, nextY, levelZ);
         if (!Output->Good()) DXFWriteError = 1;
     }
     LastDXFPoint[0] = x;
     LastDXFPoint[1] = y;
     LastDXFPoint[2] = DXFLevel;
+    std::swap(lastX, nextX);
+    std::swap(lastY, nextY);
+    lastZ.text = levelZ.text;
 }

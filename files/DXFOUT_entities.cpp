@@ -10,15 +10,10 @@ namespace dxf {
 
 namespace {
 
-void AppendValue(std::string& out, const char* groupCode, double value) {
+void AppendGroup(std::string& out, const char* groupCode, const Number& value) {
     out += groupCode;
-    AppendScientific(out, value);
+    out += value.text;
     out += "\r\n";
-}
-
-void AppendXY(std::string& out, const char* xCode, const char* yCode, float x, float y) {
-    AppendValue(out, xCode, double(x) + xNormalization);
-    AppendValue(out, yCode, double(y) + yNormalization);
 }
 
 // A label on one value line: a point's comment may hold line breaks, which
@@ -32,28 +27,41 @@ void AppendOneLine(std::string& out, const char* text) {
 
 }  // namespace
 
-void AppendLine(std::string& out, const std::string& layer, float x1, float y1, float z1, float x2, float y2,
-                float z2) {
+void Number::Set(double value) {
+    text.clear();
+    AppendScientific(text, value);
+}
+
+void SetX(Number& n, float x) { n.Set(double(x) + xNormalization); }
+void SetY(Number& n, float y) { n.Set(double(y) + yNormalization); }
+
+void AppendLine(std::string& out, const std::string& layer, const Number& x1, const Number& y1, const Number& z1,
+                const Number& x2, const Number& y2, const Number& z2) {
     out += "  0\r\nLINE\r\n  8\r\n";
     out += layer;
     out += "\r\n";
-    AppendXY(out, " 10\r\n", " 20\r\n", x1, y1);
-    AppendValue(out, " 30\r\n", z1);
-    AppendXY(out, " 11\r\n", " 21\r\n", x2, y2);
-    AppendValue(out, " 31\r\n", z2);
+    AppendGroup(out, " 10\r\n", x1);
+    AppendGroup(out, " 20\r\n", y1);
+    AppendGroup(out, " 30\r\n", z1);
+    AppendGroup(out, " 11\r\n", x2);
+    AppendGroup(out, " 21\r\n", y2);
+    AppendGroup(out, " 31\r\n", z2);
 }
 
-void AppendPoint(std::string& out, float x, float y, float z) {
+void AppendPoint(std::string& out, const Number& x, const Number& y, const Number& z) {
     out += "  0\r\nPOINT\r\n  8\r\nSCATDATA\r\n";
-    AppendXY(out, " 10\r\n", " 20\r\n", x, y);
-    AppendValue(out, " 30 \r\n", z);
+    AppendGroup(out, " 10\r\n", x);
+    AppendGroup(out, " 20\r\n", y);
+    AppendGroup(out, " 30 \r\n", z);
 }
 
-void AppendText(std::string& out, float x, float y, float z, float height, const char* label) {
+void AppendText(std::string& out, const Number& x, const Number& y, const Number& z, const Number& height,
+                const char* label) {
     out += "  0\r\nTEXT\r\n  8\r\nSCATDATA\r\n";
-    AppendXY(out, " 10\r\n", " 20\r\n", x, y);
-    AppendValue(out, " 30\r\n", z);
-    AppendValue(out, " 40\r\n", height);
+    AppendGroup(out, " 10\r\n", x);
+    AppendGroup(out, " 20\r\n", y);
+    AppendGroup(out, " 30\r\n", z);
+    AppendGroup(out, " 40\r\n", height);
     out += "  1\r\n";
     AppendOneLine(out, label);
     out += "\r\n";

@@ -1,5 +1,6 @@
 // The DXF writer: prompt, then grid lines, data points and contour lines.
 #include <string>
+#include <vector>
 
 #include "contour/CONTOUR.h"
 #include "files/DXFOUT.h"
@@ -21,26 +22,31 @@ void ReportDXFWriteFailure(const char* path) {
 }
 
 // Both passes: lines of constant y, then lines of constant x, each segment
-// only between two defined nodes.
+// only between two defined nodes.  Every grid line's coordinate and every
+// node's height is formatted once.
 bool WriteGridLines(BufferedOutput& out) {
     const std::string layer = "GRID";
     const int nx = Zgrid.xsize();
     const int ny = Zgrid.ysize();
+    std::vector<dxf::Number> xs(nx), ys(ny), zs(nx * ny);
+    for (int i = 0; i < nx; ++i) dxf::SetX(xs[i], Zgrid.x(i));
+    for (int j = 0; j < ny; ++j) dxf::SetY(ys[j], Zgrid.y(j));
+    auto z = [&](int i, int j) -> dxf::Number& { return zs[i + j * nx]; };
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            if (Zgrid.z(i, j) >= 0) z(i, j).Set(dxf::OutputZ(Zgrid.z(i, j)));
+
     for (int i = 0; i + 1 < nx; ++i) {
         for (int j = 0; j < ny; ++j) {
-            const float z1 = Zgrid.z(i, j), z2 = Zgrid.z(i + 1, j);
-            if (z1 < 0 || z2 < 0) continue;
-            dxf::AppendLine(out.Buffer(), layer, Zgrid.x(i), Zgrid.y(j), dxf::OutputZ(z1), Zgrid.x(i + 1),
-                            Zgrid.y(j), dxf::OutputZ(z2));
+            if (Zgrid.z(i, j) < 0 || Zgrid.z(i + 1, j) < 0) continue;
+            dxf::AppendLine(out.Buffer(), layer, xs[i], ys[j], z(i, j), xs[i + 1], ys[j], z(i + 1, j));
             if (!out.Good()) return false;
         }
     }
     for (int j = 0; j + 1 < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
-            const float z1 = Zgrid.z(i, j), z2 = Zgrid.z(i, j + 1);
-            if (z1 < 0 || z2 < 0) continue;
-            dxf::AppendLine(out.Buffer(), layer, Zgrid.x(i), Zgrid.y(j), dxf::OutputZ(z1), Zgrid.x(i),
-                            Zgrid.y(j + 1), dxf::OutputZ(z2));
+            if (Zgrid.z(i, j) < 0 || Zgrid.z(i, j + 1) < 0) continue;
+            dxf::AppendLine(out.Buffer(), layer, xs[i], ys[j], z(i, j), xs[i], ys[j + 1], z(i, j + 1));
             if (!out.Good()) return false;
         }
     }
@@ -49,11 +55,14 @@ bool WriteGridLines(BufferedOutput& out) {
 
 // Every point, those excluded from generation included.
 bool WriteDataPoints(BufferedOutput& out, const ContourOptionsType& options) {
-    const float height = float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02);
+    dxf::Number height, x, y, z;
+    height.Set(float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02));
     const bool labelled = options.LabelXY || options.LabelZ || options.LabelComments;
     const long count = ScatterData.Size();
     for (long i = 0; i < count; ++i) {
-        const float x = ScatterData.x(i), y = ScatterData.y(i), z = dxf::OutputZ(ScatterData.z(i));
+        dxf::SetX(x, ScatterData.x(i));
+        dxf::SetY(y, ScatterData.y(i));
+        z.Set(dxf::OutputZ(ScatterData.z(i)));
         dxf::AppendPoint(out.Buffer(), x, y, z);
         if (!out.Good()) return false;
         if (labelled) {

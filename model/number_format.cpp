@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -138,9 +139,9 @@ int DecimalExponent(double magnitude) {
 
 // Fast paths: the value is scaled by a power of ten that is an exact double
 // (one rounding), rounded half-up to an integer, and its digits written from
-// that integer.  They give up (false) whenever the scaled value lies too close
-// to a rounding tie or to a power of ten for the one rounding to matter; the
-// exact expansion above then decides.  Their results are the exact ones.
+// that integer.  They give up (false) outside the range of exact powers and
+// within 1e-14 of a power of ten, where the exact expansion above decides.
+// Their results are the exact ones.
 
 constexpr int PowerLow = -32;
 constexpr double Powers[] = {1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32};
@@ -149,12 +150,13 @@ inline double Power10(int k) { return Powers[k - PowerLow]; }
 // Decimal exponent of the leading digit of magnitude (finite, non-zero);
 // false outside the table or within 1e-14 of a power of ten.
 bool FastExponent(double magnitude, int& exponent) {
-    int binary = 0;
-    std::frexp(magnitude, &binary);
-    int k = ((binary - 1) * 78913) >> 18;  // floor(log10(2^(binary - 1)))
-    if (k < PowerLow + 1 || k > 31) return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int binary = int(bits >> 52 & 0x7FF) - 1023;  // magnitude in [2^binary, 2^(binary + 1))
+    if (binary < -100 || binary > 100) return false;
+    int k = (binary * 78913) >> 18;  // floor(log10(2^binary))
     if (magnitude >= Power10(k + 1)) ++k;
-    if (k > 31) return false;
+    if (k < PowerLow || k > 31) return false;
     const double low = Power10(k), high = Power10(k + 1);
     if (magnitude - low < low * 1e-14 || high - magnitude < high * 1e-14) return false;
     exponent = k;
@@ -162,15 +164,25 @@ bool FastExponent(double magnitude, int& exponent) {
 }
 
 // magnitude x 10^scale rounded half-up; false when the scaling is not one
-// exact operation, the result exceeds 2^53, or the scaled value lies near a tie.
+// operation with an exact power of ten or the result reaches 2^52.  The
+// scaled value's fraction is exact; when it is exactly one half, the sign of
+// the scaling's own rounding error (found with a fused multiply-add) tells
+// whether the exact value lies above, on or below the tie.
 bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     if (scale < -22 || scale > 22) return false;
-    const double m = scale >= 0 ? magnitude * Power10(scale) : magnitude / Power10(-scale);
-    if (!(m < 9007199254740992.0)) return false;
-    const double whole = std::floor(m);
-    const double fraction = m - whole;
-    if (std::fabs(fraction - 0.5) <= m * 1e-15 + 1e-9) return false;
-    rounded = std::uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+    const double power = Power10(scale < 0 ? -scale : scale);
+    const double m = scale >= 0 ? magnitude * power : magnitude / power;
+    if (!(m < 4503599627370496.0)) return false;
+    const std::uint64_t truncated = std::uint64_t(m);
+    const double whole = double(truncated);
+    const double beyondHalf = (m - whole) - 0.5;
+    bool up = beyondHalf > 0;
+    if (beyondHalf == 0) {
+        // exact value - m, or its sign for a quotient
+        const double error = scale >= 0 ? std::fma(magnitude, power, -m) : std::fma(-m, power, magnitude);
+        up = error >= 0;
+    }
+    rounded = truncated + (up ? 1 : 0);
     return true;
 }
 
@@ -185,37 +197,46 @@ char* WriteDigits(std::uint64_t n, char* end, int width) {
     return p;
 }
 
-void AppendExponent(std::string& out, int exponent) {
-    out += 'e';
-    out += exponent < 0 ? '-' : '+';
+// "e", the sign and at least two digits at p; returns the end.
+char* WriteExponent(char* p, int exponent) {
+    *p++ = 'e';
+    *p++ = exponent < 0 ? '-' : '+';
     const int e = std::abs(exponent);
-    if (e >= 100) out += char('0' + e / 100);
-    out += char('0' + e / 10 % 10);
-    out += char('0' + e % 10);
+    if (e >= 100) *p++ = char('0' + e / 100);
+    *p++ = char('0' + e / 10 % 10);
+    *p++ = char('0' + e % 10);
+    return p;
 }
+
+constexpr std::uint64_t Tens[16] = {1,           10,           100,           1000,           10000,
+                                    100000,      1000000,      10000000,      100000000,      1000000000,
+                                    10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+                                    1000000000000000};
 
 // m.ddd (decimals digits, trailing zeros dropped) e+XX.
 bool FastExponentForm(std::string& out, bool negative, double magnitude, int decimals, int exponent) {
     std::uint64_t n = 0;
-    if (decimals > 15 || !FastRound(magnitude, decimals - exponent, n)) return false;
-    std::uint64_t top = 1;
-    for (int k = 0; k < decimals; ++k) top *= 10;
+    if (decimals > 14 || !FastRound(magnitude, decimals - exponent, n)) return false;
+    const std::uint64_t top = Tens[decimals];
     if (n == top * 10) {  // carried to 10
         n = top;
         ++exponent;
     }
     if (n < top || n >= top * 10) return false;
-    char buffer[24];
-    char* end = buffer + sizeof buffer;
+    char digits[24];
+    char* end = digits + sizeof digits;
     char* first = WriteDigits(n, end, 1);
     while (end > first + 1 && end[-1] == '0') --end;  // trailing zeros of the decimals
-    if (negative) out += '-';
-    out += *first;
+    char text[48];
+    char* p = text;
+    if (negative) *p++ = '-';
+    *p++ = *first;
     if (end > first + 1) {
-        out += '.';
-        out.append(first + 1, end);
+        *p++ = '.';
+        for (const char* d = first + 1; d < end; ++d) *p++ = *d;
     }
-    AppendExponent(out, exponent);
+    p = WriteExponent(p, exponent);
+    out.append(text, p);
     return true;
 }
 
