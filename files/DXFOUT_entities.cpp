@@ -1,5 +1,7 @@
 // The DXF entities and the level layer names.
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "files/DXFOUT.h"
 #include "files/DXFOUT_state.h"
@@ -8,9 +10,12 @@
 
 namespace dxf {
 
+using namespace std::string_view_literals;
+
 namespace {
 
-void AppendGroup(std::string& out, const char* groupCode, const Number& value) {
+// The group code line (with its line end), then the value line.
+void AppendGroup(std::string& out, std::string_view groupCode, const Number& value) {
     out += groupCode;
     out += value.text;
     out += "\r\n";
@@ -19,7 +24,9 @@ void AppendGroup(std::string& out, const char* groupCode, const Number& value) {
 // A label on one value line: a point's comment may hold line breaks, which
 // would end the value early and shift every group after it.
 void AppendOneLine(std::string& out, const char* text) {
-    for (const char* c = text; *c != '\0'; ++c) {
+    const std::size_t plain = std::strcspn(text, "\r\n");
+    out.append(text, plain);
+    for (const char* c = text + plain; *c != '\0'; ++c) {
         if (*c == '\r' && c[1] == '\n') ++c;
         out += (*c == '\r' || *c == '\n') ? ' ' : *c;
     }
@@ -40,28 +47,28 @@ void AppendLine(std::string& out, const std::string& layer, const Number& x1, co
     out += "  0\r\nLINE\r\n  8\r\n";
     out += layer;
     out += "\r\n";
-    AppendGroup(out, " 10\r\n", x1);
-    AppendGroup(out, " 20\r\n", y1);
-    AppendGroup(out, " 30\r\n", z1);
-    AppendGroup(out, " 11\r\n", x2);
-    AppendGroup(out, " 21\r\n", y2);
-    AppendGroup(out, " 31\r\n", z2);
+    AppendGroup(out, " 10\r\n"sv, x1);
+    AppendGroup(out, " 20\r\n"sv, y1);
+    AppendGroup(out, " 30\r\n"sv, z1);
+    AppendGroup(out, " 11\r\n"sv, x2);
+    AppendGroup(out, " 21\r\n"sv, y2);
+    AppendGroup(out, " 31\r\n"sv, z2);
 }
 
 void AppendPoint(std::string& out, const Number& x, const Number& y, const Number& z) {
     out += "  0\r\nPOINT\r\n  8\r\nSCATDATA\r\n";
-    AppendGroup(out, " 10\r\n", x);
-    AppendGroup(out, " 20\r\n", y);
-    AppendGroup(out, " 30 \r\n", z);
+    AppendGroup(out, " 10\r\n"sv, x);
+    AppendGroup(out, " 20\r\n"sv, y);
+    AppendGroup(out, " 30 \r\n"sv, z);
 }
 
 void AppendText(std::string& out, const Number& x, const Number& y, const Number& z, const Number& height,
                 const char* label) {
     out += "  0\r\nTEXT\r\n  8\r\nSCATDATA\r\n";
-    AppendGroup(out, " 10\r\n", x);
-    AppendGroup(out, " 20\r\n", y);
-    AppendGroup(out, " 30\r\n", z);
-    AppendGroup(out, " 40\r\n", height);
+    AppendGroup(out, " 10\r\n"sv, x);
+    AppendGroup(out, " 20\r\n"sv, y);
+    AppendGroup(out, " 30\r\n"sv, z);
+    AppendGroup(out, " 40\r\n"sv, height);
     out += "  1\r\n";
     AppendOneLine(out, label);
     out += "\r\n";

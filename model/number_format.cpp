@@ -186,14 +186,29 @@ bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     return true;
 }
 
-// The decimal digits of n (at least `width`, zero-padded) at the end of buffer.
+// The decimal digits of n (at least `width`, zero-padded) at the end of
+// buffer, two at a time; returns the first.
 char* WriteDigits(std::uint64_t n, char* end, int width) {
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char* p = end;
-    do {
-        *--p = char('0' + n % 10);
-        n /= 10;
-        --width;
-    } while (n != 0 || width > 0);
+    while (n >= 100) {
+        const unsigned pair = unsigned(n % 100);
+        n /= 100;
+        p -= 2;
+        p[0] = Pairs[2 * pair];
+        p[1] = Pairs[2 * pair + 1];
+    }
+    if (n >= 10) {
+        p -= 2;
+        p[0] = Pairs[2 * n];
+        p[1] = Pairs[2 * n + 1];
+    } else {
+        *--p = char('0' + n);
+    }
+    while (end - p < width) *--p = '0';
     return p;
 }
 
@@ -264,26 +279,40 @@ bool FastFixedForm(std::string& out, bool negative, double magnitude, int decima
 }
 }  // namespace
 
-std::string FormatGeneral(double value, int precision) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    if (value == 0) return "0";
+void AppendGeneral(std::string& out, double value, int precision) {
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-inf" : "inf";
+        return;
+    }
+    if (value == 0) {
+        out += '0';
+        return;
+    }
     const bool negative = value < 0;
     const double magnitude = std::fabs(value);
-    std::string out;
+    const std::size_t size = out.size();
     int fastExponent = 0;
     if (FastExponent(magnitude, fastExponent)) {
         const bool done = (fastExponent < -4 || fastExponent > precision)
                               ? FastExponentForm(out, negative, magnitude, precision, fastExponent)
                               : FastFixedForm(out, negative, magnitude, precision, fastExponent);
-        if (done) return out;
-        out.clear();
+        if (done) return;
+        out.resize(size);
     }
     const int exponent = DecimalExponent(magnitude);
     if (exponent < -4 || exponent > precision)
         AppendExponentForm(out, negative, magnitude, precision);
     else
         AppendFixedForm(out, negative, magnitude, precision, exponent);
+}
+
+std::string FormatGeneral(double value, int precision) {
+    std::string out;
+    AppendGeneral(out, value, precision);
     return out;
 }
 

@@ -14,7 +14,8 @@ constexpr int LabelPrecision = 3;
 }
 
 std::unique_ptr<char[]> FormatDataPointText(long i) {
-    std::string text;
+    static std::string text;  // built here, then copied into the new text
+    text.clear();
     if (DrawingOptions.LabelXY) {
         double xOffset = 0, yOffset = 0;
         LoadNormalization(xOffset, yOffset);
@@ -25,20 +26,20 @@ std::unique_ptr<char[]> FormatDataPointText(long i) {
             text += ',';
             text += std::to_string(ConvertDecDeg(y));
         } else {
-            text += FormatGeneral(x, LabelPrecision);
+            AppendGeneral(text, x, LabelPrecision);
             text += ',';
-            text += FormatGeneral(y, LabelPrecision);
+            AppendGeneral(text, y, LabelPrecision);
         }
     }
     if (DrawingOptions.LabelZ) {
         if (!text.empty()) text += ',';
-        text += FormatGeneral(double(ScatterData.z(i)) - double(ScatterData.zAdjust()), LabelPrecision);
+        AppendGeneral(text, double(ScatterData.z(i)) - double(ScatterData.zAdjust()), LabelPrecision);
     }
     if (DrawingOptions.LabelComments) {
         if (!text.empty()) text += ',';
         text += ScatterData.comment(i);
     }
-    auto result = std::make_unique<char[]>(text.size() + 1);
+    auto result = std::make_unique_for_overwrite<char[]>(text.size() + 1);
     std::memcpy(result.get(), text.c_str(), text.size() + 1);
     return result;
 }
