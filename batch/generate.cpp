@@ -1,11 +1,11 @@
 #include "batch/generate.h"
 
+#include "base/UTILITYS.h"
 #include "batch/progress.h"
 #include "gridgen/XPAND.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "views/PAINTCON_levels.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
 
 namespace batch {
 

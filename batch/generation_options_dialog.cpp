@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/UTILITYS.h"
 #include "batch/dialog_actions.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
 #include "model/number_format.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace batch {
 

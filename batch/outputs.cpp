@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "base/UTILITYS.h"
 #include "batch/progress.h"
 #include "files/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/drawing_options.h"
+#include "views/PAINTCON_options.h"
 #if TESSORAL_HAVE_GDAL
 #include "files/geotiff/geotiff_output.h"
 #endif

@@ -4,9 +4,10 @@
 // northings): grid lines, points with labels and contour lines.
 //
 // Reports the time of WriteDXFfile and the time of writing the same bytes
-// through the buffered writer alone (in pieces of 128 bytes, as entities
-// arrive), each the best of several runs, into bench-data/ of the folder it
-// runs in.  Goal: DXF <= 1.5 x the bytes alone.
+// through the output file writer alone (OutputFile: buffer, temporary file,
+// rename; in pieces of 128 bytes, as entities arrive), each the best of
+// several runs, into bench-data/ of the folder it runs in.  Goal: DXF <= 1.5 x
+// the bytes alone.
 //
 // Run from the build folder:  bench/bench_dxf
 #include <sys/stat.h>
@@ -20,11 +21,11 @@
 #include <string>
 
 #include "files/DXFOUT.h"
-#include "files/buffered_output.h"
+#include "files/output_file.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/TESSORAL.h"
-#include "views/contour_levels.h"
-#include "views/drawing_options.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_options.h"
 
 namespace {
 
@@ -102,13 +103,13 @@ int main() {
     }
     const double alone = BestSeconds(
         [&] {
-            BufferedOutput out;
+            OutputFile out;
             if (!out.Open(copy.c_str())) return;
             for (std::size_t at = 0; at < bytes.size(); at += 128) {
                 out.Buffer().append(bytes, at, 128);
                 if (!out.Good()) break;
             }
-            written &= out.Close();
+            written &= out.Close() && out.Commit();
         },
         7);
     // Each part alone: the grid, the points with their labels, the contours.

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "platform/types.h"
-#include "views/drawing_options.h"
+#include "views/PAINTCON_options.h"
 
 // Prompts for a file and writes the drawing for `options` and the view
 // `paintState` (18 the 2d map, 17 the 3d surface); 1 when the file was written

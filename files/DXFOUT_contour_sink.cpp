@@ -7,7 +7,7 @@
 
 namespace dxf {
 
-BufferedOutput* Output = nullptr;
+OutputFile* Output = nullptr;
 float DXFzAdjust = 0;
 float DXFLevel = 0;
 short DXFWriteError = 0;

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "files/buffered_output.h"
+#include "files/output_file.h"
 
 namespace dxf {
 
 // The output of the OutputDXFfile call in progress; null between calls.
-extern BufferedOutput* Output;
+extern OutputFile* Output;
 extern float DXFzAdjust;        // zAdjust when the output began
 extern float DXFLevel;          // the level being traced, internal z units
 extern short DXFWriteError;     // set by the contour sink when a write failed

@@ -3,28 +3,23 @@
 #include <vector>
 
 #include "contour/CONTOUR.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "files/DXFOUT.h"
 #include "files/DXFOUT_state.h"
-#include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "files/output_file.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "views/PAINTCON_point_text.h"
-#include "views/contour_levels.h"
-#include "views/line_sink.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_sink.h"
 
 namespace {
-
-void ReportDXFWriteFailure(const char* path) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    const std::string text = std::string("Error writing DXF output to the file ") + path + ". Output terminated. ";
-    MessageBox(nullptr, text.c_str(), "Write failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
-    RestoreCursor();
-}
 
 // Both passes: lines of constant y, then lines of constant x, each segment
 // only between two defined nodes.  Every grid line's coordinate and every
 // node's height is formatted once.
-bool WriteGridLines(BufferedOutput& out) {
+bool WriteGridLines(OutputFile& out) {
     const std::string layer = "GRID";
     const int nx = Zgrid.xsize();
     const int ny = Zgrid.ysize();
@@ -54,7 +49,7 @@ bool WriteGridLines(BufferedOutput& out) {
 }
 
 // Every point, those excluded from generation included.
-bool WriteDataPoints(BufferedOutput& out, const ContourOptionsType& options) {
+bool WriteDataPoints(OutputFile& out, const ContourOptionsType& options) {
     dxf::Number height, x, y, z;
     height.Set(float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02));
     const bool labelled = options.LabelXY || options.LabelZ || options.LabelComments;
@@ -85,7 +80,7 @@ bool WriteContours() {
     return !dxf::DXFWriteError;
 }
 
-bool WriteDrawing(BufferedOutput& out, const ContourOptionsType& options, unsigned paintState) {
+bool WriteDrawing(OutputFile& out, const ContourOptionsType& options, unsigned paintState) {
     out.Buffer() += "999\r\nDXF output created by Tessoral.\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
     if (!out.Good()) return false;
     if ((options.TransparentGrid || options.HiddenGrid) && !WriteGridLines(out)) return false;
@@ -98,29 +93,16 @@ bool WriteDrawing(BufferedOutput& out, const ContourOptionsType& options, unsign
 }  // namespace
 
 int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintState) {
-    BufferedOutput out;
-    if (!out.Open(path)) {
-        NotifyUser(11);
-        return 0;
-    }
-    SetWaitCursor();
-    Zgrid.zratio(0);
-    dxf::DXFWriteError = 0;
-    dxf::DXFzAdjust = ScatterData.zAdjust();
-    dxf::Output = &out;
-    const bool written = WriteDrawing(out, options, paintState);
-    dxf::Output = nullptr;
-    if (!written) {
-        ReportDXFWriteFailure(path);
-        out.Close();
-        return 0;
-    }
-    if (!out.Close()) {  // the last data reach the disk only here
-        ReportDXFWriteFailure(path);
-        return 0;
-    }
-    RestoreCursor();
-    return 1;
+    const auto write = [options, paintState](OutputFile& out) {
+        Zgrid.zratio(0);
+        dxf::DXFWriteError = 0;
+        dxf::DXFzAdjust = ScatterData.zAdjust();
+        dxf::Output = &out;
+        const bool written = WriteDrawing(out, options, paintState);
+        dxf::Output = nullptr;
+        return written;
+    };
+    return WriteOutputFiles({{path, write}}, OutputTerminated, "Error writing DXF output to the file ");
 }
 
 int OutputDXFfile(HWND& window, ContourOptionsType options, unsigned paintState) {

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 namespace {
 

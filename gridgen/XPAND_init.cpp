@@ -4,10 +4,10 @@
 #include <memory>
 #include <new>
 
+#include "base/UTILITYS.h"
 #include "gridgen/XPAND.h"
 #include "gridgen/XPAND_settings.h"
 #include "gridgen/XPAND_state.h"
-#include "shell/UTILITYS.h"
 
 namespace XpandState {
 

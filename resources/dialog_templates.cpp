@@ -2,9 +2,9 @@
 // expect them; positions in dialog units.
 #include <cstring>
 
+#include "platform/resource_lookup.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
-#include "resources/resource_tables.h"
 
 namespace {
 

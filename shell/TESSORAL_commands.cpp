@@ -5,13 +5,13 @@
 // modules as they are added here.
 #include <cstring>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 

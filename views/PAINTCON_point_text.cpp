@@ -5,9 +5,10 @@
 #include <string>
 
 #include "files/LOADDATA.h"
+#include "model/SCATDATA.h"
 #include "model/number_format.h"
-#include "shell/TESSORAL.h"
-#include "views/drawing_options.h"
+#include "base/TESSORAL.h"
+#include "views/PAINTCON_options.h"
 
 namespace {
 constexpr int LabelPrecision = 3;

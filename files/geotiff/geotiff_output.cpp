@@ -11,19 +11,18 @@
 
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
-#include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
+#include "files/output_file.h"
 
 namespace {
 
 constexpr double NoData = -99999;
 
 int ReportFailure(const char* path, const std::string& why) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    const std::string text = std::string("Error writing GeoTIFF output to the file ") + path +
-                             (why.empty() ? "" : " (" + why + ")") + ". Output terminated. ";
-    MessageBox(nullptr, text.c_str(), "Write failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    ReportFileFailure(FileFailure::Write,
+                      std::string("Error writing GeoTIFF output to the file ") + path + " (" + why + ")" +
+                          OutputTerminated);
     return 0;
 }
 
@@ -70,37 +69,40 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
             return ReportFailure(path, std::string("unknown coordinate system ") + crs);
         }
     }
-    GDALDriverH driver = GDALGetDriverByName("GTiff");
-    GDALDatasetH dataset = driver != nullptr ? GDALCreate(driver, path, nx, ny, 1, GDT_Float32, nullptr) : nullptr;
-    if (dataset == nullptr) {
-        if (srs != nullptr) OSRDestroySpatialReference(srs);
-        return ReportFailure(path, QuietGdal::Message());
-    }
+    // GDAL writes the file by name: into the output's temporary file, which
+    // is put in place once GDAL has closed it without an error.
+    const auto write = [&](OutputFile& out) {
+        GDALDriverH driver = GDALGetDriverByName("GTiff");
+        GDALDatasetH dataset =
+            driver != nullptr ? GDALCreate(driver, out.TemporaryPath().c_str(), nx, ny, 1, GDT_Float32, nullptr)
+                              : nullptr;
+        if (dataset == nullptr) return false;
+        // The geotransform names the top left pixel's corner, half a cell
+        // before the first node; "Point" makes GDAL store the tie point at the
+        // node itself.
+        GDALSetMetadataItem(dataset, "AREA_OR_POINT", "Point", nullptr);
+        const double yTop = y0 + (ny - 1) * dy;
+        double transform[6] = {x0 - dx / 2, dx, 0, yTop + dy / 2, 0, -dy};
+        bool good = GDALSetGeoTransform(dataset, transform) == CE_None;
+        if (srs != nullptr) good = GDALSetSpatialRef(dataset, srs) == CE_None && good;
+        GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
+        good = GDALSetRasterNoDataValue(band, NoData) == CE_None && good;
 
-    SetWaitCursor();
-    // The geotransform names the top left pixel's corner, half a cell before
-    // the first node; "Point" makes GDAL store the tie point at the node itself.
-    GDALSetMetadataItem(dataset, "AREA_OR_POINT", "Point", nullptr);
-    const double yTop = y0 + (ny - 1) * dy;
-    double transform[6] = {x0 - dx / 2, dx, 0, yTop + dy / 2, 0, -dy};
-    bool good = GDALSetGeoTransform(dataset, transform) == CE_None;
-    if (srs != nullptr) good = GDALSetSpatialRef(dataset, srs) == CE_None && good;
-    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
-    good = GDALSetRasterNoDataValue(band, NoData) == CE_None && good;
-
-    const double zAdjust = ScatterData.zAdjust();
-    std::vector<float> pixels(std::size_t(nx) * std::size_t(ny));
-    for (int row = 0; row < ny; ++row) {
-        const int j = ny - 1 - row;
-        for (int i = 0; i < nx; ++i) {
-            const float z = Zgrid.z(i, j);
-            pixels[std::size_t(row) * nx + i] = z >= 0 ? float(double(z) - zAdjust) : float(NoData);
+        const double zAdjust = ScatterData.zAdjust();
+        std::vector<float> pixels(std::size_t(nx) * std::size_t(ny));
+        for (int row = 0; row < ny; ++row) {
+            const int j = ny - 1 - row;
+            for (int i = 0; i < nx; ++i) {
+                const float z = Zgrid.z(i, j);
+                pixels[std::size_t(row) * nx + i] = z >= 0 ? float(double(z) - zAdjust) : float(NoData);
+            }
         }
-    }
-    good = GDALRasterIO(band, GF_Write, 0, 0, nx, ny, pixels.data(), nx, ny, GDT_Float32, 0, 0) == CE_None && good;
-    GDALClose(dataset);  // the data reach the file here
+        good = GDALRasterIO(band, GF_Write, 0, 0, nx, ny, pixels.data(), nx, ny, GDT_Float32, 0, 0) == CE_None &&
+               good;
+        GDALClose(dataset);  // the data reach the file here
+        return good && !QuietGdal::Failed();
+    };
+    const int written = WriteOutputFiles({{path, write}}, OutputTerminated, "Error writing GeoTIFF output to the file ");
     if (srs != nullptr) OSRDestroySpatialReference(srs);
-    RestoreCursor();
-    if (!good || QuietGdal::Failed()) return ReportFailure(path, QuietGdal::Message());
-    return 1;
+    return written;
 }

@@ -180,6 +180,19 @@ public:
         lastPoll.start();
     }
 
+    DrawingDevice* BeginWindowDrawing(HWND window) override {
+        auto* main = dynamic_cast<MainWindowWidget*>(Widget(window));
+        return main ? main->BeginDrawing() : nullptr;
+    }
+
+    void EndWindowDrawing(HWND window, DrawingDevice*) override {
+        if (auto* main = dynamic_cast<MainWindowWidget*>(Widget(window))) main->EndDrawing();
+    }
+
+    std::unique_ptr<DrawingDevice> ChoosePrinter(HWND owner) override { return ChooseQtPrinter(Widget(owner)); }
+
+    bool PlaceClipboardPicture(const ClipboardPicture& picture) override { return PlaceQtClipboardPicture(picture); }
+
     QWidget* Widget(HWND window) const {
         const auto found = widgets.find(window);
         return found == widgets.end() ? nullptr : found->second.data();

@@ -13,7 +13,7 @@
 
 #include "platform/native_events.h"
 #include "platform/qt/qt_parts.h"
-#include "resources/resource_tables.h"
+#include "platform/resource_lookup.h"
 
 namespace {
 

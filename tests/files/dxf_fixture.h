@@ -6,8 +6,8 @@
 
 #include "files/DXFOUT.h"
 #include "grid_fixture.h"
-#include "views/contour_levels.h"
-#include "views/drawing_options.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_options.h"
 
 class DxfFixture : public GridFileFixture {
 protected:

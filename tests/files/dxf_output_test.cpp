@@ -10,7 +10,7 @@
 #include "files/DXFOUT.h"
 #include "platform/user.h"
 #include "support/ogr_readback.h"
-#include "views/line_sink.h"
+#include "views/PAINTCON_sink.h"
 
 namespace {
 
