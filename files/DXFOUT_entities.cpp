@@ -14,12 +14,39 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// The group code line (with its line end), then the value line.
-void AppendGroup(std::string& out, std::string_view groupCode, const Number& value) {
-    out += groupCode;
-    out += value.text;
-    out += "\r\n";
-}
+// An entity's lines gathered on the stack and appended in one piece (or in
+// more, should a piece not fit).
+class Lines {
+public:
+    explicit Lines(std::string& out) : out(out) {}
+    ~Lines() { out.append(text, std::size_t(end - text)); }
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
+
+    void Put(std::string_view piece) {
+        if (piece.size() > std::size_t(text + sizeof text - end)) {  // beyond the room: what is gathered goes first
+            out.append(text, std::size_t(end - text));
+            end = text;
+            if (piece.size() > sizeof text) {
+                out.append(piece);
+                return;
+            }
+        }
+        std::memcpy(end, piece.data(), piece.size());
+        end += piece.size();
+    }
+    // The group code line (with its line end), then the value line.
+    void Group(std::string_view groupCode, const Number& value) {
+        Put(groupCode);
+        Put(value.text);
+        Put("\r\n"sv);
+    }
+
+private:
+    std::string& out;
+    char text[768];
+    char* end = text;
+};
 
 // A label on one value line: a point's comment may hold line breaks, which
 // would end the value early and shift every group after it.
@@ -44,32 +71,37 @@ void SetY(Number& n, float y) { n.Set(double(y) + yNormalization); }
 
 void AppendLine(std::string& out, const std::string& layer, const Number& x1, const Number& y1, const Number& z1,
                 const Number& x2, const Number& y2, const Number& z2) {
-    out += "  0\r\nLINE\r\n  8\r\n";
-    out += layer;
-    out += "\r\n";
-    AppendGroup(out, " 10\r\n"sv, x1);
-    AppendGroup(out, " 20\r\n"sv, y1);
-    AppendGroup(out, " 30\r\n"sv, z1);
-    AppendGroup(out, " 11\r\n"sv, x2);
-    AppendGroup(out, " 21\r\n"sv, y2);
-    AppendGroup(out, " 31\r\n"sv, z2);
+    Lines lines(out);
+    lines.Put("  0\r\nLINE\r\n  8\r\n"sv);
+    lines.Put(layer);
+    lines.Put("\r\n"sv);
+    lines.Group(" 10\r\n"sv, x1);
+    lines.Group(" 20\r\n"sv, y1);
+    lines.Group(" 30\r\n"sv, z1);
+    lines.Group(" 11\r\n"sv, x2);
+    lines.Group(" 21\r\n"sv, y2);
+    lines.Group(" 31\r\n"sv, z2);
 }
 
 void AppendPoint(std::string& out, const Number& x, const Number& y, const Number& z) {
-    out += "  0\r\nPOINT\r\n  8\r\nSCATDATA\r\n";
-    AppendGroup(out, " 10\r\n"sv, x);
-    AppendGroup(out, " 20\r\n"sv, y);
-    AppendGroup(out, " 30 \r\n"sv, z);
+    Lines lines(out);
+    lines.Put("  0\r\nPOINT\r\n  8\r\nSCATDATA\r\n"sv);
+    lines.Group(" 10\r\n"sv, x);
+    lines.Group(" 20\r\n"sv, y);
+    lines.Group(" 30 \r\n"sv, z);
 }
 
 void AppendText(std::string& out, const Number& x, const Number& y, const Number& z, const Number& height,
                 const char* label) {
-    out += "  0\r\nTEXT\r\n  8\r\nSCATDATA\r\n";
-    AppendGroup(out, " 10\r\n"sv, x);
-    AppendGroup(out, " 20\r\n"sv, y);
-    AppendGroup(out, " 30\r\n"sv, z);
-    AppendGroup(out, " 40\r\n"sv, height);
-    out += "  1\r\n";
+    {
+        Lines lines(out);
+        lines.Put("  0\r\nTEXT\r\n  8\r\nSCATDATA\r\n"sv);
+        lines.Group(" 10\r\n"sv, x);
+        lines.Group(" 20\r\n"sv, y);
+        lines.Group(" 30\r\n"sv, z);
+        lines.Group(" 40\r\n"sv, height);
+        lines.Put("  1\r\n"sv);
+    }
     AppendOneLine(out, label);
     out += "\r\n";
 }
