@@ -238,20 +238,19 @@ bool FastExponentForm(std::string& out, bool negative, double magnitude, int dec
         ++exponent;
     }
     if (n < top || n >= top * 10) return false;
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* first = WriteDigits(n, end, 1);
-    while (end > first + 1 && end[-1] == '0') --end;  // trailing zeros of the decimals
+    // The digits land one place to the right of the sign; the first moves
+    // left and the point takes its place: d.ddd
     char text[48];
-    char* p = text;
-    if (negative) *p++ = '-';
-    *p++ = *first;
-    if (end > first + 1) {
-        *p++ = '.';
-        for (const char* d = first + 1; d < end; ++d) *p++ = *d;
-    }
-    p = WriteExponent(p, exponent);
-    out.append(text, p);
+    char* start = text + (negative ? 1 : 0);
+    char* end = start + 2 + decimals;
+    WriteDigits(n, end, decimals + 1);
+    start[0] = start[1];
+    start[1] = '.';
+    while (end[-1] == '0') --end;  // trailing zeros of the decimals
+    if (end[-1] == '.') --end;
+    if (negative) text[0] = '-';
+    end = WriteExponent(end, exponent);
+    out.append(text, end);
     return true;
 }
 
