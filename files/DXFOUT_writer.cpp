@@ -2,16 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "contour/CONTOUR.h"
-#include "model/SCATDATA.h"
-#include "model/SURFGRID.h"
 #include "files/DXFOUT.h"
 #include "files/DXFOUT_state.h"
 #include "files/output_file.h"
-#include "base/TESSORAL.h"
-#include "base/UTILITYS.h"
-#include "views/PAINTCON_point_text.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_point_text.h"
 #include "views/PAINTCON_sink.h"
 
 namespace {

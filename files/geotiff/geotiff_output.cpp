@@ -1,19 +1,19 @@
 // GeoTIFF output through GDAL's C interface.
 #include "files/geotiff/geotiff_output.h"
 
+#include <cpl_error.h>
 #include <gdal.h>
 #include <ogr_srs_api.h>
-#include <cpl_error.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "model/SCATDATA.h"
-#include "model/SURFGRID.h"
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "files/output_file.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 
 namespace {
 
