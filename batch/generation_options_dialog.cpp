@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/UTILITYS.h"
 #include "batch/dialog_actions.h"
 #include "batch/progress.h"
 #include "gridgen/XPAND.h"
@@ -14,7 +15,6 @@
 #include "model/number_format.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace batch {
 

@@ -2,12 +2,12 @@
 // grid lines, cleared nodes and fresh views.  Starts are typed in map units
 // (decimal degrees for NOS data) and lose the normalization here; counts and
 // increments are taken as typed.
+#include "base/UTILITYS.h"
 #include "batch/dialog_actions.h"
 #include "model/GRID.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "views/PAINTCON_levels.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
 
 namespace batch {
 

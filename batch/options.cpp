@@ -4,13 +4,18 @@
 // which reports it with the program's own message.
 #include "batch/options.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <vector>
+
+#include "files/ERWRITE.h"
 
 namespace batch {
 
@@ -71,6 +76,22 @@ bool ParseGridLines(std::string_view text, GridLineRequest& lines) {
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Whether two output names end up in one file: the same existing file (links
+// included), or the same path once made absolute and normalised, with the
+// links of its existing part followed.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat first, second;
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code failed;
+    const auto normal = [&failed](const std::string& path) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+    };
+    const std::filesystem::path x = normal(a), y = normal(b);
+    return !failed && x == y;
+}
 
 class Parser {
 public:
@@ -225,10 +246,8 @@ private:
     // Names an ER Mapper output writes: the header, and the raster beside it
     // without the extension.
     static std::vector<std::string> ErMapperNames(const std::string& path) {
-        const std::size_t slash = path.rfind('/');
-        const std::size_t dot = path.rfind('.');
-        if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {path + ".ers", path};
-        return {path, path.substr(0, dot)};
+        const std::string header = ERMapperHeaderName(path);
+        return {header, ERMapperRasterName(header)};
     }
 
     void CheckWhole() {
@@ -244,7 +263,7 @@ private:
             for (const std::string& name : ErMapperNames(*o.ers)) written.emplace_back(name, "--ers");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
-                if (written[a].first == written[b].first) {
+                if (SameFile(written[a].first, written[b].first)) {
                     Fail(written[a].second + " and " + written[b].second + " would both write " +
                          Quoted(written[a].first));
                     return;

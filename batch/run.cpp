@@ -13,6 +13,7 @@
 // not depend on them, so only the last generation is run.
 #include "batch/run.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -24,12 +25,29 @@
 #include "batch/progress.h"
 #include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
+#include "files/output_file.h"
 #include "shell/TESSORAL.h"
 #include "views/ROTATE.h"
 
 namespace batch {
 
 namespace {
+
+// Ctrl+C or a termination request: the outputs being written are dropped
+// (their temporary files removed, the files of those names kept as they
+// were) and the tool ends with the shell's status for the signal.
+void Interrupted(int signal) {
+    RemovePendingOutputs();
+    _exit(128 + signal);
+}
+
+void HandleInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = Interrupted;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 // The File menu's input commands.  Returns 1 when something was read.
 int ReadInput(HWND& window, const BatchOptions& options) {
@@ -39,7 +57,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
         case InputKind::Metric:
         case InputKind::Nos:
         case InputKind::Dca: {
-            SetReadProgressObserver(&ProgressReadObserver);
+            SetReadProgressObserver(&ProgressReading);
             ProgressShow("Reading", 0);
             int read = 0;
             if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
@@ -70,6 +88,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
+    HandleInterrupts();
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
@@ -92,10 +111,9 @@ int RunBatch(const BatchOptions& options) {
         if (!options.generation.Empty()) GridGenerationOptionsOK(options.generation);
         if (!options.noGenerate) GenerateGridNow(window);
 
-        if (options.saveGrid && !SaveGridOutput(window, backend, OutputKind::GridFile, *options.saveGrid))
-            failed = true;
-        if (options.xyz && !SaveGridOutput(window, backend, OutputKind::Xyz, *options.xyz)) failed = true;
-        if (options.ers && !SaveGridOutput(window, backend, OutputKind::ErMapper, *options.ers)) failed = true;
+        if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
+        if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
+        if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
     }
 
     ProgressClear();

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/comment_arena.h"
+#include "model/SCATDATA_comments.h"
 
 // Offsets subtracted from input x and y before storage, added back on output.
 extern double xNormalization;
@@ -71,6 +71,9 @@ private:
     float xMaxValue, xMinValue, yMaxValue, yMinValue, zMaxValue, zMinValue;
     float zAdjustValue;
 };
+
+// The program's point store; the shell owns it (see base/TESSORAL.h).
+extern ScatData ScatterData;
 
 // What a z offset does to the stored heights in single precision: whether
 // every shifted height (and so every output) stays finite, how far the

@@ -4,13 +4,13 @@
 // modules as they are added here.
 #include <cstring>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 
@@ -72,6 +72,6 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdHelp:
         if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(1);
         break;
-    default: break;
+    default: ZoomOrLookupCommand(hwnd, id); break;
     }
 }
