@@ -24,6 +24,11 @@ short GetSaveFile(char* file, HWND& owner, const char* title);
 void SetWaitCursor();
 void RestoreCursor();
 
+// The one shape of a progress report, for reading, presorting and generating:
+// `done` of `total` units (bytes read, percent of the presort, nodes), total
+// -1 when it is not known.  A null callback reports nothing.
+using ProgressCallback = void (*)(long long done, long long total);
+
 // The box for a failure inside a file: the exclamation beep, then a
 // task-modal box without owner, captioned "Read failure" or "Write failure",
 // with the stop icon and one OK button, showing `text` (which names the file).

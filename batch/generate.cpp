@@ -33,7 +33,7 @@ int GenerateGridNow(HWND&) {
     }
 
     ProgressShow("Presorting", 0);
-    SetXpandInitObserver(&ProgressPresortObserver);
+    SetXpandInitObserver(&ProgressPresorting);
     SetWaitCursor();
     XpandInit(Zgrid, ScatterData);
     RestoreCursor();
@@ -48,7 +48,7 @@ int GenerateGridNow(HWND&) {
     while (DoGenerateGrid == 1) {
         DoGenerateGrid = std::int16_t(XpandPoint(Zgrid, ScatterData));
         ++done;
-        if (nodes > 0) ProgressShow("Generating", int(done * 100 / nodes));
+        if (nodes > 0) ProgressGenerating(done, nodes);
     }
     FinishGeneration();
     ProgressClear();

@@ -4,14 +4,18 @@
 // which reports it with the program's own message.
 #include "batch/options.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
+#include <filesystem>
 #include <string_view>
 #include <vector>
+
+#include "files/ERWRITE.h"
 
 namespace batch {
 
@@ -71,7 +75,55 @@ bool ParseGridLines(std::string_view text, GridLineRequest& lines) {
            ParseReal(parts[4], lines.ystart) && ParseReal(parts[5], lines.yincrement);
 }
 
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::vector<std::string_view> parts = SplitCommas(text);
+    return parts.size() == 2 && ParseWhole(parts[0], 1, 16384, width) && ParseWhole(parts[1], 1, 16384, height);
+}
+
+bool ParseStep(std::string_view text, ContourStep& step) {
+    const std::vector<std::string_view> parts = SplitCommas(text);
+    return parts.size() == 3 && ParseReal(parts[0], step.start) && ParseReal(parts[1], step.increment) &&
+           ParseReal(parts[2], step.end);
+}
+
+// A named sheet or WIDTH,HEIGHT in millimetres.
+bool ParsePage(std::string_view text, double& width, double& height) {
+    struct Sheet {
+        const char* name;
+        double width, height;
+    };
+    static const Sheet sheets[] = {{"a3", 297, 420}, {"a4", 210, 297}, {"a5", 148, 210},
+                                   {"letter", 215.9, 279.4}, {"legal", 215.9, 355.6}};
+    std::string lower(text);
+    for (char& c : lower) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const Sheet& sheet : sheets)
+        if (lower == sheet.name) {
+            width = sheet.width;
+            height = sheet.height;
+            return true;
+        }
+    const std::vector<std::string_view> parts = SplitCommas(text);
+    return parts.size() == 2 && ParseReal(parts[0], width) && ParseReal(parts[1], height) && width >= 10 &&
+           height >= 10 && width <= 2000 && height <= 2000;
+}
+
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Whether two output names end up in one file: the same existing file (links
+// included), or the same path once made absolute and normalised, with the
+// links of its existing part followed.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat first, second;
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code failed;
+    const auto normal = [&failed](const std::string& path) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+    };
+    const std::filesystem::path x = normal(a), y = normal(b);
+    return !failed && x == y;
+}
 
 class Parser {
 public:
@@ -171,42 +223,6 @@ private:
         return true;
     }
 
-    // One of `names`; `apply` receives its index.
-    template <typename Apply>
-    bool Choice(std::string_view name, std::optional<std::string_view> inlineValue, bool& given,
-                std::initializer_list<const char*> names, Apply apply) {
-        std::string_view text;
-        if (!Once(given, name) || !Value(name, inlineValue, text)) return false;
-        given = true;
-        int k = 0;
-        std::string list;
-        for (const char* choice : names) {
-            if (text == choice) {
-                apply(k);
-                return true;
-            }
-            list += (k == 0 ? "" : k + 1 == int(names.size()) ? " or " : ", ");
-            list += choice;
-            ++k;
-        }
-        return Fail(std::string(name) + " needs " + list + ", not " + Quoted(text));
-    }
-
-    // --labels xy,z,comments: any of the three, comma-separated.
-    bool Labels(std::string_view name, std::optional<std::string_view> inlineValue) {
-        BatchOptions& o = result.options;
-        std::string_view text;
-        if (!Once(o.labelsGiven, name) || !Value(name, inlineValue, text)) return false;
-        o.labelsGiven = true;
-        for (std::string_view part : SplitCommas(text)) {
-            if (part == "xy") o.picture.labelXY = true;
-            else if (part == "z") o.picture.labelZ = true;
-            else if (part == "comments") o.picture.labelComments = true;
-            else return Fail("--labels needs any of xy, z and comments separated by commas, not " + Quoted(text));
-        }
-        return true;
-    }
-
     bool Option(std::string_view arg, std::optional<std::string_view> inlineValue) {
         BatchOptions& o = result.options;
         GenerationOptionsRequest& g = o.generation;
@@ -250,6 +266,10 @@ private:
             g.undefinedZ = z;
             return true;
         }
+        if (arg == "--turn") return Whole(arg, inlineValue, -32768, 32767, o.turn);
+        if (arg == "--tilt") return Whole(arg, inlineValue, 0, 65535, o.tilt);
+        if (arg == "--projection") return Whole(arg, inlineValue, 0, 65535, o.projection);
+        if (arg == "--zratio") return Whole(arg, inlineValue, 0, 65535, o.zratio);
         if (arg == "--no-generate") return Flag(inlineValue, arg, o.noGenerate);
         if (arg == "--save-grid") return Output(arg, inlineValue, o.saveGrid, false);
         if (arg == "--xyz") return Output(arg, inlineValue, o.xyz, false);
@@ -263,14 +283,69 @@ private:
             o.crs = std::string(text);
             return true;
         }
-        if (arg == "--view") return Choice(arg, inlineValue, o.viewGiven, {"2d", "3d"}, [&](int k) {
-            o.picture.view3d = k == 1;
-        });
-        if (arg == "--grid") return Choice(arg, inlineValue, o.gridGiven, {"none", "hidden", "transparent"},
-                                           [&](int k) { o.picture.grid = k; });
-        if (arg == "--contours") return Flag(inlineValue, arg, o.picture.contours3d);
-        if (arg == "--data-points") return Flag(inlineValue, arg, o.picture.dataPoints);
-        if (arg == "--labels") return Labels(arg, inlineValue);
+        if (arg == "--svg") return Output(arg, inlineValue, o.svg, false);
+        if (arg == "--png") return Output(arg, inlineValue, o.png, false);
+        if (arg == "--pdf") return Output(arg, inlineValue, o.pdf, false);
+        if (arg == "--size") {
+            std::string_view text;
+            if (!Once(o.sizeGiven, arg) || !Value(arg, inlineValue, text)) return false;
+            if (!ParseSize(text, o.width, o.height))
+                return Fail("--size needs WIDTH,HEIGHT in pixels (1 to 16384), not " + Quoted(text));
+            o.sizeGiven = true;
+            return true;
+        }
+        if (arg == "--page-size") {
+            std::string_view text;
+            if (!Once(o.pageGiven, arg) || !Value(arg, inlineValue, text)) return false;
+            if (!ParsePage(text, o.pageWidthMm, o.pageHeightMm))
+                return Fail("--page-size needs A3, A4, A5, Letter, Legal or WIDTH,HEIGHT in millimetres "
+                            "(10 to 2000), not " + Quoted(text));
+            o.pageGiven = true;
+            return true;
+        }
+        if (arg == "--view") {
+            std::string_view text;
+            if (!Once(viewGiven, arg) || !Value(arg, inlineValue, text)) return false;
+            if (text != "2d" && text != "3d") return Fail("--view needs 2d or 3d, not " + Quoted(text));
+            o.drawing.view3d = text == "3d";
+            viewGiven = true;
+            return true;
+        }
+        if (arg == "--title") {
+            std::string_view text;
+            if (!Once(o.title.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            if (text.size() > 254) return Fail("--title: the title is longer than 254 characters");
+            o.title = std::string(text);
+            return true;
+        }
+        if (arg == "--levels") return Whole(arg, inlineValue, -32768, 32767, o.contours.levels);
+        if (arg == "--highlight") return Whole(arg, inlineValue, -32768, 32767, o.contours.highlight);
+        if (arg == "--contour-step") {
+            std::string_view text;
+            if (!Once(o.contours.step.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            ContourStep step;
+            if (!ParseStep(text, step)) return Fail("--contour-step needs START,INC,END (real numbers), not " + Quoted(text));
+            o.contours.step = step;
+            return true;
+        }
+        if (arg == "--grid") {
+            std::string_view text;
+            if (!Once(o.drawing.grid != GridStyle::Unchanged, arg) || !Value(arg, inlineValue, text)) return false;
+            if (text == "hidden") o.drawing.grid = GridStyle::Hidden;
+            else if (text == "transparent") o.drawing.grid = GridStyle::Transparent;
+            else if (text == "none") o.drawing.grid = GridStyle::None;
+            else return Fail("--grid needs hidden, transparent or none, not " + Quoted(text));
+            return true;
+        }
+        if (arg == "--points") return Flag(inlineValue, arg, o.drawing.points);
+        if (arg == "--contours-3d") return Flag(inlineValue, arg, o.drawing.contours3d);
+        if (arg == "--corner-coords") return Flag(inlineValue, arg, o.drawing.cornerCoords);
+        if (arg == "--black-white") return Flag(inlineValue, arg, o.drawing.blackWhite);
+        if (arg == "--no-marks") return Flag(inlineValue, arg, o.drawing.noMarks);
+        if (arg == "--label-xy") return Flag(inlineValue, arg, o.drawing.labelXY);
+        if (arg == "--label-z") return Flag(inlineValue, arg, o.drawing.labelZ);
+        if (arg == "--label-comments") return Flag(inlineValue, arg, o.drawing.labelComments);
+        if (arg == "--connect") return Flag(inlineValue, arg, o.drawing.connect);
         if (arg == "-q" || arg == "--quiet") return Flag(inlineValue, "--quiet", o.quiet);
         if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + Quoted(arg));
         return Fail("unexpected argument " + Quoted(arg) + " (input files follow --metric, --nos, --dca or --load-grid)");
@@ -279,10 +354,8 @@ private:
     // Names an ER Mapper output writes: the header, and the raster beside it
     // without the extension.
     static std::vector<std::string> ErMapperNames(const std::string& path) {
-        const std::size_t slash = path.rfind('/');
-        const std::size_t dot = path.rfind('.');
-        if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {path + ".ers", path};
-        return {path, path.substr(0, dot)};
+        const std::string header = ERMapperHeaderName(path);
+        return {header, ERMapperRasterName(header)};
     }
 
     void CheckWhole() {
@@ -302,9 +375,12 @@ private:
             for (const std::string& name : ErMapperNames(*o.ers)) written.emplace_back(name, "--ers");
         if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
         if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
+        if (o.svg) written.emplace_back(*o.svg, "--svg");
+        if (o.png) written.emplace_back(*o.png, "--png");
+        if (o.pdf) written.emplace_back(*o.pdf, "--pdf");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
-                if (written[a].first == written[b].first) {
+                if (SameFile(written[a].first, written[b].first)) {
                     Fail(written[a].second + " and " + written[b].second + " would both write " +
                          Quoted(written[a].first));
                     return;
@@ -314,6 +390,7 @@ private:
     int argc;
     const char* const* argv;
     int index = 1;
+    bool viewGiven = false;
     ParseResult result;
 };
 
@@ -354,25 +431,49 @@ const char* UsageText() {
            "  --undefined Z        height for nodes without an estimate, in input units\n"
            "                       (default: such nodes stay undefined)\n"
            "  --no-generate        do not generate (with --load-grid the grid stays as loaded)\n"
+           "  --turn DEG           3d view: angle about the grid, -32768 to 32767 (default 35)\n"
+           "  --tilt DEG           3d view: angle above the grid, 0 to 65535 (default 35)\n"
+           "  --projection P       3d view: perspective distance factor, 0 for a parallel\n"
+           "                       view (default 5)\n"
+           "  --zratio PCT         3d view: height of the surface in percent of the grid's\n"
+           "                       x extent, 0 for true scale, at most 200 (default 60)\n"
            "\n"
            "Outputs, any of:\n"
            "  --save-grid FILE     Tessoral grid file\n"
            "  --xyz FILE           x y z triplets of the defined nodes\n"
            "  --ers FILE           ER Mapper header FILE (extension .ers) and raster beside it\n"
-           "  --dxf FILE           DXF drawing of what the view shows (see below)\n"
-           "  --geotiff FILE       single-band float GeoTIFF of the grid: one pixel per node,\n"
-           "                       centred on it (pixel is point), z in input units,\n"
+           "  --svg FILE           the view as the window shows it, as an SVG picture\n"
+           "  --png FILE           the same picture as a PNG image\n"
+           "  --pdf FILE           the view printed on one page of a PDF file\n"
+           "  --dxf FILE           the view as a DXF drawing: grid lines, data points with\n"
+           "                       their labels, and contour lines (always in 2d, in 3d\n"
+           "                       with --contours-3d) on one layer per level\n"
+           "  --geotiff FILE       the grid as a single-band float GeoTIFF: one pixel per\n"
+           "                       node, centred on it (pixel is point), z in input units,\n"
            "                       undefined nodes -99999 (the nodata value)\n"
            "  --crs CODE           coordinate system recorded in the GeoTIFF, e.g. EPSG:32610\n"
            "\n"
-           "What the drawing shows, as the View menu and \"View Data Point Options\" set it:\n"
-           "  --view 2d|3d         the 2d contour map (default) or the 3d surface; the DXF\n"
-           "                       holds contour lines in 2d, and in 3d only with --contours\n"
-           "  --contours           contour lines on the 3d surface\n"
-           "  --grid hidden|transparent|none\n"
-           "                       grid lines (default hidden, as the menu starts)\n"
-           "  --data-points        the data points (when the store holds more than two)\n"
-           "  --labels LIST        label each point with any of xy, z, comments\n"
+           "Pictures and the DXF drawing (each setting starts from the program's start-up\n"
+           "value):\n"
+           "  --size W,H           the window's client area in pixels (default 800,600)\n"
+           "  --page-size PAGE     PDF page: A3, A4, A5, Letter, Legal or W,H in mm (default A4)\n"
+           "  --view 2d|3d         \"2d Contours\" (default) or \"3d Surface\"\n"
+           "  --title TEXT         the map's title, at most 254 characters\n"
+           "  --levels N           number of contour lines, 1 to 100 (default 10)\n"
+           "  --contour-step START,INC,END\n"
+           "                       contour lines from START in steps of INC up to END\n"
+           "                       (input z units; ignored with a new --levels)\n"
+           "  --highlight N        highlight every N'th line, 1 to 100 (default 5)\n"
+           "  --grid STYLE         hidden (default), transparent or none\n"
+           "  --points             \"... with data points\"\n"
+           "  --contours-3d        \"... with contours\" (3d view)\n"
+           "  --corner-coords      \"... with corner coordinates\"\n"
+           "  --black-white        \"black and white display \"\n"
+           "  --no-marks           data points without their cross\n"
+           "  --label-xy           label data points with x,y\n"
+           "  --label-z            label data points with z\n"
+           "  --label-comments     label data points with their comments\n"
+           "  --connect            connect the data points in input order\n"
            "\n"
            "  -q, --quiet          no progress bar (shown only when stderr is a terminal)\n"
            "  -h, --help           this text\n"

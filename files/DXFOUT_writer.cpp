@@ -1,4 +1,5 @@
 // The DXF writer: prompt, then grid lines, data points and contour lines.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "views/PAINTCON_levels.h"
-#include "views/PAINTCON_point_text.h"
+#include "views/PAINTCON.h"
 #include "views/PAINTCON_sink.h"
 
 namespace {
@@ -61,7 +62,8 @@ bool WriteDataPoints(OutputFile& out, const ContourOptionsType& options) {
         dxf::AppendPoint(out.Buffer(), x, y, z);
         if (!out.Good()) return false;
         if (labelled) {
-            dxf::AppendText(out.Buffer(), x, y, z, height, FormatDataPointText(i).get());
+            const std::unique_ptr<char[]> label(FormatDataPointText(i));
+            dxf::AppendText(out.Buffer(), x, y, z, height, label.get());
             if (!out.Good()) return false;
         }
     }

@@ -13,10 +13,10 @@
 #include "files/LOADDATA.h"
 
 namespace {
-ReadProgressObserver progressObserver = nullptr;
+ProgressCallback progressObserver = nullptr;
 }
 
-void SetReadProgressObserver(ReadProgressObserver observer) { progressObserver = observer; }
+void SetReadProgressObserver(ProgressCallback observer) { progressObserver = observer; }
 
 InputFile::~InputFile() { Close(); }
 

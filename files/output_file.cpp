@@ -111,9 +111,11 @@ bool OutputFile::Open(const char* name) {
     if (fd < 0) {
         const int error = errno;
         temporary.clear();
-        // A folder we may not write in can still hold a file we may replace:
-        // that one is written in place, as it always could be.
-        if ((error == EACCES || error == EPERM) && exists && ::access(target.c_str(), W_OK) == 0) {
+        // A folder we may not write in can still hold a file we may replace,
+        // and a name too long for the temporary's suffix can still be made:
+        // those are written in place, as they always could be.
+        const bool replaceable = (error == EACCES || error == EPERM) && exists && ::access(target.c_str(), W_OK) == 0;
+        if (replaceable || error == ENAMETOOLONG) {
             direct = true;
             fd = OpenDirect(target.c_str(), O_TRUNC, 0666);
             if (fd >= 0) {

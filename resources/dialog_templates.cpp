@@ -47,8 +47,12 @@ constexpr ControlTemplate readingControls[] = {
 };
 constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, DialogVisible, readingControls};
 
-constexpr const DialogTemplate* dialogs[] = {&aboutBox, &gridgenBox, &readingData};
+}  // namespace
 
+extern const DialogTemplate gridCoordinateInfoBox;  // resources/dialog_GRIDCOORDINATEINFO.cpp
+
+namespace {
+const DialogTemplate* const dialogs[] = {&aboutBox, &gridgenBox, &readingData, &gridCoordinateInfoBox};
 }  // namespace
 
 const DialogTemplate* FindDialogResource(const char* name) {

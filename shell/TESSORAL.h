@@ -37,3 +37,12 @@ bool FileMenuCommand(HWND hwnd, UINT id);
 void StartGeneration(HWND hwnd);
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);
+
+// The mouse on the main window: a left click zooms (or pans) around the
+// clicked point, a right click asks what lies under it.  Both are passed to
+// the default handling while a grid is generated or when there is none.
+LRESULT OnLeftButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+LRESULT OnRightButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+// The Zoom menu (commands 53, 52, 54, 55) and the lookup command 70; false
+// for any other command.
+bool ZoomOrLookupCommand(HWND hwnd, UINT id);

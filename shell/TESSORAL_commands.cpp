@@ -12,6 +12,8 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "shell/TESSORAL_paint.h"
+#include "shell/TESSORAL_view_commands.h"
 
 namespace {
 
@@ -73,6 +75,10 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdHelp:
         if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(1);
         break;
-    default: FileMenuCommand(hwnd, id); break;
+    case CmdPrint: PrintCommand(hwnd); break;
+    case CmdCopy: CopyToClipboard(hwnd); break;
+    default:
+        if (!FileMenuCommand(hwnd, id) && !ViewCommand(hwnd, id)) ZoomOrLookupCommand(hwnd, id);
+        break;
     }
 }

@@ -3,7 +3,6 @@
 #include "platform/window.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
-#include "views/ROTATE.h"
 
 void SetStartupState(HWND& hwnd) {
     Zgrid.New(2, 2);
@@ -15,8 +14,7 @@ void SetStartupState(HWND& hwnd) {
     Zgrid.yset(0, 0.0f);
     Zgrid.yset(1, 1.0f);
     for (int i = 0; i < NumberOfContours && i < MaxContourLines; ++i) ContourLines[i] = float(i);
-    PaintContourReset();
-    RotateReset();
+    NewGridInstalled(NewGridLevels::Kept);
     szTitle[0] = '\0';
     xNormalization = 0.0;
     yNormalization = 0.0;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -137,6 +138,7 @@ public:
         QWidget* control = NativeControl(dialog, id);
         if (auto* label = qobject_cast<QLabel*>(control)) label->setText(FromLocal(text));
         else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(FromLocal(text));
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) lines->setPlainText(FromLocal(text));
         else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(FromLocal(text));
     }
 
@@ -144,6 +146,8 @@ public:
         QWidget* control = NativeControl(dialog, id);
         if (auto* label = qobject_cast<QLabel*>(control)) return ToLocal(label->text());
         if (auto* edit = qobject_cast<QLineEdit*>(control)) return ToLocal(edit->text());
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+            return ToLocal(lines->toPlainText().replace('\n', ' '));
         if (auto* button = qobject_cast<QAbstractButton*>(control)) return ToLocal(button->text());
         return {};
     }

@@ -38,9 +38,9 @@ TEST(BatchDrawing, DxfFollowsTheViewAndTheSwitches) {
     const Case cases[] = {
         {{}, {{"LINE GRID", 12}}, true},  // the start-up switches: grid and contours
         {{"--view", "3d"}, {{"LINE GRID", 12}}, false},
-        {{"--view", "3d", "--contours", "--grid", "transparent"}, {{"LINE GRID", 12}}, true},
-        {{"--grid", "none", "--data-points"}, {{"POINT SCATDATA", 9}}, true},
-        {{"--view=3d", "--data-points", "--labels", "xy,z", "--grid=none"},
+        {{"--view", "3d", "--contours-3d", "--grid", "transparent"}, {{"LINE GRID", 12}}, true},
+        {{"--grid", "none", "--points"}, {{"POINT SCATDATA", 9}}, true},
+        {{"--view=3d", "--points", "--label-xy", "--label-z", "--grid=none"},
          {{"POINT SCATDATA", 9}, {"TEXT SCATDATA", 9}},
          false},
     };
@@ -67,7 +67,7 @@ TEST(BatchDrawing, DxfFollowsTheViewAndTheSwitches) {
         }
     }
     const std::string folder = ScratchFolder();
-    RunBatchTool(LatticeRun({"--dxf", folder + "/out.dxf", "--data-points", "--labels", "xy,z"}), folder);
+    RunBatchTool(LatticeRun({"--dxf", folder + "/out.dxf", "--points", "--label-xy", "--label-z"}), folder);
     EXPECT_EQ(ReadDxfWithOgr(folder + "/out.dxf").lastText["SCATDATA"], "1020,2020,18");
 }
 

@@ -96,4 +96,28 @@ TEST_F(OutputFileTest, PendingOutputsCanBeRemovedAndUncommittedOnesAreDiscarded)
     EXPECT_EQ(OtherEntries(folder, {}), std::vector<std::string>{});
 }
 
+// A library that writes by name (the PNG and PDF surfaces) writes to the
+// temporary path; the ER Mapper pair shows that parts are put in place together.
+TEST_F(OutputFileTest, PartsWrittenByNameArePutInPlaceTogether) {
+    const std::string first = folder + "/picture.png";
+    const std::string second = folder + "/picture.txt";
+    const auto byName = [](const char* text) {
+        return [text](OutputFile& out) { return WriteWholeFile(out.TemporaryPath(), text); };
+    };
+    ASSERT_EQ(WriteOutputFiles({{first.c_str(), byName("one")}, {second.c_str(), byName("two")}}, OutputTerminated),
+              1);
+    EXPECT_EQ(ReadWholeFile(first), "one");
+    EXPECT_EQ(ReadWholeFile(second), "two");
+
+    // The second part fails: the first keeps what it held.
+    const auto failing = [](OutputFile&) { return false; };
+    EXPECT_EQ(WriteOutputFiles({{first.c_str(), byName("new")}, {second.c_str(), failing}}, OutputTerminated), 0);
+    EXPECT_EQ(ReadWholeFile(first), "one");
+    EXPECT_EQ(ReadWholeFile(second), "two");
+    ASSERT_EQ(platform->boxes.size(), 1u);
+    EXPECT_EQ(platform->boxes[0].caption, "Write failure");
+    EXPECT_EQ(platform->cursor, CursorShape::Arrow);
+    EXPECT_EQ(OtherEntries(folder, {"picture.png", "picture.txt"}), std::vector<std::string>{});
+}
+
 }  // namespace
