@@ -14,11 +14,22 @@ namespace {
 
 // x,y of a point or node as shown: the normalization added back, packed
 // degrees for NOS data, numbers at precision 3.
-std::string Coordinates(double x, double y) {
+void AppendCoordinates(std::string& text, double x, double y) {
     double xOffset = 0, yOffset = 0;
     LoadNormalization(xOffset, yOffset);
-    if (NOSData) return std::to_string(ConvertDecDeg(x + xOffset)) + "," + std::to_string(ConvertDecDeg(y + yOffset));
-    return FormatGeneral(x + xOffset, 3) + "," + FormatGeneral(y + yOffset, 3);
+    if (NOSData) {
+        text += std::to_string(ConvertDecDeg(x + xOffset)) + "," + std::to_string(ConvertDecDeg(y + yOffset));
+        return;
+    }
+    AppendGeneral(text, x + xOffset, 3);
+    text += ',';
+    AppendGeneral(text, y + yOffset, 3);
+}
+
+std::string Coordinates(double x, double y) {
+    std::string text;
+    AppendCoordinates(text, x, y);
+    return text;
 }
 
 char* Copied(const std::string& text) {
@@ -44,11 +55,12 @@ void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
 }  // namespace
 
 char* FormatDataPointText(long i) {
-    std::string text;
-    if (DrawingOptions.LabelXY) text = Coordinates(ScatterData.x(i), ScatterData.y(i));
+    static std::string text;  // built here (its room kept from label to label), then copied
+    text.clear();
+    if (DrawingOptions.LabelXY) AppendCoordinates(text, ScatterData.x(i), ScatterData.y(i));
     if (DrawingOptions.LabelZ) {
         if (!text.empty()) text += ",";
-        text += FormatGeneral(double(ScatterData.z(i)) - ScatterData.zAdjust(), 3);
+        AppendGeneral(text, double(ScatterData.z(i)) - ScatterData.zAdjust(), 3);
     }
     if (DrawingOptions.LabelComments) {
         if (!text.empty()) text += ",";
