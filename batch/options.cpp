@@ -274,15 +274,6 @@ private:
         if (arg == "--save-grid") return Output(arg, inlineValue, o.saveGrid, false);
         if (arg == "--xyz") return Output(arg, inlineValue, o.xyz, false);
         if (arg == "--ers") return Output(arg, inlineValue, o.ers, true);
-        if (arg == "--dxf") return Output(arg, inlineValue, o.dxf, false);
-        if (arg == "--geotiff") return Output(arg, inlineValue, o.geotiff, false);
-        if (arg == "--crs") {
-            std::string_view text;
-            if (!Once(o.crs.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
-            if (text.empty()) return Fail("--crs needs a coordinate system, for example EPSG:32610");
-            o.crs = std::string(text);
-            return true;
-        }
         if (arg == "--svg") return Output(arg, inlineValue, o.svg, false);
         if (arg == "--png") return Output(arg, inlineValue, o.png, false);
         if (arg == "--pdf") return Output(arg, inlineValue, o.pdf, false);
@@ -346,6 +337,15 @@ private:
         if (arg == "--label-z") return Flag(inlineValue, arg, o.drawing.labelZ);
         if (arg == "--label-comments") return Flag(inlineValue, arg, o.drawing.labelComments);
         if (arg == "--connect") return Flag(inlineValue, arg, o.drawing.connect);
+        if (arg == "--dxf") return Output(arg, inlineValue, o.dxf, false);
+        if (arg == "--geotiff") return Output(arg, inlineValue, o.geotiff, false);
+        if (arg == "--crs") {
+            std::string_view text;
+            if (!Once(o.crs.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            if (text.empty()) return Fail("--crs needs a coordinate system, for example EPSG:32610");
+            o.crs = std::string(text);
+            return true;
+        }
         if (arg == "-q" || arg == "--quiet") return Flag(inlineValue, "--quiet", o.quiet);
         if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + Quoted(arg));
         return Fail("unexpected argument " + Quoted(arg) + " (input files follow --metric, --nos, --dca or --load-grid)");
@@ -373,11 +373,11 @@ private:
         if (o.xyz) written.emplace_back(*o.xyz, "--xyz");
         if (o.ers)
             for (const std::string& name : ErMapperNames(*o.ers)) written.emplace_back(name, "--ers");
-        if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
-        if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         if (o.svg) written.emplace_back(*o.svg, "--svg");
         if (o.png) written.emplace_back(*o.png, "--png");
         if (o.pdf) written.emplace_back(*o.pdf, "--pdf");
+        if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
+        if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
                 if (SameFile(written[a].first, written[b].first)) {
@@ -445,16 +445,8 @@ const char* UsageText() {
            "  --svg FILE           the view as the window shows it, as an SVG picture\n"
            "  --png FILE           the same picture as a PNG image\n"
            "  --pdf FILE           the view printed on one page of a PDF file\n"
-           "  --dxf FILE           the view as a DXF drawing: grid lines, data points with\n"
-           "                       their labels, and contour lines (always in 2d, in 3d\n"
-           "                       with --contours-3d) on one layer per level\n"
-           "  --geotiff FILE       the grid as a single-band float GeoTIFF: one pixel per\n"
-           "                       node, centred on it (pixel is point), z in input units,\n"
-           "                       undefined nodes -99999 (the nodata value)\n"
-           "  --crs CODE           coordinate system recorded in the GeoTIFF, e.g. EPSG:32610\n"
            "\n"
-           "Pictures and the DXF drawing (each setting starts from the program's start-up\n"
-           "value):\n"
+           "Pictures (each setting starts from the program's start-up value):\n"
            "  --size W,H           the window's client area in pixels (default 800,600)\n"
            "  --page-size PAGE     PDF page: A3, A4, A5, Letter, Legal or W,H in mm (default A4)\n"
            "  --view 2d|3d         \"2d Contours\" (default) or \"3d Surface\"\n"
@@ -474,6 +466,13 @@ const char* UsageText() {
            "  --label-z            label data points with z\n"
            "  --label-comments     label data points with their comments\n"
            "  --connect            connect the data points in input order\n"
+           "  --dxf FILE           DXF drawing of what the view shows: grid lines, the data\n"
+           "                       points when shown, contour lines on one layer per level\n"
+           "                       (in the 3d view only with --contours-3d)\n"
+           "  --geotiff FILE       single-band float GeoTIFF of the grid: one pixel per node,\n"
+           "                       centred on it (pixel is point), z in input units,\n"
+           "                       undefined nodes -99999 (the nodata value)\n"
+           "  --crs CODE           coordinate system recorded in the GeoTIFF, e.g. EPSG:32610\n"
            "\n"
            "  -q, --quiet          no progress bar (shown only when stderr is a terminal)\n"
            "  -h, --help           this text\n"

@@ -90,9 +90,9 @@ struct BatchOptions {
     std::optional<std::string> saveGrid;
     std::optional<std::string> xyz;
     std::optional<std::string> ers;
-    std::optional<std::string> dxf;      // the drawing of the view, as "Generate a DXF file..."
-    std::optional<std::string> geotiff;  // the grid as a GeoTIFF raster
-    std::optional<std::string> crs;      // coordinate system recorded in the GeoTIFF
+    std::optional<std::string> dxf;
+    std::optional<std::string> geotiff;
+    std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
 
     // Pictures: a window paint of a client area of size (SVG, PNG), a print (PDF).
     std::optional<std::string> svg;

@@ -5,6 +5,7 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "batch/progress.h"
+#include <cstdio>
 #include "files/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"

@@ -10,8 +10,7 @@
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
 //   6. the save and export commands;
 //   7. "Contour Lines " (it needs a grid), then the pictures: the window
-//      painted at the given size (SVG, PNG) and the print (PDF); then the
-//      DXF drawing of the view and the GeoTIFF.
+//      painted at the given size (SVG, PNG) and the print (PDF).
 // The drawing switches and the view are set at step 1, as the View menu
 // would set them before anything is read; the title after the input (a grid
 // file brings a title of its own).

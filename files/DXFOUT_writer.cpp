@@ -1,5 +1,4 @@
 // The DXF writer: prompt, then grid lines, data points and contour lines.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "views/PAINTCON_levels.h"
-#include "views/PAINTCON.h"
+#include "views/PAINTCON_point_text.h"
 #include "views/PAINTCON_sink.h"
 
 namespace {
@@ -62,8 +61,7 @@ bool WriteDataPoints(OutputFile& out, const ContourOptionsType& options) {
         dxf::AppendPoint(out.Buffer(), x, y, z);
         if (!out.Good()) return false;
         if (labelled) {
-            const std::unique_ptr<char[]> label(FormatDataPointText(i));
-            dxf::AppendText(out.Buffer(), x, y, z, height, label.get());
+            dxf::AppendText(out.Buffer(), x, y, z, height, FormatDataPointText(i).get());
             if (!out.Good()) return false;
         }
     }

@@ -78,7 +78,7 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdPrint: PrintCommand(hwnd); break;
     case CmdCopy: CopyToClipboard(hwnd); break;
     default:
-        if (!FileMenuCommand(hwnd, id) && !ViewCommand(hwnd, id)) ZoomOrLookupCommand(hwnd, id);
+        if (!ViewCommand(hwnd, id) && !ZoomOrLookupCommand(hwnd, id)) FileMenuCommand(hwnd, id);
         break;
     }
 }

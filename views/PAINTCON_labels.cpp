@@ -14,28 +14,11 @@ namespace {
 
 // x,y of a point or node as shown: the normalization added back, packed
 // degrees for NOS data, numbers at precision 3.
-void AppendCoordinates(std::string& text, double x, double y) {
+std::string Coordinates(double x, double y) {
     double xOffset = 0, yOffset = 0;
     LoadNormalization(xOffset, yOffset);
-    if (NOSData) {
-        text += std::to_string(ConvertDecDeg(x + xOffset)) + "," + std::to_string(ConvertDecDeg(y + yOffset));
-        return;
-    }
-    AppendGeneral(text, x + xOffset, 3);
-    text += ',';
-    AppendGeneral(text, y + yOffset, 3);
-}
-
-std::string Coordinates(double x, double y) {
-    std::string text;
-    AppendCoordinates(text, x, y);
-    return text;
-}
-
-char* Copied(const std::string& text) {
-    char* copy = new char[text.size() + 1];
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
+    if (NOSData) return std::to_string(ConvertDecDeg(x + xOffset)) + "," + std::to_string(ConvertDecDeg(y + yOffset));
+    return FormatGeneral(x + xOffset, 3) + "," + FormatGeneral(y + yOffset, 3);
 }
 
 void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
@@ -53,21 +36,6 @@ void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
 }
 
 }  // namespace
-
-char* FormatDataPointText(long i) {
-    static std::string text;  // built here (its room kept from label to label), then copied
-    text.clear();
-    if (DrawingOptions.LabelXY) AppendCoordinates(text, ScatterData.x(i), ScatterData.y(i));
-    if (DrawingOptions.LabelZ) {
-        if (!text.empty()) text += ",";
-        AppendGeneral(text, double(ScatterData.z(i)) - ScatterData.zAdjust(), 3);
-    }
-    if (DrawingOptions.LabelComments) {
-        if (!text.empty()) text += ",";
-        if (const char* comment = ScatterData.comment(i)) text += comment;
-    }
-    return Copied(text);
-}
 
 float NearestGridLines(float x, float y, long& ix, long& iy) {
     const RECT& visible = VisibleRect();
