@@ -10,7 +10,7 @@ namespace dxf {
 OutputFile* Output = nullptr;
 float DXFzAdjust = 0;
 float DXFLevel = 0;
-short DXFWriteError = 0;
+std::int16_t DXFWriteError = 0;
 float LastDXFPoint[3] = {0, 0, 0};
 std::string LevelLayer = "CONTOUR";
 

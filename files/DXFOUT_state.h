@@ -1,6 +1,7 @@
 // State and entity writers shared by the DXF writer and its contour sink.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "files/output_file.h"
@@ -11,7 +12,7 @@ namespace dxf {
 extern OutputFile* Output;
 extern float DXFzAdjust;        // zAdjust when the output began
 extern float DXFLevel;          // the level being traced, internal z units
-extern short DXFWriteError;     // set by the contour sink when a write failed
+extern std::int16_t DXFWriteError;  // set by the contour sink when a write failed
 extern float LastDXFPoint[3];   // x, y and level of the previous sink call
 extern std::string LevelLayer;  // "CONTOUR" + the suffix of DXFLevel
 
