@@ -3,8 +3,6 @@
 #include "files/DXFOUT.h"
 #include "files/DXFOUT_state.h"
 
-#include <utility>
-
 namespace dxf {
 
 OutputFile* Output = nullptr;
@@ -44,7 +42,7 @@ void OutputDXFContourLine(float x, float y, int draw) {
     LastDXFPoint[0] = x;
     LastDXFPoint[1] = y;
     LastDXFPoint[2] = DXFLevel;
-    std::swap(lastX, nextX);
-    std::swap(lastY, nextY);
-    lastZ.text = levelZ.text;
+    lastX = nextX;
+    lastY = nextY;
+    lastZ = levelZ;
 }

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "files/output_file.h"
+#include "model/number_format.h"
 
 namespace dxf {
 
@@ -22,8 +24,10 @@ void SetLevel(float level);
 // A coordinate or height as written: the scientific notation of the value.
 // Each is formatted once and reused by every entity that shares it.
 struct Number {
-    std::string text;
-    void Set(double value);
+    char text[ScientificRoom];
+    unsigned char size = 0;
+    void Set(double value) { size = static_cast<unsigned char>(WriteScientific(text, value)); }
+    std::string_view View() const { return {text, size}; }
 };
 // Map coordinates of a normalized x or y (the offset added back).
 void SetX(Number& n, float x);
