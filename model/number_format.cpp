@@ -186,13 +186,14 @@ bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     return true;
 }
 
-// The decimal digits of n (at least `width`, zero-padded) at the end of
-// buffer, two at a time; returns the first.
+// The two decimal digits of each of 0 ... 99.
 constexpr char Pairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The decimal digits of n (at least `width`, zero-padded) at the end of
+// buffer, two at a time; returns the first.
 char* WriteDigits(std::uint64_t n, char* end, int width) {
     char* p = end;
     while (n >= 100) {
