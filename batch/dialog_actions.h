@@ -4,6 +4,8 @@
 // it was (the dialog would stay open for the user to correct it).
 #pragma once
 
+#include <optional>
+
 #include "batch/options.h"
 #include "platform/types.h"
 
@@ -21,5 +23,12 @@ int GridLineCoordinatesOK(HWND& window, const GridLineRequest& lines);
 // others as the dialog shows them.  Returns 1 when a setting that needs a new
 // grid changed (the dialog then asks the main window to regenerate).
 int GridGenerationOptionsOK(const GenerationOptionsRequest& fields);
+
+// "3d Rotation Parameters" OK with the fields given (an empty one keeps the
+// angle the dialog shows, truncated to a whole number).
+void RotationParametersOK(std::optional<int> turn, std::optional<int> tilt, std::optional<int> projection);
+
+// "Change Surface Z-Ratio" OK with the percent typed.
+void SurfaceZRatioOK(int percent);
 
 }  // namespace batch

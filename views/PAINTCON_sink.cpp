@@ -6,6 +6,7 @@
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_pens.h"
+#include "views/ROTATE.h"
 
 std::int16_t LineMode = 1;
 float CurrentLevel = 0;
@@ -13,12 +14,6 @@ std::int16_t ContourPen = 1;
 HDC PaintDC = nullptr;
 
 namespace {
-void IdentityTransform(float x, float y, float, float& h, float& v) {
-    h = x;
-    v = y;
-}
-
-SurfaceTransform surfaceTransform = IdentityTransform;
 LineSinkHook sinkHook = nullptr;
 void* sinkContext = nullptr;
 
@@ -45,7 +40,7 @@ void DoLineTo(float x, float y, int draw) {
         break;
     case 0: {
         float h = 0, v = 0;
-        surfaceTransform(x, y, CurrentLevel, h, v);
+        SurfacePoint(x, y, CurrentLevel, h, v);
         RecordAndPlot(SavedLines3d, h, v, draw);
         break;
     }
@@ -74,10 +69,6 @@ void PlotTo(int x, int y, int pen) {
 }
 
 void SetDXFoutputMode() { LineMode = 2; }
-
-void SetSurfaceTransform(SurfaceTransform transform) {
-    surfaceTransform = transform != nullptr ? transform : IdentityTransform;
-}
 
 void SetLineSinkHook(LineSinkHook hook, void* context) {
     sinkHook = hook;

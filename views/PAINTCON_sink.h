@@ -28,13 +28,6 @@ void SetDXFoutputMode();
 // The surface PlotTo draws on; set by the painters at the start of a paint.
 extern HDC PaintDC;
 
-// The 3d surface transform of mode 0: grid point (x, y, z) to the horizontal
-// and vertical coordinates (h, v) of the rotated and projected surface.  The
-// 3d view installs it; until then it is the identity on (x, y).  A null
-// transform restores the identity.
-using SurfaceTransform = void (*)(float x, float y, float z, float& h, float& v);
-void SetSurfaceTransform(SurfaceTransform transform);
-
 // Sends every DoLineTo point unchanged to `hook` instead of routing it by
 // LineMode; a null hook restores the routing.  Tests and benchmarks receive
 // the tracer's output this way.

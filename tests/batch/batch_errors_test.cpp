@@ -160,6 +160,10 @@ TEST(BatchErrors, BadCommandLinesAreUsageErrors) {
         {{"--metric", lattice, "--xyz", "same.grd", "--save-grid", "same.grd"}, "same.grd"},
         {{"--metric", lattice, "--ers", "out.ers", "--save-grid", "out"}, "out"},
         {{"--metric", lattice, "--quiet=yes"}, "--quiet"},
+        {{"--metric", lattice, "--turn", "32768"}, "--turn"},
+        {{"--metric", lattice, "--tilt", "-1"}, "--tilt"},
+        {{"--metric", lattice, "--projection", "2.5"}, "--projection"},
+        {{"--metric", lattice, "--zratio", "65536"}, "--zratio"},
     };
     for (const Case& c : cases) {
         const std::string folder = ScratchFolder();
