@@ -337,6 +337,15 @@ private:
         if (arg == "--label-z") return Flag(inlineValue, arg, o.drawing.labelZ);
         if (arg == "--label-comments") return Flag(inlineValue, arg, o.drawing.labelComments);
         if (arg == "--connect") return Flag(inlineValue, arg, o.drawing.connect);
+        if (arg == "--dxf") return Output(arg, inlineValue, o.dxf, false);
+        if (arg == "--geotiff") return Output(arg, inlineValue, o.geotiff, false);
+        if (arg == "--crs") {
+            std::string_view text;
+            if (!Once(o.crs.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            if (text.empty()) return Fail("--crs needs a coordinate system, for example EPSG:32610");
+            o.crs = std::string(text);
+            return true;
+        }
         if (arg == "-q" || arg == "--quiet") return Flag(inlineValue, "--quiet", o.quiet);
         if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + Quoted(arg));
         return Fail("unexpected argument " + Quoted(arg) + " (input files follow --metric, --nos, --dca or --load-grid)");
@@ -355,6 +364,10 @@ private:
             Fail("no input: give one of --metric FILE, --nos FILE, --dca FILE, --load-grid FILE or --test-data");
             return;
         }
+        if (o.crs && !o.geotiff) {
+            Fail("--crs records the coordinate system of --geotiff: give --geotiff FILE too");
+            return;
+        }
         std::vector<std::pair<std::string, std::string>> written;  // file, option
         if (o.saveGrid) written.emplace_back(*o.saveGrid, "--save-grid");
         if (o.xyz) written.emplace_back(*o.xyz, "--xyz");
@@ -363,6 +376,8 @@ private:
         if (o.svg) written.emplace_back(*o.svg, "--svg");
         if (o.png) written.emplace_back(*o.png, "--png");
         if (o.pdf) written.emplace_back(*o.pdf, "--pdf");
+        if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
+        if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
                 if (SameFile(written[a].first, written[b].first)) {
@@ -451,6 +466,13 @@ const char* UsageText() {
            "  --label-z            label data points with z\n"
            "  --label-comments     label data points with their comments\n"
            "  --connect            connect the data points in input order\n"
+           "  --dxf FILE           DXF drawing of what the view shows: grid lines, the data\n"
+           "                       points when shown, contour lines on one layer per level\n"
+           "                       (in the 3d view only with --contours-3d)\n"
+           "  --geotiff FILE       single-band float GeoTIFF of the grid: one pixel per node,\n"
+           "                       centred on it (pixel is point), z in input units,\n"
+           "                       undefined nodes -99999 (the nodata value)\n"
+           "  --crs CODE           coordinate system recorded in the GeoTIFF, e.g. EPSG:32610\n"
            "\n"
            "  -q, --quiet          no progress bar (shown only when stderr is a terminal)\n"
            "  -h, --help           this text\n"

@@ -90,6 +90,9 @@ struct BatchOptions {
     std::optional<std::string> saveGrid;
     std::optional<std::string> xyz;
     std::optional<std::string> ers;
+    std::optional<std::string> dxf;
+    std::optional<std::string> geotiff;
+    std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
 
     // Pictures: a window paint of a client area of size (SVG, PNG), a print (PDF).
     std::optional<std::string> svg;

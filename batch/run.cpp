@@ -134,6 +134,8 @@ int RunBatch(const BatchOptions& options) {
         if (options.svg && !WriteWindowSvg(*options.svg, options.width, options.height)) failed = true;
         if (options.png && !WriteWindowPng(*options.png, options.width, options.height)) failed = true;
         if (options.pdf && !WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm)) failed = true;
+        if (options.dxf && !DxfOutput(*options.dxf)) failed = true;
+        if (options.geotiff && !GeoTiffOutput(*options.geotiff, options.crs.value_or(""))) failed = true;
     }
     DestroyPens();
 

@@ -1,5 +1,6 @@
 // The main window's commands: point input, test data, generation, the
-// automatic-generation switch, Exit, About and Help.  The commands of the
+// automatic-generation switch, Exit, About and Help; the grid commands of the
+// File menu are in TESSORAL_file_commands.cpp.  The commands of the
 // views, the settings dialogs and the outputs are handled by their own
 // modules as they are added here.
 #include <cstring>
@@ -77,7 +78,7 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdPrint: PrintCommand(hwnd); break;
     case CmdCopy: CopyToClipboard(hwnd); break;
     default:
-        if (!ViewCommand(hwnd, id)) ZoomOrLookupCommand(hwnd, id);
+        if (!ViewCommand(hwnd, id) && !ZoomOrLookupCommand(hwnd, id)) FileMenuCommand(hwnd, id);
         break;
     }
 }

@@ -10,6 +10,7 @@
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_options.h"
+#include "views/PAINTCON_point_text.h"
 #include "views/PAINTCON_sink.h"
 
 // Draws the plan view of Zgrid: grid lines, contours (traced once, then
@@ -17,9 +18,6 @@
 // caller has run Scale2dRectangle and, for window and printer, CentreDisplay.
 void Paint2dSurface(HDC& dc, ContourOptionsType& options);
 
-// The label of data point i as the label switches of DrawingOptions say, in
-// memory allocated with new[]: the caller frees it with delete[].
-char* FormatDataPointText(long i);
 // Cross and label of data point k at logical (X, Y), when it is visible.
 void MarkDataPoint(HDC& dc, int X, int Y, long k);
 // The nearest visible x and y grid lines to user point (x, y); returns the
