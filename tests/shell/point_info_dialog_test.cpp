@@ -81,6 +81,25 @@ TEST_F(PointInfoTest, UncheckingPointTenRegeneratesTheGridWithIt) {
     EXPECT_EQ(GenerationsStarted(), before + 1);
 }
 
+TEST_F(PointInfoTest, AFlagChangedDuringAGenerationRestartsItWithoutAnAssertion) {
+    DrawingOptions.DataPoints = 1;
+    HWND dialog = RightClick(2.2f, 1.8f);
+    PostMessage(main, WM_COMMAND, CmdGenerateGrid, 0);
+    int exitCode = 0;
+    MessageLoopPass(exitCode);
+    MessageLoopPass(exitCode);  // a few nodes
+    ASSERT_EQ(DoGenerateGrid, 1);
+    const int before = GenerationsStarted();
+    CheckDlgButton(dialog, IdInfoDoNotUse, BST_UNCHECKED);
+    SendMessage(dialog, WM_COMMAND, IDOK, 0);  // the dialog stays usable while the grid is computed
+    Run();
+    EXPECT_TRUE(platform->boxes.empty());
+    EXPECT_EQ(GenerationsStarted(), before + 1);
+    EXPECT_EQ(DoGenerateGrid, 0);
+    EXPECT_EQ(hGridgenDlgBox, nullptr);
+    EXPECT_EQ(ScatterData.flags(9), 0);
+}
+
 TEST_F(PointInfoTest, OKStoresAnEditedCommentAndCancelChangesNothing) {
     DrawingOptions.DataPoints = 1;
     HWND dialog = RightClick(4.0f, 1.5f);
