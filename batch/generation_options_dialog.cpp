@@ -1,13 +1,19 @@
 // "Grid Generation Options": the fields as the dialog fills them when it
 // opens, the user's changes on top, then OK's steps in the dialog's order.
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/UTILITYS.h"
 #include "batch/dialog_actions.h"
+#include "batch/progress.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
+#include "model/SCATDATA.h"
 #include "model/number_format.h"
+#include "platform/user.h"
 #include "shell/TESSORAL.h"
 
 namespace batch {
@@ -55,6 +61,19 @@ GenerationFields OpenDialog(OpenedState& opened) {
     return fields;
 }
 
+// The dialog's box for a number field it cannot use.
+void ReportUnusableNumber(double value) {
+    const std::string text = "Error interpreting floating point number '" + FormatGeneral(value, 4) + "'. Try again. ";
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(nullptr, text.c_str(), "floating point conversion failure", MB_OK | MB_TASKMODAL);
+}
+
+// One line on stderr: the shift is made, but the user is told what it costs.
+void WarnOfLostPrecision(float shift, const ZShiftEffect& effect) {
+    ProgressClear();
+    std::fprintf(stderr, "tessoral-batch: warning: %s\n", ZShiftWarningText(shift, effect).c_str());
+}
+
 }  // namespace
 
 int GridGenerationOptionsOK(const GenerationOptionsRequest& request) {
@@ -76,15 +95,29 @@ int GridGenerationOptionsOK(const GenerationOptionsRequest& request) {
     if (fields.undefinedSet) {
         const double entered = fields.undefinedZ;
         if (!(entered == opened.shownUndefined && opened.undefWasSet)) {
+            const float before = ScatterData.zAdjust();
             ScatterData.zAdjust(0);
-            float u = 0;
-            if (ScatterData.zMin() > entered) {
-                ScatterData.zAdjust(float(-entered));
-                u = 0;
+            const float lowest = ScatterData.zMin();
+            float shift = 0;
+            double undefined = 0;
+            if (lowest > entered) {
+                shift = float(-entered);
             } else {
-                ScatterData.zAdjust(-ScatterData.zMin());
-                u = float(ScatterData.zAdjust() + entered);
+                shift = -lowest;
+                undefined = double(shift) + entered;
             }
+            // A shift that would carry a height, or the undefined value,
+            // beyond the float range is refused like a number that cannot be
+            // read, and the field stays as typed.
+            const ZShiftEffect effect = ZShiftEffectOf(ScatterData, shift);
+            if (!effect.fits || !(std::fabs(undefined) <= double(FLT_MAX))) {
+                ScatterData.zAdjust(before);
+                ReportUnusableNumber(entered);
+                return 0;
+            }
+            if (effect.LosesPrecision()) WarnOfLostPrecision(shift, effect);
+            ScatterData.zAdjust(shift);
+            const float u = float(undefined);
             if (u < 0) DoAssert("UndefZ >= 0.0", "DIALOGBX", 317);
             XpandUndefinedZ(u);
             Zgrid.Reset();

@@ -34,9 +34,16 @@ int GridLineCoordinatesOK(HWND&, const GridLineRequest& lines) {
 
     double xNorm = 0, yNorm = 0;
     LoadNormalization(xNorm, yNorm);
+    const float xorigin = float(lines.xstart - xNorm), yorigin = float(lines.ystart - yNorm);
+    // Lines beyond the float range are refused before the grid is touched.
+    int refused = GridLinesFit(xorigin, float(lines.xincrement), lines.nx);
+    if (refused == 0) refused = GridLinesFit(yorigin, float(lines.yincrement), lines.ny);
+    if (refused != 0) {
+        NotifyUser(refused);
+        return 0;
+    }
     Zgrid.New(lines.nx, lines.ny);
-    SetGridXY(float(lines.xstart - xNorm), float(lines.xincrement), float(lines.ystart - yNorm),
-              float(lines.yincrement));
+    SetGridXY(xorigin, float(lines.xincrement), yorigin, float(lines.yincrement));
     ZapZgrid();
     PaintContourReset();
     ContourLinesSet();

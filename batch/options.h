@@ -35,6 +35,38 @@ struct GenerationOptionsRequest {
     }
 };
 
+// "Contour Lines ": a number of lines, or start, increment and end (input z units).
+struct ContourStep {
+    double start = 0;
+    double increment = 0;
+    double end = 0;
+};
+
+struct ContourRequest {
+    std::optional<int> levels;
+    std::optional<ContourStep> step;
+    std::optional<int> highlight;
+    bool Empty() const { return !levels && !step && !highlight; }
+};
+
+enum class GridStyle { Unchanged, Hidden, Transparent, None };
+
+// The View menu's switches and "View Data Point Options", each from its
+// start-up value.
+struct DrawingRequest {
+    bool view3d = false;
+    GridStyle grid = GridStyle::Unchanged;
+    bool points = false;
+    bool contours3d = false;
+    bool cornerCoords = false;
+    bool blackWhite = false;
+    bool noMarks = false;
+    bool labelXY = false;
+    bool labelZ = false;
+    bool labelComments = false;
+    bool connect = false;
+};
+
 struct BatchOptions {
     InputKind input = InputKind::None;
     std::string inputFile;  // empty for the test data
@@ -58,6 +90,23 @@ struct BatchOptions {
     std::optional<std::string> saveGrid;
     std::optional<std::string> xyz;
     std::optional<std::string> ers;
+    std::optional<std::string> dxf;
+    std::optional<std::string> geotiff;
+    std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
+
+    // Pictures: a window paint of a client area of size (SVG, PNG), a print (PDF).
+    std::optional<std::string> svg;
+    std::optional<std::string> png;
+    std::optional<std::string> pdf;
+    int width = 800;
+    int height = 600;
+    bool sizeGiven = false;
+    double pageWidthMm = 210;  // A4
+    double pageHeightMm = 297;
+    bool pageGiven = false;
+    std::optional<std::string> title;
+    ContourRequest contours;
+    DrawingRequest drawing;
 
     bool quiet = false;
 };
