@@ -3,7 +3,6 @@
 
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
-#include "views/PAINTCON_mapping.h"
 #include "views/ROTATE.h"
 
 namespace {
