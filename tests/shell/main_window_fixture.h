@@ -21,6 +21,10 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         platform->echo = false;
+        // A suite before may have left its window's quit message behind.
+        MSG left;
+        while (PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) {
+        }
         AutoGenerate = 1;
         PaintState = PaintState2d;
         DrawingOptions = ContourOptionsType{};
