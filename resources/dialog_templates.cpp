@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/user.h"
+#include "resources/dialog_template_lists.h"
 #include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 
@@ -54,6 +55,8 @@ constexpr const DialogTemplate* dialogs[] = {&aboutBox, &gridgenBox, &readingDat
 const DialogTemplate* FindDialogResource(const char* name) {
     if (name == nullptr) return nullptr;
     for (const DialogTemplate* dialog : dialogs)
+        if (std::strcmp(dialog->name, name) == 0) return dialog;
+    for (const DialogTemplate* dialog : EditDialogTemplates())
         if (std::strcmp(dialog->name, name) == 0) return dialog;
     return nullptr;
 }

@@ -62,6 +62,8 @@ int MessageLoopPass(int& exitCode);
 LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The WM_COMMAND handling of the main window.
 void MainWindowCommand(HWND hwnd, UINT id);
+// The Edit menu's dialog commands; false for any other command.
+bool EditMenuCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
 void StartGeneration(HWND hwnd);
 // Toggles a flag that has a menu check mark.
