@@ -20,6 +20,7 @@ namespace {
 // characters) and a save prompt's answer (254 characters and the NUL).
 constexpr std::size_t MaxInputPath = 255;
 constexpr std::size_t MaxOutputPath = 254;
+constexpr std::size_t MaxTitle = 254;  // what the title dialog keeps
 
 bool ParseWhole(std::string_view text, long low, long high, int& value) {
     if (text.empty() || text.size() > 20) return false;
@@ -68,6 +69,12 @@ bool ParseGridLines(std::string_view text, GridLineRequest& lines) {
     return ParseWhole(parts[0], 0, 32767, lines.nx) && ParseReal(parts[1], lines.xstart) &&
            ParseReal(parts[2], lines.xincrement) && ParseWhole(parts[3], 0, 32767, lines.ny) &&
            ParseReal(parts[4], lines.ystart) && ParseReal(parts[5], lines.yincrement);
+}
+
+bool ParseContourStep(std::string_view text, ContourLevelRequest& step) {
+    const std::vector<std::string_view> parts = SplitCommas(text);
+    return parts.size() == 3 && ParseReal(parts[0], step.start) && ParseReal(parts[1], step.increment) &&
+           ParseReal(parts[2], step.end);
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -214,6 +221,35 @@ private:
             return true;
         }
         if (arg == "--no-generate") return Flag(inlineValue, arg, o.noGenerate);
+        if (arg == "--levels") return Whole(arg, inlineValue, 0, 65535, o.levels);
+        if (arg == "--contour-step") {
+            std::string_view text;
+            if (!Once(o.contourStep.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            ContourLevelRequest step;
+            if (!ParseContourStep(text, step))
+                return Fail("--contour-step needs START,INC,END (real numbers), not " + Quoted(text));
+            o.contourStep = step;
+            return true;
+        }
+        if (arg == "--highlight") return Whole(arg, inlineValue, 0, 65535, o.highlight);
+        if (arg == "--turn") return Whole(arg, inlineValue, -32768, 32767, o.turn);
+        if (arg == "--tilt") return Whole(arg, inlineValue, 0, 65535, o.tilt);
+        if (arg == "--projection") return Whole(arg, inlineValue, 0, 65535, o.projection);
+        if (arg == "--zratio") return Whole(arg, inlineValue, 0, 65535, o.zratio);
+        if (arg == "--title") {
+            std::string_view text;
+            if (!Once(o.title.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            if (text.size() > MaxTitle)
+                return Fail("--title: the title is longer than " + std::to_string(MaxTitle) + " characters");
+            o.title = std::string(text);
+            return true;
+        }
+        if (arg == "--points") return Flag(inlineValue, arg, o.points);
+        if (arg == "--no-marks") return Flag(inlineValue, arg, o.dataPoints.noMarks);
+        if (arg == "--label-xy") return Flag(inlineValue, arg, o.dataPoints.labelXY);
+        if (arg == "--label-z") return Flag(inlineValue, arg, o.dataPoints.labelZ);
+        if (arg == "--label-comments") return Flag(inlineValue, arg, o.dataPoints.labelComments);
+        if (arg == "--connect") return Flag(inlineValue, arg, o.dataPoints.connect);
         if (arg == "--save-grid") return Output(arg, inlineValue, o.saveGrid, false);
         if (arg == "--xyz") return Output(arg, inlineValue, o.xyz, false);
         if (arg == "--ers") return Output(arg, inlineValue, o.ers, true);
@@ -294,6 +330,24 @@ const char* UsageText() {
            "  --undefined Z        height for nodes without an estimate, in input units\n"
            "                       (default: such nodes stay undefined)\n"
            "  --no-generate        do not generate (with --load-grid the grid stays as loaded)\n"
+           "\n"
+           "Once the grid is there, as the Edit menu's dialogs would apply them:\n"
+           "  --levels N           N contour levels spread over the grid's range (1 to 100)\n"
+           "  --contour-step START,INC,END\n"
+           "                       levels from START in steps of INC up to END (input z units;\n"
+           "                       used when --levels is not given or keeps the count)\n"
+           "  --highlight N        highlight every N'th level (1 to 100, default 5)\n"
+           "  --turn DEG           3d angle about the grid (default 35)\n"
+           "  --tilt DEG           3d angle above the grid (default 35)\n"
+           "  --projection N       3d perspective projection (default 5)\n"
+           "  --zratio PCT         3d surface z-ratio in percent, 0 to 200\n"
+           "  --title TEXT         the map title\n"
+           "  --points             draw the data points\n"
+           "  --no-marks           no mark at each drawn point\n"
+           "  --label-xy           label drawn points with x, y\n"
+           "  --label-z            label drawn points with z\n"
+           "  --label-comments     label drawn points with their comments\n"
+           "  --connect            join the drawn points in input order\n"
            "\n"
            "Outputs, any of:\n"
            "  --save-grid FILE     Tessoral grid file\n"

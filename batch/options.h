@@ -35,6 +35,25 @@ struct GenerationOptionsRequest {
     }
 };
 
+// "Contour Intervals": a number of levels spread over the grid, or levels
+// from a start in steps up to an end (input z units), and the highlight.
+struct ContourLevelRequest {
+    double start = 0;
+    double increment = 0;
+    double end = 0;
+};
+
+// "View Data Point Options" switches that the user sets.
+struct DataPointRequest {
+    bool noMarks = false;
+    bool labelXY = false;
+    bool labelZ = false;
+    bool labelComments = false;
+    bool connect = false;
+
+    bool Empty() const { return !noMarks && !labelXY && !labelZ && !labelComments && !connect; }
+};
+
 struct BatchOptions {
     InputKind input = InputKind::None;
     std::string inputFile;  // empty for the test data
@@ -47,6 +66,18 @@ struct BatchOptions {
     std::optional<GridLineRequest> gridLines;
     GenerationOptionsRequest generation;  // applied after reading; gridSizeRatio unused
     bool noGenerate = false;
+
+    // Applied once the grid is there, as the Edit menu's dialogs would.
+    std::optional<int> levels;                       // "Number of lines:"
+    std::optional<ContourLevelRequest> contourStep;  // "Start: ", "Increment:", "End: "
+    std::optional<int> highlight;                    // "Highlight every " N "'th line. "
+    std::optional<int> turn;                         // "Angle About Grid"
+    std::optional<int> tilt;                         // "Angle Above Grid"
+    std::optional<int> projection;                   // "Perspective Projection"
+    std::optional<int> zratio;                       // "Surface Z-Ratio " in percent
+    std::optional<std::string> title;
+    DataPointRequest dataPoints;
+    bool points = false;  // View: "... with data points"
 
     std::optional<std::string> saveGrid;
     std::optional<std::string> xyz;

@@ -7,7 +7,9 @@
 //   4. "Grid Line Coordinates" and the other fields of "Grid Generation
 //      Options", each as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
-//   6. the save and export commands.
+//   6. the dialogs that need the grid or only change the pictures (contour
+//      levels, angles, z-ratio, title, data point options);
+//   7. the save and export commands.
 // The program would also generate after step 3 and after each dialog of step
 // 4; those grids are replaced node by node by the one of step 5, which does
 // not depend on them, so only the last generation is run.
@@ -18,10 +20,10 @@
 #include <cstring>
 
 #include "batch/batch_backend.h"
-#include "batch/dialog_actions.h"
 #include "batch/generate.h"
 #include "batch/outputs.h"
 #include "batch/progress.h"
+#include "batch/settings.h"
 #include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
 #include "shell/TESSORAL.h"
@@ -79,18 +81,12 @@ int RunBatch(const BatchOptions& options) {
     SetStartupState(window);
     RotateInitialize(Turn, Tilt, Aspect);
 
-    if (options.keepEveryNth || options.keepZeroZ)
-        DataInputOptionsOK(options.keepEveryNth.value_or(KeepEveryNth()), !options.keepZeroZ);
-    if (options.gridSizeRatio) {
-        GenerationOptionsRequest ratioOnly;
-        ratioOnly.gridSizeRatio = options.gridSizeRatio;
-        GridGenerationOptionsOK(ratioOnly);
-    }
+    ApplyInputSettings(options);
 
     if (ReadInput(window, options)) {
-        if (options.gridLines) GridLineCoordinatesOK(window, *options.gridLines);
-        if (!options.generation.Empty()) GridGenerationOptionsOK(options.generation);
+        ApplyGridSettings(options);
         if (!options.noGenerate) GenerateGridNow(window);
+        ApplyViewSettings(options);
 
         if (options.saveGrid && !SaveGridOutput(window, backend, OutputKind::GridFile, *options.saveGrid))
             failed = true;

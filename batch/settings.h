@@ -1,0 +1,19 @@
+// The batch options handed to the dialogs' OK functions, with every field the
+// user did not give as the dialog shows it when it opens.  A refused value is
+// reported with the program's own message and leaves the setting as it was.
+#pragma once
+
+#include "batch/options.h"
+
+namespace batch {
+
+// "Data Input Options" and the automatic grid size ratio, which the next input uses.
+void ApplyInputSettings(const BatchOptions& options);
+// "Grid Line Coordinates" and "Grid Generation Options" after an input.
+void ApplyGridSettings(const BatchOptions& options);
+// "Contour Intervals" (message 25 without a grid), "Angle...", "Surface
+// z-ratio...", "Title...", "View Data Point Options" and the View menu's
+// data points, once the grid is there.
+void ApplyViewSettings(const BatchOptions& options);
+
+}  // namespace batch
