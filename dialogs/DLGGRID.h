@@ -20,6 +20,9 @@ struct GridLineFields {
 // 16-bit range the count fields take.
 int GridLineCount(double start, double increment, double end);
 
+// Whether both increments are greater than zero, also as floats.
+bool GridIncrementsUsable(const GridLineFields& fields);
+
 // OK: with fewer than 3 points message 24 and close; a non-positive
 // increment (message 20), fewer than 3 lines (30), more than the grid takes
 // or lines beyond the float range (8) keep the dialog open.  Otherwise the

@@ -23,6 +23,11 @@ bool LinesFitFloat(double start, double increment, int count) {
 
 }  // namespace
 
+bool GridIncrementsUsable(const GridLineFields& f) {
+    // An increment too small for a float would put every line in one place.
+    return f.xincrement > 0 && f.yincrement > 0 && float(f.xincrement) > 0 && float(f.yincrement) > 0;
+}
+
 int GridLineCount(double start, double increment, double end) {
     const double n = (end - start) / increment + 1.5;
     if (!(n > -32768.0)) return n != n ? 0 : -32768;
@@ -35,8 +40,7 @@ DialogOutcome GridLinesOK(HWND mainWindow, const GridLineFields& f) {
         NotifyUser(24);
         return DialogOutcome::Close;
     }
-    // An increment too small for a float would put every line in one place.
-    if (!(f.xincrement > 0) || !(f.yincrement > 0) || !(float(f.xincrement) > 0) || !(float(f.yincrement) > 0)) {
+    if (!GridIncrementsUsable(f)) {
         NotifyUser(20);
         return DialogOutcome::StayOpen;
     }

@@ -91,7 +91,7 @@ void LinesFromIncrement(HWND hDlg) {
     GridLineFields f;
     if (!ReadAll(hDlg, f)) return;
     // A zero or negative increment gives no count; say so as OK would.
-    if (!(f.xincrement > 0) || !(f.yincrement > 0)) {
+    if (!GridIncrementsUsable(f)) {
         NotifyUser(20);
         return;
     }
@@ -131,7 +131,7 @@ void Ok(HWND hDlg) {
     if (ScatterData.Size() >= 3) {
         if (!ReadAll(hDlg, f)) return;
         // The counts show before they are checked.
-        if (f.xincrement > 0 && f.yincrement > 0) {
+        if (GridIncrementsUsable(f)) {
             ShowCount(hDlg, IdGridXLines, GridLineCount(f.xstart, f.xincrement, f.xend));
             ShowCount(hDlg, IdGridYLines, GridLineCount(f.ystart, f.yincrement, f.yend));
         }
