@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/DIALOGBX.h"
+#include "dialogs/DLGGRID.h"
 #include "dialogs/DLGUTIL.h"
 #include "dialogs/dialogs_fixture.h"
 #include "resources/resource_ids.h"
@@ -279,4 +280,29 @@ TEST_F(DialogsTest, TitleAndInputOptionsTakeTheirFields) {
     EXPECT_EQ(KeepEveryNth(), 1);
     Drain();
     EXPECT_EQ(paints, 0);
+}
+
+TEST_F(DialogsTest, HelpButtonsShowTheirContextAndStayOpen) {
+    struct Case {
+        const char* name;
+        DLGPROC procedure;
+        unsigned long context;
+    };
+    const Case cases[] = {
+        {"CONTOURS", CONTOURSDLGPROC, 2},   {"ROTATE", ROTATEDLGPROC, 3},
+        {"NEWGRIDLINES", NEWGRIDLINESDLGPROC, 4}, {"TECHNICAL", TECHNICALDLGPROC, 5},
+        {"TITLE", TITLEDLGPROC, 7},         {"ZRATIO", ZRATIODLGPROC, 8},
+        {"VIEWDATAPOINTOPTIONS", VIEWDATAPOINTOPTIONSDLGPROC, 9},
+    };
+    for (const Case& c : cases) {
+        platform->boxes.clear();
+        RunDialog(c.name, c.procedure, [&](HWND dialog) {
+            SendMessage(dialog, WM_COMMAND, IdDialogHelp, 0);
+            EXPECT_TRUE(IsWindow(dialog)) << c.name;
+            PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(platform->helpRequests.back(), "tessoral.hlp") << c.name;
+        EXPECT_EQ(platform->helpData.back(), c.context) << c.name;
+        ASSERT_EQ(platform->boxes.size(), 1u) << c.name;  // no help file: message 1
+    }
 }
