@@ -34,13 +34,14 @@ DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields) {
         ContourLinesSet();
     } else {
         double start = 0, increment = 0, end = 0;
-        int failed = ReadFloatField(fields.start, start);
-        failed += ReadFloatField(fields.increment, increment);
-        if (!(increment > 0)) {
+        int failed = ReadFloatFieldSingle(fields.start, start);
+        failed += ReadFloatFieldSingle(fields.increment, increment);
+        // The levels are floats: an increment too small for one is no step.
+        if (!(float(increment) > 0)) {
             NotifyUser(19);
             return DialogOutcome::StayOpen;
         }
-        failed += ReadFloatField(fields.end, end);
+        failed += ReadFloatFieldSingle(fields.end, end);
         if (end < start) {
             NotifyUser(22);
             return DialogOutcome::StayOpen;

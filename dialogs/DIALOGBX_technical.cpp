@@ -52,7 +52,7 @@ DialogOutcome GenerationOptionsOK(HWND mainWindow, const GenerationOptionsFields
     int changed = 0;
     if (fields.undefinedSet) {
         double entered = 0;
-        if (ReadFloatField(fields.undefinedZ, entered)) return DialogOutcome::StayOpen;
+        if (ReadFloatFieldSingle(fields.undefinedZ, entered)) return DialogOutcome::StayOpen;
         if (!(entered == opened.shownUndefined && opened.UndefWasSet == 1)) {
             ScatterData.zAdjust(0);
             float u = 0;

@@ -25,6 +25,9 @@ void SetDlgItemLong(HWND& dlg, int id, const long& value);
 // text is 0.0).  Anything else, and a value that is not a finite double
 // ("nan", "inf", 1e999), is invalid.
 std::int16_t ReadFloatField(const std::string& text, double& value);
+// The same for a value the program keeps as a float: beyond the float range
+// it is invalid too.
+std::int16_t ReadFloatFieldSingle(const std::string& text, double& value);
 // A coordinate: with NOS data the packed degrees at the start of the text
 // (what follows is ignored), at most 720 degrees; otherwise ReadFloatField.
 std::int16_t ReadFloatFieldXY(const std::string& text, double& value);

@@ -1,4 +1,5 @@
 // Reading numbers from dialog fields, with the conversion messages.
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -49,6 +50,18 @@ std::int16_t ReadFloatField(const std::string& text, double& value) {
         return 0;
     }
     return Refuse("floating point conversion failure", "floating point number", text, value);
+}
+
+std::int16_t ReadFloatFieldSingle(const std::string& text, double& value) {
+    double number = 0;
+    if (ReadFloatField(text, number)) {
+        value = 0.0;
+        return 1;
+    }
+    if (std::fabs(number) > double(FLT_MAX))
+        return Refuse("floating point conversion failure", "floating point number", text, value);
+    value = number;
+    return 0;
 }
 
 std::int16_t ReadFloatFieldXY(const std::string& text, double& value) {

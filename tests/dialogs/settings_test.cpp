@@ -66,6 +66,8 @@ TEST_F(ContourDialogTest, OkChecksInOrderAndSetsLevelsAndHighlight) {
         {10, "1", "1", "x", 5, DialogOutcome::StayOpen, {Conversion("x"), Msg22}, 10, -1, 5},
         {10, "-1", "1", "x", 5, DialogOutcome::StayOpen, {Conversion("x")}, 10, -1, 5},
         {10, "nan", "1", "5", 5, DialogOutcome::StayOpen, {Conversion("nan")}, 10, -1, 5},
+        {10, "1", "1e-300", "5", 5, DialogOutcome::StayOpen, {Msg19}, 10, -1, 5},  // no float step
+        {10, "-1", "1", "1e39", 5, DialogOutcome::StayOpen, {Conversion("1e39")}, 10, -1, 5},
     };
     const float za = ScatterData.zAdjust();
     EXPECT_EQ(za, -10.0f);
@@ -204,10 +206,12 @@ TEST_F(DialogsTest, UnreadableUndefinedHeightChangesNothing) {
     GenerationOptionsOpened opened;
     GenerationOptionsFields fields = GenerationOptionsDialogFields(opened);
     fields.undefinedSet = true;
-    fields.undefinedZ = "inf";
     fields.scanRatio = 30;
-    EXPECT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::StayOpen);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{Conversion("inf")});
+    for (const char* text : {"inf", "1e39"}) {
+        fields.undefinedZ = text;
+        EXPECT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::StayOpen);
+    }
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Conversion("inf"), Conversion("1e39")}));
     EXPECT_EQ(ScatterData.zAdjust(), -10.0f);
     EXPECT_EQ(XpandScanRatio(), 16);
     EXPECT_FALSE(Regenerates(Drain()));
