@@ -1,10 +1,10 @@
 #include "batch/generate.h"
 
+#include "base/UTILITYS.h"
 #include "batch/progress.h"
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace batch {
 
@@ -17,7 +17,7 @@ int GenerateGridNow(HWND& window) {
     }
 
     ProgressShow("Presorting", 0);
-    SetXpandInitObserver(&ProgressPresortObserver);
+    SetXpandInitObserver(&ProgressPresorting);
     SetWaitCursor();
     XpandInit(Zgrid, ScatterData);
     RestoreCursor();
@@ -32,7 +32,7 @@ int GenerateGridNow(HWND& window) {
     while (DoGenerateGrid == 1) {
         DoGenerateGrid = std::int16_t(XpandPoint(Zgrid, ScatterData));
         ++done;
-        if (nodes > 0) ProgressShow("Generating", int(done * 100 / nodes));
+        if (nodes > 0) ProgressGenerating(done, nodes);
     }
     FinishGeneration(window, nullptr);  // the progress dialog's finish, without the dialog
     ProgressClear();

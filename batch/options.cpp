@@ -4,13 +4,18 @@
 // which reports it with the program's own message.
 #include "batch/options.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <vector>
+
+#include "files/ERWRITE.h"
 
 namespace batch {
 
@@ -78,6 +83,22 @@ bool ParseContourStep(std::string_view text, ContourLevelRequest& step) {
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Whether two output names end up in one file: the same existing file (links
+// included), or the same path once made absolute and normalised, with the
+// links of its existing part followed.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat first, second;
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code failed;
+    const auto normal = [&failed](const std::string& path) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+    };
+    const std::filesystem::path x = normal(a), y = normal(b);
+    return !failed && x == y;
+}
 
 class Parser {
 public:
@@ -220,6 +241,10 @@ private:
             g.undefinedZ = z;
             return true;
         }
+        if (arg == "--turn") return Whole(arg, inlineValue, -32768, 32767, o.turn);
+        if (arg == "--tilt") return Whole(arg, inlineValue, 0, 65535, o.tilt);
+        if (arg == "--projection") return Whole(arg, inlineValue, 0, 65535, o.projection);
+        if (arg == "--zratio") return Whole(arg, inlineValue, 0, 65535, o.zratio);
         if (arg == "--no-generate") return Flag(inlineValue, arg, o.noGenerate);
         if (arg == "--levels") return Whole(arg, inlineValue, 0, 65535, o.levels);
         if (arg == "--contour-step") {
@@ -232,10 +257,6 @@ private:
             return true;
         }
         if (arg == "--highlight") return Whole(arg, inlineValue, 0, 65535, o.highlight);
-        if (arg == "--turn") return Whole(arg, inlineValue, -32768, 32767, o.turn);
-        if (arg == "--tilt") return Whole(arg, inlineValue, 0, 65535, o.tilt);
-        if (arg == "--projection") return Whole(arg, inlineValue, 0, 65535, o.projection);
-        if (arg == "--zratio") return Whole(arg, inlineValue, 0, 65535, o.zratio);
         if (arg == "--title") {
             std::string_view text;
             if (!Once(o.title.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
@@ -261,10 +282,8 @@ private:
     // Names an ER Mapper output writes: the header, and the raster beside it
     // without the extension.
     static std::vector<std::string> ErMapperNames(const std::string& path) {
-        const std::size_t slash = path.rfind('/');
-        const std::size_t dot = path.rfind('.');
-        if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {path + ".ers", path};
-        return {path, path.substr(0, dot)};
+        const std::string header = ERMapperHeaderName(path);
+        return {header, ERMapperRasterName(header)};
     }
 
     void CheckWhole() {
@@ -280,7 +299,7 @@ private:
             for (const std::string& name : ErMapperNames(*o.ers)) written.emplace_back(name, "--ers");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
-                if (written[a].first == written[b].first) {
+                if (SameFile(written[a].first, written[b].first)) {
                     Fail(written[a].second + " and " + written[b].second + " would both write " +
                          Quoted(written[a].first));
                     return;
@@ -330,6 +349,12 @@ const char* UsageText() {
            "  --undefined Z        height for nodes without an estimate, in input units\n"
            "                       (default: such nodes stay undefined)\n"
            "  --no-generate        do not generate (with --load-grid the grid stays as loaded)\n"
+           "  --turn DEG           3d view: angle about the grid, -32768 to 32767 (default 35)\n"
+           "  --tilt DEG           3d view: angle above the grid, 0 to 65535 (default 35)\n"
+           "  --projection P       3d view: perspective distance factor, 0 for a parallel\n"
+           "                       view (default 5)\n"
+           "  --zratio PCT         3d view: height of the surface in percent of the grid's\n"
+           "                       x extent, 0 for true scale, at most 200 (default 60)\n"
            "\n"
            "Once the grid is there, as the Edit menu's dialogs would apply them:\n"
            "  --levels N           N contour levels spread over the grid's range (1 to 100)\n"
@@ -337,10 +362,6 @@ const char* UsageText() {
            "                       levels from START in steps of INC up to END (input z units;\n"
            "                       used when --levels is not given or keeps the count)\n"
            "  --highlight N        highlight every N'th level (1 to 100, default 5)\n"
-           "  --turn DEG           3d angle about the grid (default 35)\n"
-           "  --tilt DEG           3d angle above the grid (default 35)\n"
-           "  --projection N       3d perspective projection (default 5)\n"
-           "  --zratio PCT         3d surface z-ratio in percent, 0 to 200\n"
            "  --title TEXT         the map title\n"
            "  --points             draw the data points\n"
            "  --no-marks           no mark at each drawn point\n"

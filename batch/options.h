@@ -67,14 +67,17 @@ struct BatchOptions {
     GenerationOptionsRequest generation;  // applied after reading; gridSizeRatio unused
     bool noGenerate = false;
 
+    // "3d Rotation Parameters" and "Change Surface Z-Ratio"; an empty field
+    // keeps the value the dialog shows when it opens.
+    std::optional<int> turn;        // degrees about the grid, -32768 .. 32767
+    std::optional<int> tilt;        // degrees above the grid, 0 .. 65535
+    std::optional<int> projection;  // perspective distance factor, 0 .. 65535 (0: parallel)
+    std::optional<int> zratio;      // percent, 0 .. 65535 (the setting stops at 200)
+
     // Applied once the grid is there, as the Edit menu's dialogs would.
     std::optional<int> levels;                       // "Number of lines:"
     std::optional<ContourLevelRequest> contourStep;  // "Start: ", "Increment:", "End: "
     std::optional<int> highlight;                    // "Highlight every " N "'th line. "
-    std::optional<int> turn;                         // "Angle About Grid"
-    std::optional<int> tilt;                         // "Angle Above Grid"
-    std::optional<int> projection;                   // "Perspective Projection"
-    std::optional<int> zratio;                       // "Surface Z-Ratio " in percent
     std::optional<std::string> title;
     DataPointRequest dataPoints;
     bool points = false;  // View: "... with data points"

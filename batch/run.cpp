@@ -4,17 +4,19 @@
 //      Generation Options", which the next input uses;
 //   3. the input command (points, the test data or a grid file); if it reads
 //      nothing the run ends there;
-//   4. "Grid Line Coordinates" and the other fields of "Grid Generation
-//      Options", each as its OK would apply them;
+//   4. "Grid Line Coordinates", the other fields of "Grid Generation
+//      Options", "3d Rotation Parameters" and "Change Surface Z-Ratio", each
+//      as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
 //   6. the dialogs that need the grid or only change the pictures (contour
-//      levels, angles, z-ratio, title, data point options);
+//      levels, title, data point options);
 //   7. the save and export commands.
 // The program would also generate after step 3 and after each dialog of step
 // 4; those grids are replaced node by node by the one of step 5, which does
 // not depend on them, so only the last generation is run.
 #include "batch/run.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -26,12 +28,29 @@
 #include "batch/settings.h"
 #include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
+#include "files/output_file.h"
 #include "shell/TESSORAL.h"
 #include "views/ROTATE.h"
 
 namespace batch {
 
 namespace {
+
+// Ctrl+C or a termination request: the outputs being written are dropped
+// (their temporary files removed, the files of those names kept as they
+// were) and the tool ends with the shell's status for the signal.
+void Interrupted(int signal) {
+    RemovePendingOutputs();
+    _exit(128 + signal);
+}
+
+void HandleInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = Interrupted;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 // The File menu's input commands.  Returns 1 when something was read.
 int ReadInput(HWND& window, const BatchOptions& options) {
@@ -41,7 +60,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
         case InputKind::Metric:
         case InputKind::Nos:
         case InputKind::Dca: {
-            SetReadProgressObserver(&ProgressReadObserver);
+            SetReadProgressObserver(&ProgressReading);
             ProgressShow("Reading", 0);
             int read = 0;
             if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
@@ -72,6 +91,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
+    HandleInterrupts();
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
@@ -88,10 +108,9 @@ int RunBatch(const BatchOptions& options) {
         if (!options.noGenerate) GenerateGridNow(window);
         ApplyViewSettings(options);
 
-        if (options.saveGrid && !SaveGridOutput(window, backend, OutputKind::GridFile, *options.saveGrid))
-            failed = true;
-        if (options.xyz && !SaveGridOutput(window, backend, OutputKind::Xyz, *options.xyz)) failed = true;
-        if (options.ers && !SaveGridOutput(window, backend, OutputKind::ErMapper, *options.ers)) failed = true;
+        if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
+        if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
+        if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
     }
 
     ProgressClear();

@@ -6,9 +6,10 @@
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGGRID.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/contour_levels.h"
-#include "views/drawing_options.h"
+#include "base/UTILITYS.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_options.h"
+#include "views/ROTATE.h"
 
 namespace batch {
 
@@ -68,6 +69,15 @@ void ApplyInputSettings(const BatchOptions& options) {
 void ApplyGridSettings(const BatchOptions& options) {
     if (options.gridLines) GridLinesOK(nullptr, FromRequest(*options.gridLines));
     if (!options.generation.Empty()) GenerationOptions(options.generation);
+    if (options.turn || options.tilt || options.projection) {
+        RotationFields fields = RotationDialogFields();
+        if (options.turn) fields.turn = *options.turn;
+        if (options.tilt) fields.tilt = UINT(*options.tilt);
+        if (options.projection) fields.projection = UINT(*options.projection);
+        RotationOK(nullptr, fields);
+        RotateReset();  // what the command does once the dialog has closed
+    }
+    if (options.zratio) ZRatioOK(nullptr, UINT(*options.zratio));
 }
 
 void ApplyViewSettings(const BatchOptions& options) {
@@ -87,14 +97,6 @@ void ApplyViewSettings(const BatchOptions& options) {
             PaintContourReset();
         }
     }
-    if (options.turn || options.tilt || options.projection) {
-        RotationFields fields = RotationDialogFields();
-        if (options.turn) fields.turn = *options.turn;
-        if (options.tilt) fields.tilt = UINT(*options.tilt);
-        if (options.projection) fields.projection = UINT(*options.projection);
-        RotationOK(nullptr, fields);
-    }
-    if (options.zratio) ZRatioOK(nullptr, UINT(*options.zratio));
     if (options.title) TitleOK(*options.title);
     if (!options.dataPoints.Empty()) {
         DataPointFields fields = DataPointOptionsFields();

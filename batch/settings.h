@@ -9,11 +9,11 @@ namespace batch {
 
 // "Data Input Options" and the automatic grid size ratio, which the next input uses.
 void ApplyInputSettings(const BatchOptions& options);
-// "Grid Line Coordinates" and "Grid Generation Options" after an input.
+// "Grid Line Coordinates", "Grid Generation Options", "Angle..." and
+// "Surface z-ratio..." after an input.
 void ApplyGridSettings(const BatchOptions& options);
-// "Contour Intervals" (message 25 without a grid), "Angle...", "Surface
-// z-ratio...", "Title...", "View Data Point Options" and the View menu's
-// data points, once the grid is there.
+// "Contour Intervals" (message 25 without a grid), "Title...", "View Data
+// Point Options" and the View menu's data points, once the grid is there.
 void ApplyViewSettings(const BatchOptions& options);
 
 }  // namespace batch

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "gridgen/SWITCHES.h"
-#include "views/line_sink.h"
 
 namespace {
 

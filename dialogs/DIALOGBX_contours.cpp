@@ -6,8 +6,8 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/contour_levels.h"
+#include "base/UTILITYS.h"
+#include "views/PAINTCON_levels.h"
 
 namespace {
 

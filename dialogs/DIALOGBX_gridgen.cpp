@@ -8,15 +8,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "platform/message.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "views/PAINTCON_levels.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
 
 namespace {
 

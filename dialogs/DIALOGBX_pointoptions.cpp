@@ -5,7 +5,7 @@
 #include "dialogs/DLGUTIL.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
-#include "views/drawing_options.h"
+#include "views/PAINTCON_options.h"
 
 namespace {
 

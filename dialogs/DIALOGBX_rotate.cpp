@@ -7,7 +7,7 @@
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 RotationFields RotationDialogFields() {
     RotationFields fields;

@@ -12,7 +12,7 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 namespace {
 

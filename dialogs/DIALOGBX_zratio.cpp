@@ -4,7 +4,7 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 void ZRatioOK(HWND mainWindow, UINT ratio) {
     if (long(ratio) == PaintSurfaceRatio()) return;

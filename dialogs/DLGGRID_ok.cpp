@@ -7,9 +7,9 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/mapping.h"
+#include "base/UTILITYS.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "dialogs/DLGUTIL.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 UINT GetDlgItemWord(HWND dlg, int id) {
     BOOL translated = 0;

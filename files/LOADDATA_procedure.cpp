@@ -3,16 +3,14 @@
 
 #include <string>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "model/GRID.h"
-#include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "model/SCATDATA.h"
 
 void ReportReadFailure(const char* textStart, const char* fileName, long recordNumber) {
-    const std::string text = std::string(textStart) + fileName + " at line number " + std::to_string(recordNumber) +
-                             ". Input terminated. ";
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(nullptr, text.c_str(), "Read failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    ReportFileFailure(FileFailure::Read, std::string(textStart) + fileName + " at line number " +
+                                             std::to_string(recordNumber) + ". Input terminated. ");
 }
 
 bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int16_t nos) {

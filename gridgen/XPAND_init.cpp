@@ -4,10 +4,10 @@
 #include <memory>
 #include <new>
 
+#include "base/UTILITYS.h"
 #include "gridgen/XPAND.h"
 #include "gridgen/XPAND_settings.h"
 #include "gridgen/XPAND_state.h"
-#include "shell/UTILITYS.h"
 
 namespace XpandState {
 
@@ -33,11 +33,11 @@ long EntryXYSize = 0;
 
 namespace {
 
-XpandInitObserver initObserver = nullptr;
+ProgressCallback initObserver = nullptr;
 
 // Filing the points reports 0 ... 20 %, the sort passes 20 ... 100 %.
-void ReportSortPass(int passesDone, int passes) {
-    if (initObserver != nullptr) initObserver(20 + 80 * passesDone / passes);
+void ReportSortPass(long long passesDone, long long passes) {
+    if (initObserver != nullptr) initObserver(20 + 80 * passesDone / passes, 100);
 }
 
 // The x and y of every index entry in index order, so that the estimation
@@ -62,7 +62,7 @@ void CopyEntryPositions(const ScatData& data) {
 
 }  // namespace XpandState
 
-void SetXpandInitObserver(XpandInitObserver observer) { XpandState::initObserver = observer; }
+void SetXpandInitObserver(ProgressCallback observer) { XpandState::initObserver = observer; }
 
 void XpandInit(SurfaceGrid& grid, ScatData& data) {
     using namespace XpandState;
@@ -93,12 +93,12 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
     DistanceCutoff2 = float(double(Spacing2) * double(DensityFraction) * double(DensityFraction));
     EdgeCutoff2 = float(double(Spacing2) * double(EdgeFraction) * double(EdgeFraction));
 
-    if (initObserver != nullptr) initObserver(0);
+    if (initObserver != nullptr) initObserver(0, 100);
     PointIndex.New(NumPoints);
     long nextReport = 1L << 18;
     for (long i = 0; i < NumPoints; i += step) {
         if (i >= nextReport) {
-            if (initObserver != nullptr) initObserver(int(20 * double(i) / NumPoints));
+            if (initObserver != nullptr) initObserver((long long)(20 * double(i) / NumPoints), 100);
             nextReport += 1L << 18;
         }
         if (data.flags(i) & FlagNotForGeneration) continue;
@@ -106,8 +106,8 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
         int iy = 0;
         if (NearestNode(data.x(i), data.y(i), ix, iy)) PointIndex.setnext(i, ix, iy);
     }
-    if (initObserver != nullptr) initObserver(20);
+    if (initObserver != nullptr) initObserver(20, 100);
     PointIndex.Sort(initObserver != nullptr ? ReportSortPass : nullptr);
     CopyEntryPositions(data);
-    if (initObserver != nullptr) initObserver(100);
+    if (initObserver != nullptr) initObserver(100, 100);
 }

@@ -7,9 +7,8 @@
 // point store's normalized units.
 #pragma once
 
+#include "model/SURFGRID.h"  // UndefinedHeight: what ZapZgrid writes
 #include "platform/types.h"
-
-constexpr float ClearedHeight = -99999.0f;  // what ZapZgrid writes: undefined
 
 // First line and spacing of each axis; kept between loads.
 extern float GridXorigin;
@@ -34,3 +33,8 @@ int GridSizeRatio();
 int GridSizeRatio(int ratio);
 // A square grid of sqrt(points x ratio) lines, held within 10 ... 125.
 void DefaultGridSize();
+
+// The generation's value for nodes without an estimate, which InitializeGrid
+// sets back to UndefinedHeight: a setting of the grid generation (gridgen/
+// XPAND.h), which sits above the model and defines it.  Returns the previous value.
+float XpandUndefinedZ(float z);

@@ -2,9 +2,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "model/GRID.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 
 float GridXorigin = 0;
 float GridXincrement = 0;
@@ -73,7 +75,7 @@ void ZapZgrid() {
     const int nx = Zgrid.xsize() < Zgrid.MaximumXY() ? Zgrid.xsize() : Zgrid.MaximumXY();
     const int ny = Zgrid.ysize() < Zgrid.MaximumXY() ? Zgrid.ysize() : Zgrid.MaximumXY();
     for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j) Zgrid.zset(i, j, ClearedHeight);
+        for (int j = 0; j < ny; ++j) Zgrid.zset(i, j, UndefinedHeight);
 }
 
 void SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement) {

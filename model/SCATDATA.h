@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "model/comment_arena.h"
+#include "model/SCATDATA_comments.h"
 
 // Offsets subtracted from input x and y before storage, added back on output.
 extern double xNormalization;
@@ -69,3 +69,6 @@ private:
     float xMaxValue, xMinValue, yMaxValue, yMinValue, zMaxValue, zMinValue;
     float zAdjustValue;
 };
+
+// The program's point store; the shell owns it (see base/TESSORAL.h).
+extern ScatData ScatterData;

@@ -7,15 +7,19 @@
 // extensions, cursor bookkeeping) are handled before the backend is called.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/gdi_device.h"
 #include "platform/menu_model.h"
 #include "platform/resource_types.h"
 #include "platform/types.h"
 
 enum class CursorShape { Arrow, Wait };
+
+struct ClipboardPicture;
 
 // What a backend needs to show a new window.  The program's windows, their
 // procedures, the message queue and the dialog manager live in the core
@@ -88,6 +92,17 @@ public:
     // it first waits until something arrives; without, it may skip the
     // window system when it was asked very recently, to keep polling cheap.
     virtual void ProcessEvents(bool wait) = 0;
+
+    // Drawing on a window's client area: the device whose size is the client
+    // size in device units, kept by the backend (nullptr: drawing is
+    // discarded).  EndWindowDrawing follows when the context is done with it,
+    // and the backend then shows what was drawn.
+    virtual DrawingDevice* BeginWindowDrawing(HWND) { return nullptr; }
+    virtual void EndWindowDrawing(HWND, DrawingDevice*) {}
+    // The print dialog: the chosen printer's page, or nullptr when cancelled.
+    virtual std::unique_ptr<DrawingDevice> ChoosePrinter(HWND) { return nullptr; }
+    // Puts a picture on the system clipboard; false when that failed.
+    virtual bool PlaceClipboardPicture(const ClipboardPicture&) { return false; }
 };
 
 // Installs the backend that the services forward to; the caller keeps ownership.

@@ -2,10 +2,10 @@
 // expect them; positions in dialog units.
 #include <cstring>
 
+#include "platform/resource_lookup.h"
 #include "platform/user.h"
 #include "resources/dialog_template_lists.h"
 #include "resources/resource_ids.h"
-#include "resources/resource_tables.h"
 
 namespace {
 
@@ -48,8 +48,12 @@ constexpr ControlTemplate readingControls[] = {
 };
 constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, DialogVisible, readingControls};
 
-constexpr const DialogTemplate* dialogs[] = {&aboutBox, &gridgenBox, &readingData};
+}  // namespace
 
+extern const DialogTemplate gridCoordinateInfoBox;  // resources/dialog_GRIDCOORDINATEINFO.cpp
+
+namespace {
+const DialogTemplate* const dialogs[] = {&aboutBox, &gridgenBox, &readingData, &gridCoordinateInfoBox};
 }  // namespace
 
 const DialogTemplate* FindDialogResource(const char* name) {

@@ -4,13 +4,13 @@
 // modules as they are added here.
 #include <cstring>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 
@@ -68,11 +68,17 @@ void MainWindowCommand(HWND hwnd, UINT id) {
         if (AutoGenerate) StartGeneration(hwnd);
         break;
     case CmdAutoGenerate: FlipOption(hwnd, GetMenu(hwnd), AutoGenerate, CmdAutoGenerate); break;
+    case CmdView2d:
+    case CmdView3d:
+    case CmdContours3d:
+    case CmdHiddenGrid:
+    case CmdTransparentGrid:
+    case CmdCornerCoords: ViewMenuCommand(hwnd, id); break;
     case CmdExit: DestroyWindow(hwnd); break;
     case CmdAbout: DialogBox(hInst, "ABOUTBOX", hwnd, ABOUTDLGPROC); break;
     case CmdHelp:
         if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(1);
         break;
-    default: break;
+    default: ZoomOrLookupCommand(hwnd, id); break;
     }
 }

@@ -1,9 +1,11 @@
 // The main window procedure: creation, destruction, painting and commands.
+#include "base/UTILITYS.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "views/PAINTCON_mapping.h"
 #include "views/ROTATE.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
+#include "views/PAINTCON_pens.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
     ShowScrollBar(hwnd, SB_BOTH, 0);
     SetStartupState(hwnd);
     RotateInitialize(Turn, Tilt, Aspect);
+    CreatePens();
     return 0;
 }
 
@@ -38,6 +41,7 @@ LRESULT OnPaint(HWND hwnd) {
 LRESULT OnDestroy(HWND hwnd) {
     if (DoGenerateGrid) SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);  // ends the generation first
     WinHelp(hwnd, "Tessoral.hlp", HELP_QUIT, 0);
+    DestroyPens();
     if (hMainWindow == hwnd) hMainWindow = nullptr;
     PostQuitMessage(0);
     return 0;
@@ -51,6 +55,8 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY: return OnDestroy(hwnd);
     case WM_COMMAND: MainWindowCommand(hwnd, UINT(wParam)); return 0;
     case WM_PAINT: return OnPaint(hwnd);
+    case WM_LBUTTONDOWN: return OnLeftButtonDown(hwnd, wParam, lParam);
+    case WM_RBUTTONDOWN: return OnRightButtonDown(hwnd, wParam, lParam);
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

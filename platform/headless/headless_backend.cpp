@@ -141,6 +141,46 @@ void HeadlessBackend::ProcessEvents(bool wait) {
     if (newestModal) NativeCloseRequest(newestModal);
 }
 
+DrawingDevice* HeadlessBackend::BeginWindowDrawing(HWND window) {
+    ++windowDrawings;
+    RecordingDevice& picture = windowPictures.try_emplace(window, clientWidth, clientHeight).first->second;
+    picture = RecordingDevice(clientWidth, clientHeight);
+    return &picture;
+}
+
+namespace {
+// A printer page that leaves its record with the backend when its context goes.
+class HeadlessPrinter : public RecordingDevice {
+public:
+    HeadlessPrinter(HeadlessBackend& backend)
+        : RecordingDevice(backend.printerWidth, backend.printerHeight, backend.printerUnitsPerInch), backend(backend) {
+        failDocuments = backend.printerFails;
+    }
+    ~HeadlessPrinter() override { backend.printed.push_back(*this); }
+    HeadlessPrinter(const HeadlessPrinter&) = delete;
+    HeadlessPrinter& operator=(const HeadlessPrinter&) = delete;
+
+private:
+    HeadlessBackend& backend;
+};
+}  // namespace
+
+std::unique_ptr<DrawingDevice> HeadlessBackend::ChoosePrinter(HWND) {
+    bool chosen = true;
+    if (!printAnswers.empty()) {
+        chosen = printAnswers.front();
+        printAnswers.pop_front();
+    }
+    if (!chosen) return nullptr;
+    return std::make_unique<HeadlessPrinter>(*this);
+}
+
+bool HeadlessBackend::PlaceClipboardPicture(const ClipboardPicture& picture) {
+    clipboard.push_back(picture);
+    clipboard.back().header.hMF = nullptr;  // the metafile goes with the hand-over
+    return true;
+}
+
 HWND HeadlessBackend::FindWindowTitled(const std::string& title) const {
     for (const auto& [window, record] : windows) {
         if (record.destroyed) continue;

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/clipboard.h"
+#include "platform/gdi_device_recorder.h"
 
 class HeadlessBackend : public PlatformBackend {
 public:
@@ -65,6 +67,22 @@ public:
     int clientWidth = 800;
     int clientHeight = 600;
 
+    // Drawing: what the last context of each window's client area drew
+    // (cleared when a context is made), in device units of the client size.
+    std::map<HWND, RecordingDevice> windowPictures;
+    int windowDrawings = 0;  // contexts made on client areas
+    // The print dialog: answered from the script (true: OK on a printer with
+    // this page size; empty: OK), and every page printed kept after its
+    // context is deleted.
+    std::deque<bool> printAnswers;
+    int printerWidth = 2400;
+    int printerHeight = 3300;
+    int printerUnitsPerInch = 300;
+    bool printerFails = false;  // the printer's document cannot be completed
+    std::vector<RecordingDevice> printed;
+    // Every picture placed on the clipboard.
+    std::vector<ClipboardPicture> clipboard;
+
     // Script of user actions, each run when the program next waits.
     std::deque<std::function<void()>> userActions;
 
@@ -90,6 +108,9 @@ public:
     bool StartTimer(HWND window, UINT id, UINT milliseconds) override;
     void StopTimer(HWND window, UINT id) override;
     void ProcessEvents(bool wait) override;
+    DrawingDevice* BeginWindowDrawing(HWND window) override;
+    std::unique_ptr<DrawingDevice> ChoosePrinter(HWND owner) override;
+    bool PlaceClipboardPicture(const ClipboardPicture& picture) override;
 };
 
 // Installs a fresh headless backend (replacing an earlier one) and returns it.

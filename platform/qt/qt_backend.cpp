@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -163,6 +164,7 @@ public:
         QWidget* control = NativeControl(dialog, id);
         if (auto* label = qobject_cast<QLabel*>(control)) label->setText(FromLocal(text));
         else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(FromLocal(text));
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) lines->setPlainText(FromLocal(text));
         else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(FromLocal(text));
     }
 
@@ -170,6 +172,8 @@ public:
         QWidget* control = NativeControl(dialog, id);
         if (auto* label = qobject_cast<QLabel*>(control)) return ToLocal(label->text());
         if (auto* edit = qobject_cast<QLineEdit*>(control)) return ToLocal(edit->text());
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+            return ToLocal(lines->toPlainText().replace('\n', ' '));
         if (auto* button = qobject_cast<QAbstractButton*>(control)) return ToLocal(button->text());
         return {};
     }
@@ -205,6 +209,19 @@ public:
         }
         lastPoll.start();
     }
+
+    DrawingDevice* BeginWindowDrawing(HWND window) override {
+        auto* main = dynamic_cast<MainWindowWidget*>(Widget(window));
+        return main ? main->BeginDrawing() : nullptr;
+    }
+
+    void EndWindowDrawing(HWND window, DrawingDevice*) override {
+        if (auto* main = dynamic_cast<MainWindowWidget*>(Widget(window))) main->EndDrawing();
+    }
+
+    std::unique_ptr<DrawingDevice> ChoosePrinter(HWND owner) override { return ChooseQtPrinter(Widget(owner)); }
+
+    bool PlaceClipboardPicture(const ClipboardPicture& picture) override { return PlaceQtClipboardPicture(picture); }
 
     QWidget* Widget(HWND window) const {
         const auto found = widgets.find(window);

@@ -1,18 +1,21 @@
 // The main window on Qt: the menu bar from the menu model, a white client
 // area, and the user's actions reported as the program's messages.
 //
-// The client area is plain white; the program's painting of it arrives with
-// the drawing services.
+// The client area shows the picture the program drew into its image; until
+// the first paint, and wherever the image does not reach, it is white.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QTimer>
+#include <memory>
 
 #include "platform/native_events.h"
 #include "platform/qt/qt_parts.h"
+#include "platform/qt/qt_surface_image.h"
 
 namespace {
 
@@ -55,6 +58,23 @@ public:
         setObjectName("client");
     }
 
+    ImageDevice* BeginDrawing() {
+        const double ratio = devicePixelRatioF();
+        if (!picture || picture->Width() != width() || picture->Height() != height() || picture->PixelRatio() != ratio)
+            picture = std::make_unique<ImageDevice>(width(), height(), ratio);
+        picture->Open();
+        return picture.get();
+    }
+
+    void EndDrawing() {
+        if (!picture) return;
+        picture->Close();
+        update();
+    }
+
+    // What the program last drew, for tests that look at the screen.
+    const ImageDevice* Picture() const { return picture.get(); }
+
 protected:
     void resizeEvent(QResizeEvent*) override { NativeExposed(window); }
     void mousePressEvent(QMouseEvent* event) override {
@@ -71,9 +91,15 @@ protected:
         auto* main = static_cast<MainWindowWidget*>(QWidget::window());
         if (!main->MenuKey(*event)) QWidget::keyReleaseEvent(event);
     }
+    void paintEvent(QPaintEvent*) override {
+        if (!picture) return;  // the white background shows
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), picture->Image());
+    }
 
 private:
     HWND window;
+    std::unique_ptr<ImageDevice> picture;
 };
 
 }  // namespace
@@ -153,6 +179,10 @@ void MainWindowWidget::ShowMenu(const MenuModel& menu) {
         }
     }
 }
+
+DrawingDevice* MainWindowWidget::BeginDrawing() { return static_cast<ClientWidget*>(client)->BeginDrawing(); }
+
+void MainWindowWidget::EndDrawing() { static_cast<ClientWidget*>(client)->EndDrawing(); }
 
 void MainWindowWidget::closeEvent(QCloseEvent* event) {
     event->ignore();  // the program destroys the window when it is ready to

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QString>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,15 @@
 #include "platform/resource_types.h"
 #include "platform/types.h"
 
+#include "platform/clipboard.h"
+#include "platform/gdi_device.h"
+
 class QAction;
+
+// The print dialog: the chosen printer's page, or nullptr when cancelled.
+std::unique_ptr<DrawingDevice> ChooseQtPrinter(QWidget* owner);
+// Puts the picture's SVG and PNG forms on the system clipboard.
+bool PlaceQtClipboardPicture(const ClipboardPicture& picture);
 
 QString FromLocal(const std::string& text);
 std::string ToLocal(const QString& text);
@@ -37,6 +46,10 @@ public:
     // first menu, Alt with a position's first letter opens that position (or
     // chooses it, for a command).  False for any other key.
     bool MenuKey(const QKeyEvent& event);
+    // The client area's picture, kept between paints: the device to draw on
+    // (client size, at the screen's pixel ratio) and the end of a drawing.
+    DrawingDevice* BeginDrawing();
+    void EndDrawing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

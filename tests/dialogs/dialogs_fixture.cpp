@@ -1,6 +1,6 @@
 #include "dialogs/dialogs_fixture.h"
 
-#include "resources/resource_tables.h"
+#include "platform/resource_lookup.h"
 #include "views/ROTATE.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
 #include "support/test_paths.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 class DialogsTest : public HeadlessTest {
 protected:

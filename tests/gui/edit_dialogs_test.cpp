@@ -12,8 +12,8 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "views/contour_levels.h"
-#include "views/drawing_options.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_options.h"
 
 class EditDialogsTest : public ProgramTest {
 protected:

@@ -9,7 +9,7 @@
 #include "model/GRID.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 #include <gtest/gtest.h>
 

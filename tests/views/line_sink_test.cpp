@@ -1,13 +1,17 @@
-#include "views/line_sink.h"
+#include "views/PAINTCON_sink.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "contour/contour_recorder.h"
+#include "platform/gdi_metafile.h"
+#include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "views/contour_levels.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
+#include "views/PAINTCON_pens.h"
+#include "views/ROTATE.h"
 
 namespace {
 
@@ -16,8 +20,17 @@ struct Plotted {
     bool operator==(const Plotted&) const = default;
 };
 
-void RecordPlot(void* calls, int x, int y, int pen) {
-    static_cast<std::vector<Plotted>*>(calls)->push_back({x, y, pen});
+// What PlotTo drew on a recording: moves as pen 0, lines with the code of
+// the pen selected for them (1 solid, 2 dotted).
+std::vector<Plotted> PlottedOn(HMETAFILE metafile) {
+    std::vector<Plotted> plotted;
+    int pen = 0;
+    for (const MetafileCall& call : MetafileCalls(metafile)->calls) {
+        if (call.kind == MetafileCall::Kind::SelectPen) pen = call.a == PS_DOT ? 2 : 1;
+        if (call.kind == MetafileCall::Kind::MoveTo) plotted.push_back({call.a, call.b, 0});
+        if (call.kind == MetafileCall::Kind::LineTo) plotted.push_back({call.a, call.b, pen});
+    }
+    return plotted;
 }
 
 std::vector<Plotted> StoreEntries(const SaveLineType& store) {
@@ -34,16 +47,27 @@ protected:
         ViewBox.xmin = 0;
         ViewBox.ymin = 0;
         ViewBox.scale = 2;  // user 0..2 -> logical 400..6400
-        PaintDC.plot = RecordPlot;
-        PaintDC.context = &plotted;
+        CreatePens();
+        PaintDC = CreateMetaFile(nullptr);
     }
-    void TearDown() override { Restore(); }
+    void TearDown() override {
+        DeleteMetaFile(CloseMetaFile(PaintDC));
+        DestroyPens();
+        Restore();
+    }
+    // What has been plotted since the last call.
+    std::vector<Plotted> Drawn() {
+        HMETAFILE metafile = CloseMetaFile(PaintDC);
+        std::vector<Plotted> plotted = PlottedOn(metafile);
+        DeleteMetaFile(metafile);
+        PaintDC = CreateMetaFile(nullptr);
+        return plotted;
+    }
     static void Restore() {
         LineMode = 1;
         ContourPen = 1;
         CurrentLevel = 0;
-        PaintDC = PaintSurface{};
-        SetSurfaceTransform(nullptr);
+        PaintDC = nullptr;
         PaintContourReset();
     }
 
@@ -51,7 +75,6 @@ protected:
     //   0 10  0
     //   0 10  0
     std::unique_ptr<SurfaceGrid> ridge = GridFromRows({{0, 10, 0}, {0, 10, 0}});
-    std::vector<Plotted> plotted;
 };
 
 // What the tracer hands on, converted as the 2d map converts it.
@@ -68,7 +91,7 @@ TEST_F(LineSinkTest, MapModeRecordsAndPlotsEachPointWithItsPenCode) {
     Contour(*ridge, 4);
     const std::vector<Plotted> stored = StoreEntries(SavedLines2d);
     EXPECT_EQ(stored, expected);
-    EXPECT_EQ(plotted, expected);
+    EXPECT_EQ(Drawn(), expected);
     std::vector<int> pens;
     for (const Plotted& p : stored) pens.push_back(p.pen);
     EXPECT_EQ(pens, (std::vector<int>{0, 1, 1, 1, 0, 1, 1, 1}));
@@ -77,9 +100,8 @@ TEST_F(LineSinkTest, MapModeRecordsAndPlotsEachPointWithItsPenCode) {
     EXPECT_EQ(SavedLines3d.Size(), 0);
 
     // Replaying the store draws the same strokes.
-    plotted.clear();
     for (long k = 0; k < SavedLines2d.Size(); ++k) PlotTo(SavedLines2d.x(k), SavedLines2d.y(k), SavedLines2d.Pen(k));
-    EXPECT_EQ(plotted, expected);
+    EXPECT_EQ(Drawn(), expected);
 }
 
 TEST_F(LineSinkTest, HighlightedLevelCarriesPenTwoButMovesStayZero) {
@@ -88,27 +110,27 @@ TEST_F(LineSinkTest, HighlightedLevelCarriesPenTwoButMovesStayZero) {
     std::vector<int> pens;
     for (const Plotted& p : StoreEntries(SavedLines2d)) pens.push_back(p.pen);
     EXPECT_EQ(pens, (std::vector<int>{0, 2, 2, 2, 0, 2, 2, 2}));
+    for (const auto& p : Drawn()) EXPECT_EQ(p.pen == 0 ? 0 : 2, p.pen);
 }
 
-void Lift(float x, float y, float z, float& h, float& v) {
-    h = x + z;
-    v = -y;
-}
-
-TEST_F(LineSinkTest, SurfaceModeRecordsInTheSurfaceStore) {
+TEST_F(LineSinkTest, SurfaceModeRecordsTheRotatedPointsInTheSurfaceStore) {
+    Projection = 0;
+    RotateInitialize(0, 90, 0);  // plan view: the rotation is the identity
     LineMode = 0;
     Contour(*ridge, 4);
-    EXPECT_EQ(StoreEntries(SavedLines3d), Expected2d(*ridge, 4, 1));  // the transform is the identity for now
+    EXPECT_EQ(StoreEntries(SavedLines3d), Expected2d(*ridge, 4, 1));
     EXPECT_EQ(SavedLines2d.Size(), 0);
 
+    // Seen from the side (tilt 0) the vertical is the level, the horizontal stays x.
     SavedLines3d.Reset();
-    SetSurfaceTransform(Lift);
-    CurrentLevel = 0.5f;
+    RotateInitialize(0, 0, 0);
+    CurrentLevel = 1.5f;
     Contour(*ridge, 4);
     ASSERT_EQ(SavedLines3d.Size(), 8);
-    EXPECT_EQ(SavedLines3d.x(0), ScaleX(0.4f + 0.5f));
-    EXPECT_EQ(SavedLines3d.y(0), ScaleY(-0.0f));
-    EXPECT_EQ(SavedLines3d.y(3), ScaleY(-1.0f));
+    for (long k = 0; k < SavedLines3d.Size(); ++k) EXPECT_NEAR(SavedLines3d.y(k), ScaleY(1.5f), 1);
+    EXPECT_EQ(SavedLines3d.x(0), ScaleX(0.4f));
+    Projection = 5;
+    RotateInitialize(Turn, Tilt, Aspect);
 }
 
 TEST_F(LineSinkTest, DxfModeNeitherStoresNorDraws) {
@@ -117,7 +139,7 @@ TEST_F(LineSinkTest, DxfModeNeitherStoresNorDraws) {
     Contour(*ridge, 4);
     EXPECT_EQ(SavedLines2d.Size(), 0);
     EXPECT_EQ(SavedLines3d.Size(), 0);
-    EXPECT_TRUE(plotted.empty());
+    EXPECT_TRUE(Drawn().empty());
     EXPECT_TRUE(platform->boxes.empty());
 }
 
@@ -129,7 +151,7 @@ TEST_F(LineSinkTest, UnknownModeIsReportedForEachPoint) {
     EXPECT_EQ(platform->boxes[0].caption, "Assertion Failure");
     EXPECT_NE(platform->boxes[0].text.find("in file PAINTCON: \"FALSE\""), std::string::npos);
     EXPECT_EQ(SavedLines2d.Size(), 0);
-    EXPECT_TRUE(plotted.empty());
+    EXPECT_TRUE(Drawn().empty());
 }
 
 TEST_F(LineSinkTest, FullStoreStillPlots) {
@@ -137,7 +159,7 @@ TEST_F(LineSinkTest, FullStoreStillPlots) {
     platform->boxes.clear();
     DoLineTo(1, 1, 0);
     EXPECT_EQ(SavedLines2d.Size(), SaveLineType::SaveLineMax);
-    EXPECT_EQ(plotted, (std::vector<Plotted>{{ScaleX(1), ScaleY(1), 0}}));
+    EXPECT_EQ(Drawn(), (std::vector<Plotted>{{ScaleX(1), ScaleY(1), 0}}));
     EXPECT_TRUE(platform->boxes.empty());
 }
 

@@ -5,7 +5,8 @@
 #include "model/GRID.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
+#include "platform/gdi_metafile.h"
 
 namespace {
 
@@ -198,6 +199,46 @@ TEST_F(CentreDisplayTest, VisibleRangeOfAnUnzoomedMapIsTheData) {
     EXPECT_EQ(ymin, 1);
     EXPECT_EQ(ymax, 10);
     ScatterData.Reset();
+}
+
+}  // namespace
+
+namespace {
+
+using SurfaceMappingTest = MappingTest;
+
+std::vector<MetafileCall::Kind> Kinds(const MetafileRecording& recording) {
+    std::vector<MetafileCall::Kind> kinds;
+    for (const MetafileCall& call : recording.calls) kinds.push_back(call.kind);
+    return kinds;
+}
+
+TEST_F(SurfaceMappingTest, CentreDisplayFillsThenSetsTheIsotropicWindowAndViewport) {
+    using K = MetafileCall::Kind;
+    Grid(200, 100);
+    HDC dc = CreateMetaFile(nullptr);
+    RECT area{0, 0, 600, 400};
+    CentreDisplay(dc, area, 0);
+    HMETAFILE metafile = CloseMetaFile(dc);
+    const MetafileRecording& recording = *MetafileCalls(metafile);
+    EXPECT_EQ(Kinds(recording), (std::vector<K>{K::FillRect, K::SetMapMode, K::SetWindowExt, K::SetWindowOrg,
+                                                K::SetViewportExt, K::SetViewportOrg}));
+    EXPECT_EQ(recording.calls[1].a, MM_ISOTROPIC);
+    EXPECT_EQ(recording.calls[2].a, 6800);
+    EXPECT_EQ(recording.calls[2].b, 3800);
+    EXPECT_EQ(recording.calls[3].b, 3000);
+    EXPECT_EQ(recording.calls[5].b, 32);
+    DeleteMetaFile(metafile);
+
+    // The metafile of a copy gets the window only, and no state changes.
+    const PORT window = WindowPort(), previous = PreviousWindowPort();
+    dc = CreateMetaFile(nullptr);
+    SetCurrentWin(dc);
+    metafile = CloseMetaFile(dc);
+    EXPECT_EQ(Kinds(*MetafileCalls(metafile)), (std::vector<K>{K::SetWindowExt, K::SetWindowOrg}));
+    DeleteMetaFile(metafile);
+    ExpectPort(WindowPort(), window.xExtent, window.yExtent, window.xOrigin, window.yOrigin);
+    ExpectPort(PreviousWindowPort(), previous.xExtent, previous.yExtent, previous.xOrigin, previous.yOrigin);
 }
 
 }  // namespace

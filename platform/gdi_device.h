@@ -1,0 +1,74 @@
+// The drawing device behind a device context: a surface that draws
+// primitives already mapped to device units.
+//
+// The context (platform/gdi.h) does the mapping, the pen widths and the
+// current position; a device only draws segments, polygons, text at a point
+// with an alignment, filled rectangles, and keeps a clip rectangle.  The Qt
+// backend's devices rasterise (window image, PNG, printer page, PDF); the
+// recorder (platform/gdi_device_recorder.h) keeps the primitives for tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gdi.h"
+
+struct DevicePoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const DevicePoint&) const = default;
+};
+
+struct DeviceRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const DeviceRect&) const = default;
+};
+
+struct DevicePen {
+    bool dotted = false;
+    double width = 1;         // device units, at least 1
+    bool hairline = false;    // width 0: the thinnest line the device draws
+    COLORREF colour = RGB(0, 0, 0);
+    bool operator==(const DevicePen&) const = default;
+};
+
+// The size of the default font, in device units of a screen (pixels at 96
+// per inch).  Every surface shows text at this size in its own terms: a
+// screen and a PNG in pixels, a printer or PDF at the same point size.
+constexpr double DefaultFontPixels = 13.0;
+constexpr double ScreenUnitsPerInch = 96.0;
+
+class DrawingDevice {
+public:
+    virtual ~DrawingDevice() = default;
+
+    // Size of the surface in device units, and its resolution.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual int UnitsPerInch() const { return int(ScreenUnitsPerInch); }
+
+    virtual void Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) = 0;
+    virtual void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) = 0;
+    // align: TA_* of platform/gdi.h, the point being that corner of the text's box.
+    virtual void Text(DevicePoint at, const std::string& text, UINT align) = 0;
+    virtual void FillRectangle(const DeviceRect& area, COLORREF colour) = 0;
+    // Limits drawing to area; nullptr lifts the limit.
+    virtual void Clip(const DeviceRect* area) = 0;
+    // Everything drawn so far reaches the surface (devices may batch segments).
+    virtual void Flush() {}
+
+    // Print jobs; false when the surface failed.  Surfaces without pages
+    // accept them and do nothing.
+    virtual bool StartDocument(const std::string&) { return true; }
+    virtual bool EndPage() { return true; }
+    virtual bool EndDocument() { return true; }
+    // The file the device writes, empty for none.
+    virtual std::string OutputFile() const { return {}; }
+};
+
+// A context drawing on `device`, in the default state (MM_TEXT, black pen,
+// white brush, alignment 0).  With `owned` the context deletes the device
+// with itself (DeleteDC); otherwise the device outlives the context.
+HDC CreateDeviceContext(DrawingDevice* device, bool owned);
+// The device a context draws on (nullptr for a metafile context).
+DrawingDevice* ContextDevice(HDC dc);

@@ -1,0 +1,126 @@
+// Lines, polygons, text, filled rectangles and the clip region: each call is
+// recorded on a metafile context, or mapped to device units and drawn.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi_context.h"
+
+namespace {
+
+std::int16_t Clamp16(long value) { return std::int16_t(std::clamp(value, -32768L, 32767L)); }
+
+const GdiObject& PenOf(const DeviceContextObject& context) {
+    const GdiObject* pen = LiveObject(context.pen);
+    return pen ? *pen : *DefaultPen();
+}
+
+COLORREF BrushColour(const DeviceContextObject& context) {
+    const GdiObject* brush = LiveObject(context.brush);
+    return brush ? brush->colour : RGB(255, 255, 255);
+}
+
+MetafileCall Call(MetafileCall::Kind kind, int a = 0, int b = 0) {
+    MetafileCall call;
+    call.kind = kind;
+    call.a = a;
+    call.b = b;
+    return call;
+}
+
+}  // namespace
+
+DWORD MoveTo(HDC dc, int x, int y) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr) return 0;
+    const DWORD previous = DWORD(std::uint16_t(context->position.x)) | (DWORD(std::uint16_t(context->position.y)) << 16);
+    context->position = POINT{Clamp16(x), Clamp16(y)};
+    Record(*context, Call(MetafileCall::Kind::MoveTo, context->position.x, context->position.y));
+    return previous;
+}
+
+BOOL LineTo(HDC dc, int x, int y) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr) return 0;
+    const POINT from = context->position;
+    context->position = POINT{Clamp16(x), Clamp16(y)};
+    if (Record(*context, Call(MetafileCall::Kind::LineTo, context->position.x, context->position.y))) return 1;
+    context->device->Segment(ToDevice(*context, from.x, from.y),
+                             ToDevice(*context, context->position.x, context->position.y),
+                             DevicePenOf(*context, PenOf(*context)));
+    return 1;
+}
+
+BOOL Polygon(HDC dc, const POINT* points, int count) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr || points == nullptr || count < 2) return 0;
+    MetafileCall call = Call(MetafileCall::Kind::Polygon);
+    call.points.assign(points, points + count);
+    if (Record(*context, call)) return 1;
+    std::vector<DevicePoint> mapped;
+    mapped.reserve(std::size_t(count));
+    for (int k = 0; k < count; ++k) mapped.push_back(ToDevice(*context, points[k].x, points[k].y));
+    context->device->Polygon(mapped, DevicePenOf(*context, PenOf(*context)), BrushColour(*context));
+    return 1;
+}
+
+UINT SetTextAlign(HDC dc, UINT align) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr) return 0;
+    const UINT previous = context->textAlign;
+    context->textAlign = align & (TA_RIGHT | TA_BOTTOM);
+    Record(*context, Call(MetafileCall::Kind::SetTextAlign, int(context->textAlign)));
+    return previous;
+}
+
+BOOL TextOut(HDC dc, int x, int y, const char* text, int length) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr || text == nullptr || length < 0) return 0;
+    MetafileCall call = Call(MetafileCall::Kind::TextOut, Clamp16(x), Clamp16(y));
+    call.text.assign(text, strnlen(text, std::size_t(length)));
+    if (Record(*context, call)) return 1;
+    if (call.text.empty()) return 1;
+    context->device->Text(ToDevice(*context, call.a, call.b), call.text, context->textAlign);
+    return 1;
+}
+
+int FillRect(HDC dc, const RECT* area, HBRUSH brush) {
+    DeviceContextObject* context = LiveContext(dc);
+    const GdiObject* fill = LiveObject(brush);
+    if (context == nullptr || area == nullptr || fill == nullptr || fill->kind != GdiObject::Kind::Brush) return 0;
+    MetafileCall call = Call(MetafileCall::Kind::FillRect, area->left, area->top);
+    call.c = area->right;
+    call.d = area->bottom;
+    call.colour = fill->colour;
+    if (Record(*context, call)) return 1;
+    const DevicePoint a = ToDevice(*context, area->left, area->top);
+    const DevicePoint b = ToDevice(*context, area->right, area->bottom);
+    const DeviceRect mapped{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (mapped.right > mapped.left && mapped.bottom > mapped.top) context->device->FillRectangle(mapped, fill->colour);
+    return 1;
+}
+
+int lstrlen(const char* text) { return text ? int(std::strlen(text)) : 0; }
+
+int SelectClipRgn(HDC dc, HRGN region) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr) return 0;
+    const GdiObject* live = LiveObject(region);
+    MetafileCall call = Call(MetafileCall::Kind::SelectClipRgn);
+    call.clipped = live != nullptr && live->kind == GdiObject::Kind::Region;
+    if (call.clipped) {
+        call.a = live->area.left;
+        call.b = live->area.top;
+        call.c = live->area.right;
+        call.d = live->area.bottom;
+        context->clip = live->area;
+    }
+    context->clipped = call.clipped;
+    if (Record(*context, call)) return 1;
+    if (call.clipped) {
+        const DeviceRect area{double(call.a), double(call.b), double(call.c), double(call.d)};
+        context->device->Clip(&area);
+    } else {
+        context->device->Clip(nullptr);
+    }
+    return 1;
+}

@@ -1,0 +1,269 @@
+// The SVG writer.  It follows the recording as a context would: the mapping
+// calls change the transform of the group the next drawing goes into, pens
+// and brushes the attributes, MoveTo / LineTo runs of one pen become one
+// polyline.  Pen widths and the text size are device sizes, so they are
+// written divided by the scale of the transform in force; width-0 pens in a
+// pixel picture are non-scaling one-pixel strokes.
+#include "platform/gdi_svg.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gdi_device.h"
+#include "platform/isotropic_mapping.h"
+
+namespace {
+
+std::string Number(double value) {
+    if (std::fabs(value) < 1e-9) value = 0;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 8);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Colour(COLORREF colour) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (int value : {GetRValue(colour), GetGValue(colour), GetBValue(colour)}) {
+        text += digits[value >> 4];
+        text += digits[value & 15];
+    }
+    return text;
+}
+
+bool ValidUtf8(const std::string& text) {
+    for (std::size_t k = 0; k < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        const int follow = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (follow < 0 || k + std::size_t(follow) >= text.size()) return false;
+        for (int f = 1; f <= follow; ++f)
+            if ((static_cast<unsigned char>(text[k + std::size_t(f)]) >> 6) != 2) return false;
+        k += std::size_t(follow) + 1;
+    }
+    return true;
+}
+
+// Text as XML character data: UTF-8 (bytes of another encoding are taken
+// as Latin-1), markup characters escaped, control characters dropped.
+std::string Escaped(const std::string& text) {
+    const bool utf8 = ValidUtf8(text);
+    std::string out;
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20) continue;
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default:
+            if (c < 0x80 || utf8) {
+                out += ch;
+            } else {
+                out += char(0xC0 | (c >> 6));
+                out += char(0x80 | (c & 0x3F));
+            }
+        }
+    }
+    return out;
+}
+
+class SvgWriter {
+public:
+    SvgWriter(const SvgFrame& frame) : frame(frame) {
+        if (frame.fitWindow) {
+            mapMode = MM_ISOTROPIC;
+            mapping.viewportExtentX = std::max(1, int(std::lround(frame.width)));
+            mapping.viewportExtentY = std::max(1, int(std::lround(frame.height)));
+        }
+        const std::string unit = frame.millimetres ? "mm" : "";
+        const double scale = frame.millimetres ? 0.01 : 1;
+        out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Number(frame.width * scale) + unit +
+               "\" height=\"" + Number(frame.height * scale) + unit + "\" viewBox=\"0 0 " + Number(frame.width) + " " +
+               Number(frame.height) + "\">\n";
+    }
+
+    std::string Finish() {
+        EndPolyline();
+        CloseGroups();
+        out += "</svg>\n";
+        return std::move(out);
+    }
+
+    void Play(const MetafileCall& call) {
+        switch (call.kind) {
+        case MetafileCall::Kind::SetMapMode:
+            if (call.a == MM_TEXT || call.a == MM_ISOTROPIC) MappingChanged([&] { mapMode = call.a; });
+            break;
+        case MetafileCall::Kind::SetWindowExt:
+            if (call.a != 0 && call.b != 0) MappingChanged([&] { mapping.windowExtentX = call.a, mapping.windowExtentY = call.b; });
+            break;
+        case MetafileCall::Kind::SetWindowOrg:
+            MappingChanged([&] { mapping.windowOriginX = call.a, mapping.windowOriginY = call.b; });
+            break;
+        case MetafileCall::Kind::SetViewportExt:
+            if (call.a != 0 && call.b != 0) MappingChanged([&] { mapping.viewportExtentX = call.a, mapping.viewportExtentY = call.b; });
+            break;
+        case MetafileCall::Kind::SetViewportOrg:
+            MappingChanged([&] { mapping.viewportOriginX = call.a, mapping.viewportOriginY = call.b; });
+            break;
+        case MetafileCall::Kind::SelectPen:
+            EndPolyline();
+            penStyle = call.a;
+            penWidth = call.b;
+            penColour = call.colour;
+            break;
+        case MetafileCall::Kind::SelectBrush: brushColour = call.colour; break;
+        case MetafileCall::Kind::MoveTo:
+            EndPolyline();
+            x = call.a;
+            y = call.b;
+            break;
+        case MetafileCall::Kind::LineTo:
+            if (polyline.empty()) polyline = Number(x) + "," + Number(y);
+            polyline += " " + Number(call.a) + "," + Number(call.b);
+            x = call.a;
+            y = call.b;
+            break;
+        case MetafileCall::Kind::Polygon: {
+            EndPolyline();
+            OpenGroups();
+            std::string points;
+            for (const POINT& point : call.points) points += (points.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
+            out += "<polygon points=\"" + points + "\" fill=\"" + Colour(brushColour) + "\"" + Stroke() + "/>\n";
+            break;
+        }
+        case MetafileCall::Kind::SetTextAlign: align = UINT(call.a); break;
+        case MetafileCall::Kind::TextOut: {
+            if (call.text.empty()) break;
+            EndPolyline();
+            OpenGroups();
+            out += "<text x=\"" + Number(call.a) + "\" y=\"" + Number(call.b) + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +
+                   Number(DefaultFontPixels * frame.pixel / Scale()) + "\" fill=\"#000000\" text-anchor=\"" +
+                   ((align & TA_RIGHT) ? "end" : "start") + "\" dominant-baseline=\"" +
+                   ((align & TA_BOTTOM) ? "text-after-edge" : "text-before-edge") + "\">" + Escaped(call.text) + "</text>\n";
+            break;
+        }
+        case MetafileCall::Kind::FillRect: {
+            EndPolyline();
+            OpenGroups();
+            const int left = std::min(call.a, call.c), right = std::max(call.a, call.c);
+            const int top = std::min(call.b, call.d), bottom = std::max(call.b, call.d);
+            if (right > left && bottom > top)
+                out += "<rect x=\"" + Number(left) + "\" y=\"" + Number(top) + "\" width=\"" + Number(right - left) +
+                       "\" height=\"" + Number(bottom - top) + "\" fill=\"" + Colour(call.colour) + "\"/>\n";
+            break;
+        }
+        case MetafileCall::Kind::SelectClipRgn:
+            EndPolyline();
+            CloseGroups();
+            clipped = call.clipped;
+            clip = RECT{std::int16_t(call.a), std::int16_t(call.b), std::int16_t(call.c), std::int16_t(call.d)};
+            break;
+        }
+    }
+
+private:
+    template <typename Change>
+    void MappingChanged(Change change) {
+        EndPolyline();
+        change();
+        if (transformOpen) {
+            out += "</g>\n";
+            transformOpen = false;
+        }
+    }
+
+    double ScaleX() const { return mapMode == MM_ISOTROPIC ? mapping.ScaleX() : 1.0; }
+    double ScaleYValue() const { return mapMode == MM_ISOTROPIC ? mapping.ScaleY() : 1.0; }
+    double Scale() const {
+        const double s = std::fabs(ScaleX());
+        return s > 0 ? s : 1.0;
+    }
+
+    void OpenGroups() {
+        if (clipped && !clipOpen) {
+            const std::string id = "clip" + std::to_string(++clipCount);
+            out += "<clipPath id=\"" + id + "\"><rect x=\"" + Number(clip.left) + "\" y=\"" + Number(clip.top) +
+                   "\" width=\"" + Number(clip.right - clip.left) + "\" height=\"" + Number(clip.bottom - clip.top) +
+                   "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
+            clipOpen = true;
+        }
+        if (!transformOpen) {
+            const double sx = ScaleX(), sy = ScaleYValue();
+            const double ox = mapMode == MM_ISOTROPIC ? mapping.viewportOriginX - mapping.windowOriginX * sx
+                                                      : mapping.viewportOriginX - mapping.windowOriginX;
+            const double oy = mapMode == MM_ISOTROPIC ? mapping.viewportOriginY - mapping.windowOriginY * sy
+                                                      : mapping.viewportOriginY - mapping.windowOriginY;
+            out += "<g transform=\"matrix(" + Number(sx) + " 0 0 " + Number(sy) + " " + Number(ox) + " " + Number(oy) +
+                   ")\" stroke-linecap=\"square\" stroke-linejoin=\"miter\">\n";
+            transformOpen = true;
+        }
+    }
+
+    void CloseGroups() {
+        if (transformOpen) out += "</g>\n";
+        if (clipOpen) out += "</g>\n";
+        transformOpen = clipOpen = false;
+    }
+
+    std::string Stroke() const {
+        std::string text = " stroke=\"" + Colour(penColour) + "\"";
+        const double scale = Scale();
+        if (penWidth == 0 && !frame.millimetres) {
+            text += " stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"";
+            if (penStyle == PS_DOT) text += " stroke-dasharray=\"3 3\"";
+            return text;
+        }
+        const double device = std::max(frame.pixel, penWidth * scale);
+        text += " stroke-width=\"" + Number(device / scale) + "\"";
+        if (penStyle == PS_DOT)
+            text += " stroke-dasharray=\"" + Number(3 * frame.pixel / scale) + " " + Number(3 * frame.pixel / scale) + "\"";
+        return text;
+    }
+
+    void EndPolyline() {
+        if (polyline.empty()) return;
+        OpenGroups();
+        out += "<polyline points=\"" + polyline + "\" fill=\"none\"" + Stroke() + "/>\n";
+        polyline.clear();
+    }
+
+    SvgFrame frame;
+    std::string out;
+    int mapMode = MM_TEXT;
+    IsotropicMapping mapping;
+    bool transformOpen = false;
+    bool clipOpen = false;
+    bool clipped = false;
+    RECT clip;
+    int clipCount = 0;
+    int penStyle = PS_SOLID, penWidth = 0;
+    COLORREF penColour = RGB(0, 0, 0);
+    COLORREF brushColour = RGB(255, 255, 255);
+    UINT align = 0;
+    int x = 0, y = 0;
+    std::string polyline;
+};
+
+}  // namespace
+
+std::string MetafileToSvg(const MetafileRecording& recording, const SvgFrame& frame) {
+    SvgWriter writer(frame);
+    for (const MetafileCall& call : recording.calls) writer.Play(call);
+    return writer.Finish();
+}
+
+void FitIntoSquare(int wx, int wy, double side, double& width, double& height) {
+    const double ax = std::abs(wx), ay = std::abs(wy);
+    const double longer = std::max(ax, ay);
+    if (longer <= 0) {
+        width = height = side;
+        return;
+    }
+    width = side * ax / longer;
+    height = side * ay / longer;
+}

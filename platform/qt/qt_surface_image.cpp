@@ -1,0 +1,68 @@
+#include "platform/qt/qt_surface_image.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qt_surfaces.h"
+
+ImageDevice::ImageDevice(int width, int height, double pixelRatio)
+    : width(std::max(width, 0)), height(std::max(height, 0)), pixelRatio(pixelRatio > 0 ? pixelRatio : 1) {
+    image = QImage(std::max(1, int(std::lround(this->width * this->pixelRatio))),
+                   std::max(1, int(std::lround(this->height * this->pixelRatio))), QImage::Format_RGB32);
+    image.setDevicePixelRatio(this->pixelRatio);
+    image.fill(Qt::white);
+}
+
+ImageDevice::~ImageDevice() { Close(); }
+
+void ImageDevice::Open() {
+    if (Attached()) return;
+    if (!painter.begin(&image)) return;
+    Attach(&painter);
+}
+
+void ImageDevice::Close() {
+    if (!Attached()) return;
+    Detach();
+    painter.end();
+}
+
+std::unique_ptr<DrawingDevice> CreateImageDevice(int width, int height, double pixelRatio) {
+    EnsureGuiApplication();
+    auto device = std::make_unique<ImageDevice>(width, height, pixelRatio);
+    device->Open();
+    return device;
+}
+
+bool SaveImageDevicePng(DrawingDevice& device, const std::string& path) {
+    auto* image = dynamic_cast<ImageDevice*>(&device);
+    if (image == nullptr) return false;
+    image->Close();
+    QFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool written = image->Image().save(&file, "PNG");
+    file.close();
+    image->Open();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+std::string RenderMetafilePng(HMETAFILE metafile, int width, int height) {
+    EnsureGuiApplication();
+    ImageDevice device(width, height, 1.0);
+    device.Open();
+    HDC dc = CreateDeviceContext(&device, false);
+    SetMapMode(dc, MM_ISOTROPIC);
+    SetViewportExt(dc, width, height);
+    SetViewportOrg(dc, 0, 0);
+    const BOOL played = PlayMetaFile(dc, metafile);
+    DeleteDC(dc);
+    device.Close();
+    if (!played) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!device.Image().save(&buffer, "PNG")) return {};
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}

@@ -1,0 +1,104 @@
+#include "platform/qt/qt_surface_painter.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+QColor ColourOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+QString TextOf(const std::string& text) {
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
+    const QString decoded = QString::fromUtf8(bytes);
+    if (!decoded.contains(QChar::ReplacementCharacter)) return decoded;
+    return QString::fromLatin1(bytes);
+}
+
+void PainterDevice::Attach(QPainter* newPainter) {
+    painter = newPainter;
+    pending.clear();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    font = QFont("DejaVu Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, int(std::lround(DefaultFontPixels * UnitsPerInch() / ScreenUnitsPerInch))));
+    painter->setFont(font);
+}
+
+void PainterDevice::Detach() {
+    Flush();
+    painter = nullptr;
+}
+
+QPen PainterDevice::PenOf(const DevicePen& pen) const {
+    QPen result(ColourOf(pen.colour));
+    if (pen.hairline) {
+        result.setWidthF(cosmeticHairlines ? 0.0 : 1.0);
+        result.setCosmetic(cosmeticHairlines);
+    } else {
+        result.setWidthF(pen.width);
+    }
+    result.setCapStyle(Qt::SquareCap);
+    result.setJoinStyle(Qt::MiterJoin);
+    if (pen.dotted) result.setDashPattern({3, 3});
+    return result;
+}
+
+void PainterDevice::Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) {
+    if (painter == nullptr) return;
+    const QPointF start(from.x, from.y);
+    if (!pending.isEmpty() && pending.last() == start && pen == pendingPen) {
+        pending.append(QPointF(to.x, to.y));
+        return;
+    }
+    Flush();
+    pendingPen = pen;
+    pending.append(start);
+    pending.append(QPointF(to.x, to.y));
+}
+
+void PainterDevice::Flush() {
+    if (painter == nullptr || pending.isEmpty()) return;
+    painter->setPen(PenOf(pendingPen));
+    painter->drawPolyline(pending);
+    pending.clear();
+}
+
+void PainterDevice::Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) {
+    if (painter == nullptr) return;
+    Flush();
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (const DevicePoint& point : points) polygon.append(QPointF(point.x, point.y));
+    painter->setPen(PenOf(pen));
+    painter->setBrush(ColourOf(fill));
+    painter->drawPolygon(polygon);
+    painter->setBrush(Qt::NoBrush);
+}
+
+void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
+    if (painter == nullptr) return;
+    Flush();
+    const QString shown = TextOf(text);
+    const QFontMetricsF metrics(font, painter->device());
+    double x = at.x;
+    double baseline = at.y + metrics.ascent();
+    if (align & TA_RIGHT) x -= metrics.horizontalAdvance(shown);
+    if (align & TA_BOTTOM) baseline = at.y - metrics.descent();
+    painter->setPen(QPen(Qt::black));
+    painter->drawText(QPointF(x, baseline), shown);
+}
+
+void PainterDevice::FillRectangle(const DeviceRect& area, COLORREF colour) {
+    if (painter == nullptr) return;
+    Flush();
+    painter->fillRect(QRectF(area.left, area.top, area.right - area.left, area.bottom - area.top), ColourOf(colour));
+}
+
+void PainterDevice::Clip(const DeviceRect* area) {
+    if (painter == nullptr) return;
+    Flush();
+    if (area == nullptr) {
+        painter->setClipping(false);
+        return;
+    }
+    painter->setClipRect(QRectF(area->left, area->top, area->right - area->left, area->bottom - area->top));
+}

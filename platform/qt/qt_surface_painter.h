@@ -1,0 +1,42 @@
+// The drawing device on a QPainter, shared by the image, PDF and printer
+// surfaces.  Connected segments of one pen are gathered into a polyline and
+// drawn together, which is what keeps replaying thousands of contour points
+// near the cost of bare polyline drawing.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPolygonF>
+#include <string>
+
+#include "platform/gdi_device.h"
+
+class PainterDevice : public DrawingDevice {
+public:
+    void Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) override;
+    void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) override;
+    void Text(DevicePoint at, const std::string& text, UINT align) override;
+    void FillRectangle(const DeviceRect& area, COLORREF colour) override;
+    void Clip(const DeviceRect* area) override;
+    void Flush() override;
+
+protected:
+    // Starts drawing on `painter` (already begun on its surface).
+    void Attach(QPainter* painter);
+    // Draws what is pending and lets go of the painter.
+    void Detach();
+    bool Attached() const { return painter != nullptr; }
+    // Width-0 pens: true draws them one image pixel wide (screens, PNG);
+    // false one device unit (pages, whose units are printer dots).
+    bool cosmeticHairlines = true;
+
+private:
+    QPen PenOf(const DevicePen& pen) const;
+    QPainter* painter = nullptr;
+    QFont font;
+    QPolygonF pending;
+    DevicePen pendingPen;
+};
+
+QColor ColourOf(COLORREF colour);
+QString TextOf(const std::string& text);  // UTF-8, or Latin-1 when it is not valid UTF-8
