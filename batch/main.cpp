@@ -3,6 +3,7 @@
 
 #include "batch/options.h"
 #include "batch/run.h"
+#include "platform/qt/qt_surfaces.h"
 
 int main(int argc, char** argv) {
     using namespace batch;
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
             return 2;
         case ParseOutcome::Run: break;
     }
-    return RunBatch(parsed.options);
+    const int status = RunBatch(parsed.options);
+    ReleaseGuiApplication();  // the pictures' drawing surfaces, before the program's statics go
+    return status;
 }

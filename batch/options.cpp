@@ -25,7 +25,6 @@ namespace {
 // characters) and a save prompt's answer (254 characters and the NUL).
 constexpr std::size_t MaxInputPath = 255;
 constexpr std::size_t MaxOutputPath = 254;
-constexpr std::size_t MaxTitle = 254;  // what the title dialog keeps
 
 bool ParseWhole(std::string_view text, long low, long high, int& value) {
     if (text.empty() || text.size() > 20) return false;
@@ -76,10 +75,36 @@ bool ParseGridLines(std::string_view text, GridLineRequest& lines) {
            ParseReal(parts[4], lines.ystart) && ParseReal(parts[5], lines.yincrement);
 }
 
-bool ParseContourStep(std::string_view text, ContourLevelRequest& step) {
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::vector<std::string_view> parts = SplitCommas(text);
+    return parts.size() == 2 && ParseWhole(parts[0], 1, 16384, width) && ParseWhole(parts[1], 1, 16384, height);
+}
+
+bool ParseStep(std::string_view text, ContourStep& step) {
     const std::vector<std::string_view> parts = SplitCommas(text);
     return parts.size() == 3 && ParseReal(parts[0], step.start) && ParseReal(parts[1], step.increment) &&
            ParseReal(parts[2], step.end);
+}
+
+// A named sheet or WIDTH,HEIGHT in millimetres.
+bool ParsePage(std::string_view text, double& width, double& height) {
+    struct Sheet {
+        const char* name;
+        double width, height;
+    };
+    static const Sheet sheets[] = {{"a3", 297, 420}, {"a4", 210, 297}, {"a5", 148, 210},
+                                   {"letter", 215.9, 279.4}, {"legal", 215.9, 355.6}};
+    std::string lower(text);
+    for (char& c : lower) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const Sheet& sheet : sheets)
+        if (lower == sheet.name) {
+            width = sheet.width;
+            height = sheet.height;
+            return true;
+        }
+    const std::vector<std::string_view> parts = SplitCommas(text);
+    return parts.size() == 2 && ParseReal(parts[0], width) && ParseReal(parts[1], height) && width >= 10 &&
+           height >= 10 && width <= 2000 && height <= 2000;
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -246,34 +271,81 @@ private:
         if (arg == "--projection") return Whole(arg, inlineValue, 0, 65535, o.projection);
         if (arg == "--zratio") return Whole(arg, inlineValue, 0, 65535, o.zratio);
         if (arg == "--no-generate") return Flag(inlineValue, arg, o.noGenerate);
-        if (arg == "--levels") return Whole(arg, inlineValue, 0, 65535, o.levels);
-        if (arg == "--contour-step") {
-            std::string_view text;
-            if (!Once(o.contourStep.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
-            ContourLevelRequest step;
-            if (!ParseContourStep(text, step))
-                return Fail("--contour-step needs START,INC,END (real numbers), not " + Quoted(text));
-            o.contourStep = step;
-            return true;
-        }
-        if (arg == "--highlight") return Whole(arg, inlineValue, 0, 65535, o.highlight);
-        if (arg == "--title") {
-            std::string_view text;
-            if (!Once(o.title.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
-            if (text.size() > MaxTitle)
-                return Fail("--title: the title is longer than " + std::to_string(MaxTitle) + " characters");
-            o.title = std::string(text);
-            return true;
-        }
-        if (arg == "--points") return Flag(inlineValue, arg, o.points);
-        if (arg == "--no-marks") return Flag(inlineValue, arg, o.dataPoints.noMarks);
-        if (arg == "--label-xy") return Flag(inlineValue, arg, o.dataPoints.labelXY);
-        if (arg == "--label-z") return Flag(inlineValue, arg, o.dataPoints.labelZ);
-        if (arg == "--label-comments") return Flag(inlineValue, arg, o.dataPoints.labelComments);
-        if (arg == "--connect") return Flag(inlineValue, arg, o.dataPoints.connect);
         if (arg == "--save-grid") return Output(arg, inlineValue, o.saveGrid, false);
         if (arg == "--xyz") return Output(arg, inlineValue, o.xyz, false);
         if (arg == "--ers") return Output(arg, inlineValue, o.ers, true);
+        if (arg == "--svg") return Output(arg, inlineValue, o.svg, false);
+        if (arg == "--png") return Output(arg, inlineValue, o.png, false);
+        if (arg == "--pdf") return Output(arg, inlineValue, o.pdf, false);
+        if (arg == "--size") {
+            std::string_view text;
+            if (!Once(o.sizeGiven, arg) || !Value(arg, inlineValue, text)) return false;
+            if (!ParseSize(text, o.width, o.height))
+                return Fail("--size needs WIDTH,HEIGHT in pixels (1 to 16384), not " + Quoted(text));
+            o.sizeGiven = true;
+            return true;
+        }
+        if (arg == "--page-size") {
+            std::string_view text;
+            if (!Once(o.pageGiven, arg) || !Value(arg, inlineValue, text)) return false;
+            if (!ParsePage(text, o.pageWidthMm, o.pageHeightMm))
+                return Fail("--page-size needs A3, A4, A5, Letter, Legal or WIDTH,HEIGHT in millimetres "
+                            "(10 to 2000), not " + Quoted(text));
+            o.pageGiven = true;
+            return true;
+        }
+        if (arg == "--view") {
+            std::string_view text;
+            if (!Once(viewGiven, arg) || !Value(arg, inlineValue, text)) return false;
+            if (text != "2d" && text != "3d") return Fail("--view needs 2d or 3d, not " + Quoted(text));
+            o.drawing.view3d = text == "3d";
+            viewGiven = true;
+            return true;
+        }
+        if (arg == "--title") {
+            std::string_view text;
+            if (!Once(o.title.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            if (text.size() > 254) return Fail("--title: the title is longer than 254 characters");
+            o.title = std::string(text);
+            return true;
+        }
+        if (arg == "--levels") return Whole(arg, inlineValue, -32768, 32767, o.contours.levels);
+        if (arg == "--highlight") return Whole(arg, inlineValue, -32768, 32767, o.contours.highlight);
+        if (arg == "--contour-step") {
+            std::string_view text;
+            if (!Once(o.contours.step.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            ContourStep step;
+            if (!ParseStep(text, step)) return Fail("--contour-step needs START,INC,END (real numbers), not " + Quoted(text));
+            o.contours.step = step;
+            return true;
+        }
+        if (arg == "--grid") {
+            std::string_view text;
+            if (!Once(o.drawing.grid != GridStyle::Unchanged, arg) || !Value(arg, inlineValue, text)) return false;
+            if (text == "hidden") o.drawing.grid = GridStyle::Hidden;
+            else if (text == "transparent") o.drawing.grid = GridStyle::Transparent;
+            else if (text == "none") o.drawing.grid = GridStyle::None;
+            else return Fail("--grid needs hidden, transparent or none, not " + Quoted(text));
+            return true;
+        }
+        if (arg == "--points") return Flag(inlineValue, arg, o.drawing.points);
+        if (arg == "--contours-3d") return Flag(inlineValue, arg, o.drawing.contours3d);
+        if (arg == "--corner-coords") return Flag(inlineValue, arg, o.drawing.cornerCoords);
+        if (arg == "--black-white") return Flag(inlineValue, arg, o.drawing.blackWhite);
+        if (arg == "--no-marks") return Flag(inlineValue, arg, o.drawing.noMarks);
+        if (arg == "--label-xy") return Flag(inlineValue, arg, o.drawing.labelXY);
+        if (arg == "--label-z") return Flag(inlineValue, arg, o.drawing.labelZ);
+        if (arg == "--label-comments") return Flag(inlineValue, arg, o.drawing.labelComments);
+        if (arg == "--connect") return Flag(inlineValue, arg, o.drawing.connect);
+        if (arg == "--dxf") return Output(arg, inlineValue, o.dxf, false);
+        if (arg == "--geotiff") return Output(arg, inlineValue, o.geotiff, false);
+        if (arg == "--crs") {
+            std::string_view text;
+            if (!Once(o.crs.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            if (text.empty()) return Fail("--crs needs a coordinate system, for example EPSG:32610");
+            o.crs = std::string(text);
+            return true;
+        }
         if (arg == "-q" || arg == "--quiet") return Flag(inlineValue, "--quiet", o.quiet);
         if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + Quoted(arg));
         return Fail("unexpected argument " + Quoted(arg) + " (input files follow --metric, --nos, --dca or --load-grid)");
@@ -292,11 +364,20 @@ private:
             Fail("no input: give one of --metric FILE, --nos FILE, --dca FILE, --load-grid FILE or --test-data");
             return;
         }
+        if (o.crs && !o.geotiff) {
+            Fail("--crs records the coordinate system of --geotiff: give --geotiff FILE too");
+            return;
+        }
         std::vector<std::pair<std::string, std::string>> written;  // file, option
         if (o.saveGrid) written.emplace_back(*o.saveGrid, "--save-grid");
         if (o.xyz) written.emplace_back(*o.xyz, "--xyz");
         if (o.ers)
             for (const std::string& name : ErMapperNames(*o.ers)) written.emplace_back(name, "--ers");
+        if (o.svg) written.emplace_back(*o.svg, "--svg");
+        if (o.png) written.emplace_back(*o.png, "--png");
+        if (o.pdf) written.emplace_back(*o.pdf, "--pdf");
+        if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
+        if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
                 if (SameFile(written[a].first, written[b].first)) {
@@ -309,6 +390,7 @@ private:
     int argc;
     const char* const* argv;
     int index = 1;
+    bool viewGiven = false;
     ParseResult result;
 };
 
@@ -356,24 +438,41 @@ const char* UsageText() {
            "  --zratio PCT         3d view: height of the surface in percent of the grid's\n"
            "                       x extent, 0 for true scale, at most 200 (default 60)\n"
            "\n"
-           "Once the grid is there, as the Edit menu's dialogs would apply them:\n"
-           "  --levels N           N contour levels spread over the grid's range (1 to 100)\n"
-           "  --contour-step START,INC,END\n"
-           "                       levels from START in steps of INC up to END (input z units;\n"
-           "                       used when --levels is not given or keeps the count)\n"
-           "  --highlight N        highlight every N'th level (1 to 100, default 5)\n"
-           "  --title TEXT         the map title\n"
-           "  --points             draw the data points\n"
-           "  --no-marks           no mark at each drawn point\n"
-           "  --label-xy           label drawn points with x, y\n"
-           "  --label-z            label drawn points with z\n"
-           "  --label-comments     label drawn points with their comments\n"
-           "  --connect            join the drawn points in input order\n"
-           "\n"
            "Outputs, any of:\n"
            "  --save-grid FILE     Tessoral grid file\n"
            "  --xyz FILE           x y z triplets of the defined nodes\n"
            "  --ers FILE           ER Mapper header FILE (extension .ers) and raster beside it\n"
+           "  --svg FILE           the view as the window shows it, as an SVG picture\n"
+           "  --png FILE           the same picture as a PNG image\n"
+           "  --pdf FILE           the view printed on one page of a PDF file\n"
+           "\n"
+           "Pictures (each setting starts from the program's start-up value):\n"
+           "  --size W,H           the window's client area in pixels (default 800,600)\n"
+           "  --page-size PAGE     PDF page: A3, A4, A5, Letter, Legal or W,H in mm (default A4)\n"
+           "  --view 2d|3d         \"2d Contours\" (default) or \"3d Surface\"\n"
+           "  --title TEXT         the map's title, at most 254 characters\n"
+           "  --levels N           number of contour lines, 1 to 100 (default 10)\n"
+           "  --contour-step START,INC,END\n"
+           "                       contour lines from START in steps of INC up to END\n"
+           "                       (input z units; ignored with a new --levels)\n"
+           "  --highlight N        highlight every N'th line, 1 to 100 (default 5)\n"
+           "  --grid STYLE         hidden (default), transparent or none\n"
+           "  --points             \"... with data points\"\n"
+           "  --contours-3d        \"... with contours\" (3d view)\n"
+           "  --corner-coords      \"... with corner coordinates\"\n"
+           "  --black-white        \"black and white display \"\n"
+           "  --no-marks           data points without their cross\n"
+           "  --label-xy           label data points with x,y\n"
+           "  --label-z            label data points with z\n"
+           "  --label-comments     label data points with their comments\n"
+           "  --connect            connect the data points in input order\n"
+           "  --dxf FILE           DXF drawing of what the view shows: grid lines, the data\n"
+           "                       points when shown, contour lines on one layer per level\n"
+           "                       (in the 3d view only with --contours-3d)\n"
+           "  --geotiff FILE       single-band float GeoTIFF of the grid: one pixel per node,\n"
+           "                       centred on it (pixel is point), z in input units,\n"
+           "                       undefined nodes -99999 (the nodata value)\n"
+           "  --crs CODE           coordinate system recorded in the GeoTIFF, e.g. EPSG:32610\n"
            "\n"
            "  -q, --quiet          no progress bar (shown only when stderr is a terminal)\n"
            "  -h, --help           this text\n"

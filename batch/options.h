@@ -35,23 +35,36 @@ struct GenerationOptionsRequest {
     }
 };
 
-// "Contour Intervals": a number of levels spread over the grid, or levels
-// from a start in steps up to an end (input z units), and the highlight.
-struct ContourLevelRequest {
+// "Contour Lines ": a number of lines, or start, increment and end (input z units).
+struct ContourStep {
     double start = 0;
     double increment = 0;
     double end = 0;
 };
 
-// "View Data Point Options" switches that the user sets.
-struct DataPointRequest {
+struct ContourRequest {
+    std::optional<int> levels;
+    std::optional<ContourStep> step;
+    std::optional<int> highlight;
+    bool Empty() const { return !levels && !step && !highlight; }
+};
+
+enum class GridStyle { Unchanged, Hidden, Transparent, None };
+
+// The View menu's switches and "View Data Point Options", each from its
+// start-up value.
+struct DrawingRequest {
+    bool view3d = false;
+    GridStyle grid = GridStyle::Unchanged;
+    bool points = false;
+    bool contours3d = false;
+    bool cornerCoords = false;
+    bool blackWhite = false;
     bool noMarks = false;
     bool labelXY = false;
     bool labelZ = false;
     bool labelComments = false;
     bool connect = false;
-
-    bool Empty() const { return !noMarks && !labelXY && !labelZ && !labelComments && !connect; }
 };
 
 struct BatchOptions {
@@ -74,17 +87,26 @@ struct BatchOptions {
     std::optional<int> projection;  // perspective distance factor, 0 .. 65535 (0: parallel)
     std::optional<int> zratio;      // percent, 0 .. 65535 (the setting stops at 200)
 
-    // Applied once the grid is there, as the Edit menu's dialogs would.
-    std::optional<int> levels;                       // "Number of lines:"
-    std::optional<ContourLevelRequest> contourStep;  // "Start: ", "Increment:", "End: "
-    std::optional<int> highlight;                    // "Highlight every " N "'th line. "
-    std::optional<std::string> title;
-    DataPointRequest dataPoints;
-    bool points = false;  // View: "... with data points"
-
     std::optional<std::string> saveGrid;
     std::optional<std::string> xyz;
     std::optional<std::string> ers;
+    std::optional<std::string> dxf;
+    std::optional<std::string> geotiff;
+    std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
+
+    // Pictures: a window paint of a client area of size (SVG, PNG), a print (PDF).
+    std::optional<std::string> svg;
+    std::optional<std::string> png;
+    std::optional<std::string> pdf;
+    int width = 800;
+    int height = 600;
+    bool sizeGiven = false;
+    double pageWidthMm = 210;  // A4
+    double pageHeightMm = 297;
+    bool pageGiven = false;
+    std::optional<std::string> title;
+    ContourRequest contours;
+    DrawingRequest drawing;
 
     bool quiet = false;
 };

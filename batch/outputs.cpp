@@ -2,8 +2,15 @@
 
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
+#include "batch/progress.h"
+#include <cstdio>
+#include "files/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
+#include "views/PAINTCON_options.h"
+#if TESSORAL_HAVE_GDAL
+#include "files/geotiff/geotiff_output.h"
+#endif
 
 namespace batch {
 
@@ -18,6 +25,30 @@ int SaveGridOutput(OutputKind kind, const std::string& path) {
         case OutputKind::ErMapper: return WriteERMapperFile(ERMapperHeaderName(path).c_str());
     }
     return 0;
+}
+
+int DxfOutput(const std::string& path) {
+    if (GridGeneratedOK == 0) {
+        NotifyUser(25);
+        return 0;
+    }
+    return WriteDXFfile(path.c_str(), DrawingOptions, unsigned(PaintState));
+}
+
+int GeoTiffOutput(const std::string& path, const std::string& crs) {
+    if (GridGeneratedOK == 0) {
+        NotifyUser(25);
+        return 0;
+    }
+#if TESSORAL_HAVE_GDAL
+    return WriteGeoTiffFile(path.c_str(), crs.c_str());
+#else
+    (void)crs;
+    ProgressClear();
+    std::fprintf(stderr, "tessoral-batch: cannot write %s: this build has no GeoTIFF support (GDAL)\n",
+                 path.c_str());
+    return 0;
+#endif
 }
 
 }  // namespace batch

@@ -8,9 +8,12 @@
 //      Options", "3d Rotation Parameters" and "Change Surface Z-Ratio", each
 //      as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
-//   6. the dialogs that need the grid or only change the pictures (contour
-//      levels, title, data point options);
-//   7. the save and export commands.
+//   6. the save and export commands;
+//   7. "Contour Lines " (it needs a grid), then the pictures: the window
+//      painted at the given size (SVG, PNG) and the print (PDF).
+// The drawing switches and the view are set at step 1, as the View menu
+// would set them before anything is read; the title after the input (a grid
+// file brings a title of its own).
 // The program would also generate after step 3 and after each dialog of step
 // 4; those grids are replaced node by node by the one of step 5, which does
 // not depend on them, so only the last generation is run.
@@ -22,15 +25,19 @@
 #include <cstring>
 
 #include "batch/batch_backend.h"
+#include "batch/drawing_dialogs.h"
 #include "batch/generate.h"
 #include "batch/outputs.h"
+#include "batch/pictures.h"
 #include "batch/progress.h"
 #include "batch/settings.h"
+#include "dialogs/DIALOGBX.h"
 #include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
 #include "shell/TESSORAL.h"
 #include "views/ROTATE.h"
+#include "views/PAINTCON_pens.h"
 
 namespace batch {
 
@@ -100,18 +107,28 @@ int RunBatch(const BatchOptions& options) {
 
     SetStartupState(window);
     RotateInitialize(Turn, Tilt, Aspect);
+    CreatePens();
+    ApplyDrawingRequest(options.drawing);
 
     ApplyInputSettings(options);
 
     if (ReadInput(window, options)) {
+        if (options.title) TitleOK(*options.title);
         ApplyGridSettings(options);
         if (!options.noGenerate) GenerateGridNow(window);
-        ApplyViewSettings(options);
 
         if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
         if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
         if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
+
+        if (!options.contours.Empty() && !ContourIntervals(options.contours)) failed = true;
+        if (options.svg && !WriteWindowSvg(*options.svg, options.width, options.height)) failed = true;
+        if (options.png && !WriteWindowPng(*options.png, options.width, options.height)) failed = true;
+        if (options.pdf && !WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm)) failed = true;
+        if (options.dxf && !DxfOutput(*options.dxf)) failed = true;
+        if (options.geotiff && !GeoTiffOutput(*options.geotiff, options.crs.value_or(""))) failed = true;
     }
+    DestroyPens();
 
     ProgressClear();
     if (!backend.boxes.empty()) failed = true;

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "base/UTILITYS.h"
+#include "batch/progress.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGGRID.h"
 #include "shell/TESSORAL.h"
-#include "base/UTILITYS.h"
 #include "views/PAINTCON_levels.h"
-#include "views/PAINTCON_options.h"
 #include "views/ROTATE.h"
 
 namespace batch {
@@ -22,32 +22,28 @@ std::string FieldText(double value) {
     return text;
 }
 
-// The grid lines by count, start and increment: the end the dialog would
-// need to count that many lines.
-GridLineFields FromRequest(const GridLineRequest& lines) {
-    GridLineFields fields;
-    fields.xstart = lines.xstart;
-    fields.xincrement = lines.xincrement;
-    fields.xend = lines.xstart + (lines.nx - 1) * lines.xincrement;
-    fields.ystart = lines.ystart;
-    fields.yincrement = lines.yincrement;
-    fields.yend = lines.ystart + (lines.ny - 1) * lines.yincrement;
-    return fields;
+// What an unsigned 16-bit field reads for a whole number typed into it.
+UINT UnsignedField(int value) { return value < 0 || value > 65535 ? 0 : UINT(value); }
+
+// One line on stderr: the shift is made, but the user is told what it costs.
+void WarnOfLostPrecision(float shift, const ZShiftEffect& effect) {
+    ProgressClear();
+    std::fprintf(stderr, "tessoral-batch: warning: %s\n", ZShiftWarningText(shift, effect).c_str());
 }
 
 void GenerationOptions(const GenerationOptionsRequest& request) {
     GenerationOptionsOpened opened;
     GenerationOptionsFields fields = GenerationOptionsDialogFields(opened);
-    if (request.gridSizeRatio) fields.gridSizeRatio = UINT(*request.gridSizeRatio);
-    if (request.sample) fields.sample = UINT(*request.sample);
-    if (request.scanRatio) fields.scanRatio = UINT(*request.scanRatio);
-    if (request.densityRatio) fields.densityRatio = UINT(*request.densityRatio);
-    if (request.edgeFactor) fields.edgeFactor = UINT(*request.edgeFactor);
+    if (request.gridSizeRatio) fields.gridSizeRatio = UnsignedField(*request.gridSizeRatio);
+    if (request.sample) fields.sample = UnsignedField(*request.sample);
+    if (request.scanRatio) fields.scanRatio = UnsignedField(*request.scanRatio);
+    if (request.densityRatio) fields.densityRatio = UnsignedField(*request.densityRatio);
+    if (request.edgeFactor) fields.edgeFactor = UnsignedField(*request.edgeFactor);
     if (request.undefinedZ) {
         fields.undefinedSet = true;
         fields.undefinedZ = FieldText(*request.undefinedZ);
     }
-    GenerationOptionsOK(nullptr, fields, opened);
+    GenerationOptionsOK(nullptr, fields, opened, &WarnOfLostPrecision);
 }
 
 }  // namespace
@@ -55,7 +51,7 @@ void GenerationOptions(const GenerationOptionsRequest& request) {
 void ApplyInputSettings(const BatchOptions& options) {
     if (options.keepEveryNth || options.keepZeroZ) {
         DataInputFields fields = DataInputOptionsFields();
-        if (options.keepEveryNth) fields.keepEveryNth = UINT(*options.keepEveryNth);
+        if (options.keepEveryNth) fields.keepEveryNth = UnsignedField(*options.keepEveryNth);
         fields.ignoreZeroZ = !options.keepZeroZ;
         DataInputOptionsOK(fields);
     }
@@ -67,48 +63,40 @@ void ApplyInputSettings(const BatchOptions& options) {
 }
 
 void ApplyGridSettings(const BatchOptions& options) {
-    if (options.gridLines) GridLinesOK(nullptr, FromRequest(*options.gridLines));
+    if (options.gridLines) {
+        // The counts are given: they are what the dialog works out from the end fields.
+        const GridLineRequest& lines = *options.gridLines;
+        GridLinesOK(nullptr, GridLineLayout{lines.nx, lines.ny, lines.xstart, lines.xincrement, lines.ystart,
+                                            lines.yincrement});
+    }
     if (!options.generation.Empty()) GenerationOptions(options.generation);
     if (options.turn || options.tilt || options.projection) {
         RotationFields fields = RotationDialogFields();
         if (options.turn) fields.turn = *options.turn;
-        if (options.tilt) fields.tilt = UINT(*options.tilt);
-        if (options.projection) fields.projection = UINT(*options.projection);
+        if (options.tilt) fields.tilt = UnsignedField(*options.tilt);
+        if (options.projection) fields.projection = UnsignedField(*options.projection);
         RotationOK(nullptr, fields);
         RotateReset();  // what the command does once the dialog has closed
     }
-    if (options.zratio) ZRatioOK(nullptr, UINT(*options.zratio));
+    if (options.zratio) ZRatioOK(nullptr, UnsignedField(*options.zratio));
 }
 
-void ApplyViewSettings(const BatchOptions& options) {
-    if (options.levels || options.contourStep || options.highlight) {
-        if (GridGeneratedOK == 0) {
-            NotifyUser(25);
-        } else {
-            ContourFields fields = ContourLinesFields();
-            if (options.levels) fields.lines = UINT(*options.levels);
-            if (options.contourStep) {
-                fields.start = FieldText(options.contourStep->start);
-                fields.increment = FieldText(options.contourStep->increment);
-                fields.end = FieldText(options.contourStep->end);
-            }
-            if (options.highlight) fields.highlight = UINT(*options.highlight);
-            ContourLinesOK(nullptr, fields);
-            PaintContourReset();
-        }
+int ContourIntervals(const ContourRequest& request) {
+    if (GridGeneratedOK == 0) {
+        NotifyUser(25);
+        return 0;
     }
-    if (options.title) TitleOK(*options.title);
-    if (!options.dataPoints.Empty()) {
-        DataPointFields fields = DataPointOptionsFields();
-        const DataPointRequest& request = options.dataPoints;
-        if (request.noMarks) fields.marks = false;
-        if (request.labelXY) fields.labelXY = true;
-        if (request.labelZ) fields.labelZ = true;
-        if (request.labelComments) fields.labelComments = true;
-        if (request.connect) fields.connect = true;
-        DataPointOptionsOK(nullptr, fields);
+    ContourFields fields = ContourLinesFields();
+    if (request.levels) fields.lines = UnsignedField(*request.levels);
+    if (request.step) {
+        fields.start = FieldText(request.step->start);
+        fields.increment = FieldText(request.step->increment);
+        fields.end = FieldText(request.step->end);
     }
-    if (options.points) DrawingOptions.DataPoints = 1;
+    if (request.highlight) fields.highlight = UnsignedField(*request.highlight);
+    const DialogOutcome outcome = ContourLinesOK(nullptr, fields);
+    PaintContourReset();  // what the command does once the dialog has closed
+    return outcome == DialogOutcome::Close ? 1 : 0;
 }
 
 }  // namespace batch

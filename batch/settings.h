@@ -12,8 +12,8 @@ void ApplyInputSettings(const BatchOptions& options);
 // "Grid Line Coordinates", "Grid Generation Options", "Angle..." and
 // "Surface z-ratio..." after an input.
 void ApplyGridSettings(const BatchOptions& options);
-// "Contour Intervals" (message 25 without a grid), "Title...", "View Data
-// Point Options" and the View menu's data points, once the grid is there.
-void ApplyViewSettings(const BatchOptions& options);
+// "Contour Intervals...": message 25 without a grid, else the dialog's OK.
+// Returns 1 when the levels were applied.
+int ContourIntervals(const ContourRequest& request);
 
 }  // namespace batch

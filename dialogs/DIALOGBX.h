@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/SCATDATA.h"
 #include "platform/dialog.h"
 
 // What OK leaves the dialog as.
@@ -58,12 +59,16 @@ struct GenerationOptionsOpened {
 };
 // The fields on opening and, in `opened`, what OK compares them with.
 GenerationOptionsFields GenerationOptionsDialogFields(GenerationOptionsOpened& opened);
+// Told of a height shift that costs the heights digits (it is made all the same).
+using ZShiftNotice = void (*)(float shift, const ZShiftEffect& effect);
 // Applies the fields in the dialog's order; a changed setting that needs a
 // new grid asks the main window for one (command 7).  A grid size ratio
 // outside 1 ... 20 gives message 21 and keeps the dialog open with the other
-// settings already in force (and no new grid asked for).
+// settings already in force (and no new grid asked for).  An undefined
+// height whose shift would carry a height, or itself, beyond the float range
+// is refused with the conversion message and changes nothing.
 DialogOutcome GenerationOptionsOK(HWND mainWindow, const GenerationOptionsFields& fields,
-                                  const GenerationOptionsOpened& opened);
+                                  const GenerationOptionsOpened& opened, ZShiftNotice notice = nullptr);
 
 // TITLE, "Enter new title": the map title (at most 254 characters are kept).
 void TitleOK(const std::string& title);

@@ -5,6 +5,9 @@
 // A height for undefined nodes must lie at or above zero inside the program,
 // so setting one shifts the data: the lower of that height and the lowest
 // point becomes 0.
+#include <cfloat>
+#include <cmath>
+
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "gridgen/XPAND.h"
@@ -48,21 +51,35 @@ GenerationOptionsFields GenerationOptionsDialogFields(GenerationOptionsOpened& o
 }
 
 DialogOutcome GenerationOptionsOK(HWND mainWindow, const GenerationOptionsFields& fields,
-                                  const GenerationOptionsOpened& opened) {
+                                  const GenerationOptionsOpened& opened, ZShiftNotice notice) {
     int changed = 0;
     if (fields.undefinedSet) {
         double entered = 0;
         if (ReadFloatFieldSingle(fields.undefinedZ, entered)) return DialogOutcome::StayOpen;
         if (!(entered == opened.shownUndefined && opened.UndefWasSet == 1)) {
+            const float before = ScatterData.zAdjust();
             ScatterData.zAdjust(0);
-            float u = 0;
-            if (ScatterData.zMin() > entered) {
-                ScatterData.zAdjust(float(-entered));
-                u = 0;
+            const float lowest = ScatterData.zMin();  // the raw minimum now
+            float shift = 0;
+            double undefined = 0;
+            if (lowest > entered) {
+                shift = float(-entered);
             } else {
-                ScatterData.zAdjust(-ScatterData.zMin());
-                u = float(ScatterData.zAdjust() + entered);
+                shift = -lowest;
+                undefined = double(shift) + entered;  // the entered value above the lowest point
             }
+            // A shift that would carry a height, or the undefined value,
+            // beyond the float range is refused like a number that cannot be
+            // read.
+            const ZShiftEffect effect = ZShiftEffectOf(ScatterData, shift);
+            if (!effect.fits || !(std::fabs(undefined) <= double(FLT_MAX))) {
+                ScatterData.zAdjust(before);
+                ReportUnusableNumber(entered);
+                return DialogOutcome::StayOpen;
+            }
+            if (effect.LosesPrecision() && notice != nullptr) notice(shift, effect);
+            ScatterData.zAdjust(shift);
+            const float u = float(undefined);
             if (u < 0) DoAssert("UndefZ >= 0.0", "DIALOGBX", 317);
             XpandUndefinedZ(u);
             Zgrid.Reset();

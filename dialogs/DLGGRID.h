@@ -20,14 +20,23 @@ struct GridLineFields {
 // 16-bit range the count fields take.
 int GridLineCount(double start, double increment, double end);
 
-// Whether both increments are greater than zero, also as floats.
-bool GridIncrementsUsable(const GridLineFields& fields);
+// What OK lays out: the counts it has worked out from start, increment and
+// end (and shown in the count fields), the starts and the increments.
+struct GridLineLayout {
+    int nx = 0, ny = 0;
+    double xstart = 0, xincrement = 0;
+    double ystart = 0, yincrement = 0;
+};
 
-// OK: with fewer than 3 points message 24 and close; a non-positive
-// increment (message 20), fewer than 3 lines (30), more than the grid takes
-// or lines beyond the float range (8) keep the dialog open.  Otherwise the
-// grid gets the new lines with every node undefined, the views are reset and
-// the main window is asked for a new grid (command 7).
-DialogOutcome GridLinesOK(HWND mainWindow, const GridLineFields& fields);
+// Whether both increments are greater than zero, also as floats.
+bool GridIncrementsUsable(double xincrement, double yincrement);
+
+// OK once the fields are read: with fewer than 3 points message 24 and
+// close; a non-positive increment (message 20), fewer than 3 lines (30) or
+// more than the grid takes (8) keep the dialog open, and so do lines that
+// would leave the float range (30) or fall on one another in its rounding
+// (20).  Otherwise the grid gets the new lines with every node undefined,
+// the views are reset and the main window is asked for a new grid (command 7).
+DialogOutcome GridLinesOK(HWND mainWindow, const GridLineLayout& layout);
 
 BOOL NEWGRIDLINESDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

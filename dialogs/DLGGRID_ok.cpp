@@ -1,7 +1,4 @@
 // What "OK" of the grid line dialog does with the fields it has read.
-#include <cfloat>
-#include <cmath>
-
 #include "dialogs/DLGGRID.h"
 #include "model/GRID.h"
 #include "platform/user.h"
@@ -11,21 +8,9 @@
 #include "views/ROTATE.h"
 #include "views/PAINTCON_levels.h"
 
-namespace {
-
-// The grid keeps its lines in single precision, adding the increment line by
-// line; a little room is left for the rounding of those additions.
-bool LinesFitFloat(double start, double increment, int count) {
-    constexpr double limit = FLT_MAX * 0.999;
-    const double last = start + (count - 1) * increment;
-    return std::fabs(start) <= limit && std::fabs(last) <= limit;
-}
-
-}  // namespace
-
-bool GridIncrementsUsable(const GridLineFields& f) {
+bool GridIncrementsUsable(double xincrement, double yincrement) {
     // An increment too small for a float would put every line in one place.
-    return f.xincrement > 0 && f.yincrement > 0 && float(f.xincrement) > 0 && float(f.yincrement) > 0;
+    return xincrement > 0 && yincrement > 0 && float(xincrement) > 0 && float(yincrement) > 0;
 }
 
 int GridLineCount(double start, double increment, double end) {
@@ -35,32 +20,36 @@ int GridLineCount(double start, double increment, double end) {
     return int(n);
 }
 
-DialogOutcome GridLinesOK(HWND mainWindow, const GridLineFields& f) {
+DialogOutcome GridLinesOK(HWND mainWindow, const GridLineLayout& f) {
     if (ScatterData.Size() < 3) {
         NotifyUser(24);
         return DialogOutcome::Close;
     }
-    if (!GridIncrementsUsable(f)) {
+    if (!GridIncrementsUsable(f.xincrement, f.yincrement)) {
         NotifyUser(20);
         return DialogOutcome::StayOpen;
     }
-    const int nx = GridLineCount(f.xstart, f.xincrement, f.xend);
-    const int ny = GridLineCount(f.ystart, f.yincrement, f.yend);
-    if (nx < 3 || ny < 3) {
+    if (f.nx < 3 || f.ny < 3) {
         NotifyUser(30);
+        return DialogOutcome::StayOpen;
+    }
+    if (f.nx > Zgrid.MaximumXY() || f.ny > Zgrid.MaximumXY()) {
+        NotifyUser(8);
         return DialogOutcome::StayOpen;
     }
     double xNorm = 0, yNorm = 0;
     LoadNormalization(xNorm, yNorm);
-    const double xorigin = f.xstart - xNorm, yorigin = f.ystart - yNorm;
-    if (nx > Zgrid.MaximumXY() || ny > Zgrid.MaximumXY() || !LinesFitFloat(xorigin, f.xincrement, nx) ||
-        !LinesFitFloat(yorigin, f.yincrement, ny)) {
-        NotifyUser(8);
+    const float xorigin = float(f.xstart - xNorm), yorigin = float(f.ystart - yNorm);
+    // Lines beyond the float range are refused before the grid is touched.
+    int refused = GridLinesFit(xorigin, float(f.xincrement), f.nx);
+    if (refused == 0) refused = GridLinesFit(yorigin, float(f.yincrement), f.ny);
+    if (refused != 0) {
+        NotifyUser(refused);
         return DialogOutcome::StayOpen;
     }
 
-    Zgrid.New(nx, ny);
-    SetGridXY(float(xorigin), float(f.xincrement), float(yorigin), float(f.yincrement));
+    Zgrid.New(f.nx, f.ny);
+    SetGridXY(xorigin, float(f.xincrement), yorigin, float(f.yincrement));
     ZapZgrid();
     PaintContourReset();
     ContourLinesSet();

@@ -91,7 +91,7 @@ void LinesFromIncrement(HWND hDlg) {
     GridLineFields f;
     if (!ReadAll(hDlg, f)) return;
     // A zero or negative increment gives no count; say so as OK would.
-    if (!GridIncrementsUsable(f)) {
+    if (!GridIncrementsUsable(f.xincrement, f.yincrement)) {
         NotifyUser(20);
         return;
     }
@@ -128,15 +128,22 @@ void Initialise(HWND hDlg) {
 
 void Ok(HWND hDlg) {
     GridLineFields f;
+    GridLineLayout layout;
     if (ScatterData.Size() >= 3) {
         if (!ReadAll(hDlg, f)) return;
         // The counts show before they are checked.
-        if (GridIncrementsUsable(f)) {
-            ShowCount(hDlg, IdGridXLines, GridLineCount(f.xstart, f.xincrement, f.xend));
-            ShowCount(hDlg, IdGridYLines, GridLineCount(f.ystart, f.yincrement, f.yend));
+        if (GridIncrementsUsable(f.xincrement, f.yincrement)) {
+            layout.nx = GridLineCount(f.xstart, f.xincrement, f.xend);
+            layout.ny = GridLineCount(f.ystart, f.yincrement, f.yend);
+            ShowCount(hDlg, IdGridXLines, layout.nx);
+            ShowCount(hDlg, IdGridYLines, layout.ny);
         }
     }
-    if (GridLinesOK(GetParent(hDlg), f) == DialogOutcome::Close) EndDialog(hDlg, 0);
+    layout.xstart = f.xstart;
+    layout.xincrement = f.xincrement;
+    layout.ystart = f.ystart;
+    layout.yincrement = f.yincrement;
+    if (GridLinesOK(GetParent(hDlg), layout) == DialogOutcome::Close) EndDialog(hDlg, 0);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ std::int16_t ReadFloatFieldSingle(const std::string& text, double& value);
 // (what follows is ignored), at most 720 degrees; otherwise ReadFloatField.
 std::int16_t ReadFloatFieldXY(const std::string& text, double& value);
 
+// The floating point conversion message for a number that was read but
+// cannot be used, quoted in general notation.
+void ReportUnusableNumber(double value);
+
 // The same readings of a dialog's control (at most 254 characters of it).
 std::int16_t GetDlgItemFloat(HWND& dlg, int id, double& value);
 std::int16_t GetDlgItemFloatXY(HWND& dlg, int id, double& value);

@@ -77,6 +77,11 @@ std::int16_t ReadFloatFieldXY(const std::string& text, double& value) {
     return Refuse("NOS number conversion failure", "NOS number", text, value);
 }
 
+void ReportUnusableNumber(double value) {
+    double ignored = 0;
+    Refuse("floating point conversion failure", "floating point number", FloatFieldText(value), ignored);
+}
+
 std::string DlgItemText(HWND dlg, int id) {
     char buffer[FieldBuffer] = {};
     GetDlgItemText(dlg, id, buffer, FieldBuffer - 1);

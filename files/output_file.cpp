@@ -193,11 +193,11 @@ void RemovePendingOutputs() {
         if (pendingUsed[k]) ::unlink(pendingPaths[k]);
 }
 
-int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failureEnding) {
+int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failureEnding, const char* failureStart) {
     std::vector<OutputFile> files(parts.size());
     bool cursorShown = false;
     const auto fail = [&](const std::string& path) {
-        ReportFileFailure(FileFailure::Write, "Error writing Grid output to the file " + path + failureEnding);
+        ReportFileFailure(FileFailure::Write, failureStart + path + failureEnding);
         RestoreCursor();
         for (OutputFile& file : files) file.Discard();
         return 0;

@@ -79,11 +79,13 @@ struct OutputPart {
 // Writes the parts in order, each opened after the one before it is closed:
 // message 11 when one cannot be created, the wait cursor from the first open
 // to the end, and on a failed write or close the "Write failure" box
-// "Error writing Grid output to the file PATH" + failureEnding.  Once every
-// part is complete they are put in place together.  On any failure no final
-// name is touched and every temporary file is removed.  Returns 1 when all
-// parts were written and put in place, else 0.
-int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failureEnding);
+// failureStart + PATH + failureEnding ("Error writing Grid output to the file
+// PATH" unless the writer names its own kind of output).  Once every part is
+// complete they are put in place together.  On any failure no final name is
+// touched and every temporary file is removed.  Returns 1 when all parts were
+// written and put in place, else 0.
+int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failureEnding,
+                     const char* failureStart = "Error writing Grid output to the file ");
 
 // The endings of the write-failure text.
 constexpr const char* OutputTerminated = ". Output terminated. ";

@@ -30,6 +30,8 @@ std::int64_t TotalShells = 0;
 GridXType PointIndex(0);
 std::unique_ptr<EntryPosition[]> EntryXY;
 long EntryXYSize = 0;
+std::vector<CellEntries> Cells;
+std::vector<CellMemo> CellMemos;
 
 namespace {
 
@@ -58,6 +60,34 @@ void CopyEntryPositions(const ScatData& data) {
     }
 }
 
+// The cell table over the sorted index, with a memo slot for every crowded
+// cell.  Keys run x index first, then y index, as the table does.
+void BuildCellTable() {
+    Cells.clear();
+    CellMemos.clear();
+    const long nodes = long(NumXcoords) * long(NumYcoords);
+    // Grids beyond the largest the store holds keep to the plain search.
+    if (NumXcoords <= 0 || NumYcoords <= 0 || nodes > 125L * 125L) return;
+    Cells.assign(std::size_t(nodes), CellEntries{0, 0, -1});
+    const long count = PointIndex.count();
+    for (long k = 0; k < count;) {
+        const std::int32_t key = PointIndex.entry(k).NodeKey;
+        long end = k + 1;
+        while (end < count && PointIndex.entry(end).NodeKey == key) ++end;
+        const long ix = key / 10000, iy = key % 10000;
+        if (ix < NumXcoords && iy < NumYcoords) {
+            CellEntries& cell = Cells[std::size_t(ix * NumYcoords + iy)];
+            cell.first = std::int32_t(k);
+            cell.count = std::int32_t(end - k);
+            if (cell.count >= CrowdedCell) {
+                cell.memo = std::int32_t(CellMemos.size());
+                CellMemos.push_back(CellMemo{0, 0, false, {}});
+            }
+        }
+        k = end;
+    }
+}
+
 }  // namespace
 
 }  // namespace XpandState
@@ -74,6 +104,8 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
     TotalScanned = TotalShells = 0;
 
     NumPoints = std::int32_t(data.Size());
+    Cells.clear();
+    CellMemos.clear();
     if (NumPoints < 3) return;
 
     GridXmin = grid.xmin();
@@ -109,5 +141,6 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
     if (initObserver != nullptr) initObserver(20, 100);
     PointIndex.Sort(initObserver != nullptr ? ReportSortPass : nullptr);
     CopyEntryPositions(data);
+    BuildCellTable();
     if (initObserver != nullptr) initObserver(100, 100);
 }

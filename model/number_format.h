@@ -12,6 +12,8 @@
 #include <string>
 
 std::string FormatGeneral(double value, int precision);
+// Appends FormatGeneral(value, precision) to out.
+void AppendGeneral(std::string& out, double value, int precision);
 std::string FormatScientific(double value);
 // Appends FormatScientific(value) to out without a temporary string.
 void AppendScientific(std::string& out, double value);

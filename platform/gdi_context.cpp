@@ -68,6 +68,7 @@ DeviceContextObject* LiveContext(HDC dc) {
 HDC AdoptContext(std::unique_ptr<DeviceContextObject> context) {
     context->pen = DefaultPen();
     context->brush = DefaultBrush();
+    context->drawable = context->device == nullptr || (context->device->Width() > 0 && context->device->Height() > 0);
     UpdateScale(*context);
     Contexts().push_back(std::move(context));
     return Contexts().back().get();

@@ -24,6 +24,7 @@ struct DeviceContextObject {
     std::unique_ptr<DrawingDevice> ownedDevice;
     std::unique_ptr<MetafileRecording> recording;  // metafile contexts
     HWND window = nullptr;  // contexts of a window's client area
+    bool drawable = true;   // false for a device without area: nothing reaches it
 
     int mapMode = MM_TEXT;
     int windowOrgX = 0, windowOrgY = 0, windowExtX = 1, windowExtY = 1;

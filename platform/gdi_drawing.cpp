@@ -44,6 +44,8 @@ BOOL LineTo(HDC dc, int x, int y) {
     const POINT from = context->position;
     context->position = POINT{Clamp16(x), Clamp16(y)};
     if (Record(*context, Call(MetafileCall::Kind::LineTo, context->position.x, context->position.y))) return 1;
+    if (from.x == context->position.x && from.y == context->position.y) return 1;  // a line to its start draws nothing
+    if (!context->drawable) return 1;
     context->device->Segment(ToDevice(*context, from.x, from.y),
                              ToDevice(*context, context->position.x, context->position.y),
                              DevicePenOf(*context, PenOf(*context)));
@@ -56,6 +58,7 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
     MetafileCall call = Call(MetafileCall::Kind::Polygon);
     call.points.assign(points, points + count);
     if (Record(*context, call)) return 1;
+    if (!context->drawable) return 1;
     std::vector<DevicePoint> mapped;
     mapped.reserve(std::size_t(count));
     for (int k = 0; k < count; ++k) mapped.push_back(ToDevice(*context, points[k].x, points[k].y));
@@ -78,7 +81,7 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int length) {
     MetafileCall call = Call(MetafileCall::Kind::TextOut, Clamp16(x), Clamp16(y));
     call.text.assign(text, strnlen(text, std::size_t(length)));
     if (Record(*context, call)) return 1;
-    if (call.text.empty()) return 1;
+    if (call.text.empty() || !context->drawable) return 1;
     context->device->Text(ToDevice(*context, call.a, call.b), call.text, context->textAlign);
     return 1;
 }
@@ -95,7 +98,7 @@ int FillRect(HDC dc, const RECT* area, HBRUSH brush) {
     const DevicePoint a = ToDevice(*context, area->left, area->top);
     const DevicePoint b = ToDevice(*context, area->right, area->bottom);
     const DeviceRect mapped{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    if (mapped.right > mapped.left && mapped.bottom > mapped.top) context->device->FillRectangle(mapped, fill->colour);
+    if (context->drawable && mapped.right > mapped.left && mapped.bottom > mapped.top) context->device->FillRectangle(mapped, fill->colour);
     return 1;
 }
 

@@ -2,8 +2,7 @@
 // calls change the transform of the group the next drawing goes into, pens
 // and brushes the attributes, MoveTo / LineTo runs of one pen become one
 // polyline.  Pen widths and the text size are device sizes, so they are
-// written divided by the scale of the transform in force; width-0 pens in a
-// pixel picture are non-scaling one-pixel strokes.
+// written divided by the scale of the transform in force.
 #include "platform/gdi_svg.h"
 
 #include <algorithm>
@@ -123,6 +122,7 @@ public:
             y = call.b;
             break;
         case MetafileCall::Kind::LineTo:
+            if (call.a == x && call.b == y) break;  // a line to its start draws nothing
             if (polyline.empty()) polyline = Number(x) + "," + Number(y);
             polyline += " " + Number(call.a) + "," + Number(call.b);
             x = call.a;
@@ -141,10 +141,15 @@ public:
             if (call.text.empty()) break;
             EndPolyline();
             OpenGroups();
-            out += "<text x=\"" + Number(call.a) + "\" y=\"" + Number(call.b) + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +
+            // The point is the corner of the text's box that the alignment
+            // names; dy moves the baseline below a top point or above a bottom
+            // one by the font's ascent or descent (DejaVu Sans), which every
+            // renderer follows, unlike the baseline properties.
+            out += "<text x=\"" + Number(call.a) + "\" y=\"" + Number(call.b) +
+                   "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +
                    Number(DefaultFontPixels * frame.pixel / Scale()) + "\" fill=\"#000000\" text-anchor=\"" +
-                   ((align & TA_RIGHT) ? "end" : "start") + "\" dominant-baseline=\"" +
-                   ((align & TA_BOTTOM) ? "text-after-edge" : "text-before-edge") + "\">" + Escaped(call.text) + "</text>\n";
+                   ((align & TA_RIGHT) ? "end" : "start") + "\" dy=\"" + ((align & TA_BOTTOM) ? "-0.236em" : "0.928em") +
+                   "\">" + Escaped(call.text) + "</text>\n";
             break;
         }
         case MetafileCall::Kind::FillRect: {
@@ -199,7 +204,7 @@ private:
             const double oy = mapMode == MM_ISOTROPIC ? mapping.viewportOriginY - mapping.windowOriginY * sy
                                                       : mapping.viewportOriginY - mapping.windowOriginY;
             out += "<g transform=\"matrix(" + Number(sx) + " 0 0 " + Number(sy) + " " + Number(ox) + " " + Number(oy) +
-                   ")\" stroke-linecap=\"square\" stroke-linejoin=\"miter\">\n";
+                   ")\" stroke-linejoin=\"miter\">\n";
             transformOpen = true;
         }
     }
@@ -210,15 +215,15 @@ private:
         transformOpen = clipOpen = false;
     }
 
+    // Widths are device sizes written in logical units: a width-0 pen is one
+    // pixel of the picture, a wider pen its scaled width but never less.
+    // (Non-scaling strokes would keep hairlines at one screen pixel when a
+    // viewer zooms, but renderers that ignore them, as common image viewers
+    // do, would then draw them a fraction of a pixel wide.)
     std::string Stroke() const {
         std::string text = " stroke=\"" + Colour(penColour) + "\"";
         const double scale = Scale();
-        if (penWidth == 0 && !frame.millimetres) {
-            text += " stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"";
-            if (penStyle == PS_DOT) text += " stroke-dasharray=\"3 3\"";
-            return text;
-        }
-        const double device = std::max(frame.pixel, penWidth * scale);
+        const double device = penWidth == 0 ? frame.pixel : std::max(frame.pixel, penWidth * scale);
         text += " stroke-width=\"" + Number(device / scale) + "\"";
         if (penStyle == PS_DOT)
             text += " stroke-dasharray=\"" + Number(3 * frame.pixel / scale) + " " + Number(3 * frame.pixel / scale) + "\"";

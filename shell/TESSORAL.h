@@ -33,10 +33,10 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void MainWindowCommand(HWND hwnd, UINT id);
 // The Edit menu's dialog commands; false for any other command.
 bool EditMenuCommand(HWND hwnd, UINT id);
+// The File menu's grid commands (12, 13, 131, 132, 6); false for any other id.
+bool FileMenuCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
 void StartGeneration(HWND hwnd);
-// The View menu's choice of view (17, 18) and the switches 21, 22, 26 and 33.
-void ViewMenuCommand(HWND hwnd, UINT id);
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);
 

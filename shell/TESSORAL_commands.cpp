@@ -1,5 +1,6 @@
 // The main window's commands: point input, test data, generation, the
-// automatic-generation switch, Exit, About and Help.  The commands of the
+// automatic-generation switch, Exit, About and Help; the grid commands of the
+// File menu are in TESSORAL_file_commands.cpp.  The commands of the
 // views, the settings dialogs and the outputs are handled by their own
 // modules as they are added here.
 #include <cstring>
@@ -11,6 +12,8 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "shell/TESSORAL_paint.h"
+#include "shell/TESSORAL_view_commands.h"
 
 namespace {
 
@@ -68,17 +71,15 @@ void MainWindowCommand(HWND hwnd, UINT id) {
         if (AutoGenerate) StartGeneration(hwnd);
         break;
     case CmdAutoGenerate: FlipOption(hwnd, GetMenu(hwnd), AutoGenerate, CmdAutoGenerate); break;
-    case CmdView2d:
-    case CmdView3d:
-    case CmdContours3d:
-    case CmdHiddenGrid:
-    case CmdTransparentGrid:
-    case CmdCornerCoords: ViewMenuCommand(hwnd, id); break;
     case CmdExit: DestroyWindow(hwnd); break;
     case CmdAbout: DialogBox(hInst, "ABOUTBOX", hwnd, ABOUTDLGPROC); break;
     case CmdHelp:
         if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(1);
         break;
-    default: ZoomOrLookupCommand(hwnd, id); break;
+    case CmdPrint: PrintCommand(hwnd); break;
+    case CmdCopy: CopyToClipboard(hwnd); break;
+    default:
+        if (!ViewCommand(hwnd, id) && !ZoomOrLookupCommand(hwnd, id)) FileMenuCommand(hwnd, id);
+        break;
     }
 }

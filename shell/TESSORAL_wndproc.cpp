@@ -2,10 +2,9 @@
 #include "base/UTILITYS.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
-#include "views/PAINTCON_mapping.h"
-#include "views/ROTATE.h"
-#include "views/PAINTCON_mapping.h"
+#include "shell/TESSORAL_paint.h"
 #include "views/PAINTCON_pens.h"
+#include "views/ROTATE.h"
 
 namespace {
 
@@ -18,24 +17,6 @@ LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
     RotateInitialize(Turn, Tilt, Aspect);
     CreatePens();
     return 0;
-}
-
-// Until the views draw, the client area keeps its white background; once a
-// grid is ready the view is still laid out for the client area, so that the
-// title tells the visible range (2d) or the angles (3d).
-LRESULT OnPaint(HWND hwnd) {
-    if (!DoGenerateGrid && GridGeneratedOK) {
-        SetWaitCursor();
-        if (PaintState == PaintState2d) {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            Scale2dRectangle();
-            CentreDisplayArea(client, Zooming);
-        }
-        SetSurfaceTitle(hwnd, FileName);
-        RestoreCursor();
-    }
-    return DefWindowProc(hwnd, WM_PAINT, 0, 0);
 }
 
 LRESULT OnDestroy(HWND hwnd) {
@@ -54,7 +35,7 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: return OnCreate(hwnd, lParam);
     case WM_DESTROY: return OnDestroy(hwnd);
     case WM_COMMAND: MainWindowCommand(hwnd, UINT(wParam)); return 0;
-    case WM_PAINT: return OnPaint(hwnd);
+    case WM_PAINT: return PaintMainWindow(hwnd);
     case WM_LBUTTONDOWN: return OnLeftButtonDown(hwnd, wParam, lParam);
     case WM_RBUTTONDOWN: return OnRightButtonDown(hwnd, wParam, lParam);
     default: return DefWindowProc(hwnd, message, wParam, lParam);

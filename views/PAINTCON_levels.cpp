@@ -17,16 +17,18 @@ SaveLineType SavedLines2d;
 SaveLineType SavedLines3d;
 
 void ContourLinesSet() {
-    const float range = Zgrid.zmax() - Zgrid.zmin();
+    // Only the range is held as a float; margin and increment stay double,
+    // and the running level is accumulated in float.
+    const float range = float(double(Zgrid.zmax()) - Zgrid.zmin());
     if (!(range > 0)) return;
-    const float margin = float(range * 0.1);
-    const float increment = (range - margin) / NumberOfContours;
+    const double margin = range * 0.1;
+    const double increment = (range - margin) / NumberOfContours;
     if (!(increment > 0)) DoAssert("zincrement > 0", "PAINTCON", __LINE__);
-    float level = Zgrid.zmin() + margin * 0.5f;
+    float level = float(Zgrid.zmin() + margin * 0.5);
     const int count = NumberOfContours < MaxContourLines ? NumberOfContours : MaxContourLines;
     for (int k = 0; k < count; ++k) {
         ContourLines[k] = level;
-        level = level + increment;
+        level = float(level + increment);
     }
     PaintContourReset();
 }

@@ -36,7 +36,7 @@ QPen PainterDevice::PenOf(const DevicePen& pen) const {
     } else {
         result.setWidthF(pen.width);
     }
-    result.setCapStyle(Qt::SquareCap);
+    result.setCapStyle(Qt::FlatCap);
     result.setJoinStyle(Qt::MiterJoin);
     if (pen.dotted) result.setDashPattern({3, 3});
     return result;

@@ -1,0 +1,93 @@
+// Printing (command 19) and the clipboard copy (command 50).
+#include <string>
+
+#include "platform/clipboard.h"
+#include "platform/commdlg_print.h"
+#include "platform/gdi_device.h"
+#include "platform/user.h"
+#include "shell/TESSORAL.h"
+#include "shell/TESSORAL_paint.h"
+#include "base/UTILITYS.h"
+#include "views/PAINTCON.h"
+
+namespace {
+const char DocumentName[] = "Tessoral";
+
+// A page that could not be written is reported as any other output would be.
+void ReportPrintFailure(HDC& printer) {
+    const DrawingDevice* device = ContextDevice(printer);
+    const std::string file = device ? device->OutputFile() : std::string();
+    const std::string text = file.empty() ? std::string("Error writing Print output to the printer. Output terminated. ")
+                                          : "Error writing Print output to the file " + file + ". Output terminated. ";
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(nullptr, text.c_str(), "Write failure", MB_OK | MB_ICONHAND | MB_TASKMODAL);
+}
+}  // namespace
+
+int PrintView(HDC& printer) {
+    bool failed = Escape(printer, STARTDOC, 8, DocumentName, nullptr) < 0;
+    SetWaitCursor();
+    const int w = GetDeviceCaps(printer, HORZRES);
+    const int h = GetDeviceCaps(printer, VERTRES);
+    RECT area;
+    area.left = std::int16_t(w / 20);
+    area.right = std::int16_t(w - w / 20);
+    area.top = std::int16_t(h / 20);
+    area.bottom = std::int16_t(h - h / 20);
+    HRGN region = CreateRectRgnIndirect(&area);
+    SelectClipRgn(printer, region);
+    DrawView(printer, area);
+    DeleteObject(region);
+    RestoreCursor();
+    failed = Escape(printer, NEWFRAME, 0, nullptr, nullptr) < 0 || failed;
+    failed = Escape(printer, ENDDOC, 0, nullptr, nullptr) < 0 || failed;
+    if (failed) ReportPrintFailure(printer);
+    return failed ? 0 : 1;
+}
+
+void PrintCommand(HWND hwnd) {
+    PRINTDLG request;  // cleared for every print: the default printer and its defaults
+    request.lStructSize = sizeof(PRINTDLG);
+    request.hwndOwner = hwnd;
+    request.Flags = PD_RETURNDC;
+    if (!PrintDlg(&request) || request.hDC == nullptr) return;
+    PrintView(request.hDC);
+    DeleteDC(request.hDC);
+    if (request.hDevMode) GlobalFree(request.hDevMode);
+    if (request.hDevNames) GlobalFree(request.hDevNames);
+}
+
+HMETAFILE RecordView() {
+    HDC metafile = CreateMetaFile(nullptr);
+    SetCurrentWin(metafile);
+    if (PaintState == PaintState3d) {
+        Scale3dCube();
+        Paint3dSurface(metafile, DrawingOptions);
+    } else {
+        Scale2dRectangle();
+        Paint2dSurface(metafile, DrawingOptions);
+    }
+    return CloseMetaFile(metafile);
+}
+
+void CopyToClipboard(HWND hwnd) {
+    HMETAFILE metafile = RecordView();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(METAFILEPICT));
+    if (auto* header = static_cast<METAFILEPICT*>(GlobalLock(block))) {
+        header->mm = MM_ISOTROPIC;
+        header->xExt = 10000;
+        header->yExt = 10000;
+        header->hMF = metafile;
+        GlobalUnlock(block);
+    }
+    HGLOBAL placed = nullptr;
+    if (OpenClipboard(hwnd)) {
+        EmptyClipboard();
+        placed = SetClipboardData(CF_METAFILEPICT, block);
+        CloseClipboard();
+    }
+    if (placed == nullptr) {  // refused: what the clipboard did not take is ours to free
+        DeleteMetaFile(metafile);
+        GlobalFree(block);
+    }
+}

@@ -1,0 +1,28 @@
+// The painters: the 2d contour map and the 3d surface, on any prepared
+// surface, and the text builders and grid-line search they share with the
+// DXF writer and the point lookup.  Also the drawing state the views share:
+// options, levels, mapping and line sink.
+#pragma once
+
+#include "platform/gdi.h"
+#include "views/PAINTCON_3d.h"
+#include "views/ROTATE.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
+#include "views/PAINTCON_options.h"
+#include "views/PAINTCON_point_text.h"
+#include "views/PAINTCON_sink.h"
+
+// Draws the plan view of Zgrid: grid lines, contours (traced once, then
+// replayed from SavedLines2d), data points, title and corner labels.  The
+// caller has run Scale2dRectangle and, for window and printer, CentreDisplay.
+void Paint2dSurface(HDC& dc, ContourOptionsType& options);
+
+// Cross and label of data point k at logical (X, Y), when it is visible.
+void MarkDataPoint(HDC& dc, int X, int Y, long k);
+// The nearest visible x and y grid lines to user point (x, y); returns the
+// sum of the squared distances.  Directions without a visible line keep
+// index 0 and twice the grid's extent as distance.
+float NearestGridLines(float x, float y, long& ix, long& iy);
+// The four corners of the visible map labelled with their nearest grid nodes.
+void LabelCorners2d(HDC& dc);

@@ -1,0 +1,126 @@
+// The 2d contour map: grid lines, contours, data points, title, corners.
+#include <memory>
+#include <new>
+
+#include "contour/CONTOUR.h"
+#include "gridgen/XPAND.h"
+#include "base/TESSORAL.h"
+#include "model/SCATDATA.h"
+#include "base/UTILITYS.h"
+#include "views/PAINTCON.h"
+#include "views/PAINTCON_pens.h"
+
+namespace {
+
+// The grid-line drawer's open run: whether one is open, and its last node.
+int runState = 0;
+int runEndX = 0, runEndY = 0;
+
+// One node of a grid line.  Each maximal run of defined nodes along a line
+// becomes one segment from its first to its last node; undefined nodes
+// break the line; the run left open by the previous line is closed first.
+void DrawGridRun(HDC& dc, int X, int Y, float z, int& callerState) {
+    if (callerState != runState) {
+        LineTo(dc, runEndX, runEndY);
+        runState = 0;
+    }
+    if (z < 0) {
+        if (runState == 1) LineTo(dc, runEndX, runEndY);
+        callerState = 0;
+    } else {
+        if (runState == 0) MoveTo(dc, X, Y);
+        callerState = 1;
+    }
+    runEndX = X;
+    runEndY = Y;
+    runState = callerState;
+}
+
+void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
+    HGDIOBJ kept = nullptr;
+    if (!options.BlackWhite) kept = SelectObject(dc, BluePen);
+    const int nx = Zgrid.xsize(), ny = Zgrid.ysize();
+    std::unique_ptr<int[]> xScaled(new (std::nothrow) int[std::size_t(nx)]);
+    std::unique_ptr<int[]> yScaled(new (std::nothrow) int[std::size_t(ny)]);
+    if (!xScaled) DoAssert("xScaled != 0", "PAINTCON", __LINE__);
+    if (!yScaled) DoAssert("yScaled != 0", "PAINTCON", __LINE__);
+    if (xScaled && yScaled) {
+        for (int i = 0; i < nx; ++i) xScaled[i] = ScaleX(Zgrid.x(i));
+        for (int j = 0; j < ny; ++j) yScaled[j] = ScaleY(Zgrid.y(j));
+        int state = 0;
+        for (int i = 0; i < nx; ++i) {
+            state = 0;
+            for (int j = 0; j < ny; ++j) DrawGridRun(dc, xScaled[i], yScaled[j], Zgrid.z(i, j), state);
+        }
+        for (int j = 0; j < ny; ++j) {
+            state = 0;
+            for (int i = 0; i < nx; ++i) DrawGridRun(dc, xScaled[i], yScaled[j], Zgrid.z(i, j), state);
+        }
+        state = 0;
+        DrawGridRun(dc, 0, 0, -99, state);
+    }
+    if (!options.BlackWhite) SelectObject(dc, kept);
+}
+
+void DrawContours() {
+    if (SavedLines2d.Size() > 0) {
+        for (long k = 0; k < SavedLines2d.Size(); ++k) PlotTo(SavedLines2d.x(k), SavedLines2d.y(k), SavedLines2d.Pen(k));
+        return;
+    }
+    LineMode = 1;
+    for (int k = 0; k < NumberOfContours; ++k) {
+        CurrentLevel = ContourLines[k];
+        if (LevelIsHighlighted(k)) ContourPen = 2;
+        Contour(Zgrid, CurrentLevel);
+        ContourPen = 1;
+    }
+}
+
+// The previous drawn data point, for connecting lines.
+int lastX = 0, lastY = 0;
+
+void DrawDataPoints(HDC& dc, const ContourOptionsType& options) {
+    HGDIOBJ kept = nullptr;
+    if (!options.BlackWhite) kept = SelectObject(dc, RedPen);
+    const long step = XpandSample() > 0 ? XpandSample() : 1;
+    for (long k = 0; k < ScatterData.Size(); k += step) {
+        const int X = ScaleX(ScatterData.x(k)), Y = ScaleY(ScatterData.y(k));
+        MarkDataPoint(dc, X, Y, k);
+        if (options.ConnectPoints) {
+            if (k != 0) {
+                MoveTo(dc, lastX, lastY);
+                LineTo(dc, X, Y);
+            }
+            lastX = X;
+            lastY = Y;
+        }
+    }
+    if (!options.BlackWhite) SelectObject(dc, kept);
+}
+
+}  // namespace
+
+void MarkDataPoint(HDC& dc, int X, int Y, long k) {
+    if (!Visible(X, Y)) return;
+    if (DrawingOptions.PointMarks) {
+        MoveTo(dc, X - 30, Y);
+        LineTo(dc, X + 30, Y);
+        MoveTo(dc, X, Y - 30);
+        LineTo(dc, X, Y + 30);
+    }
+    if (DrawingOptions.LabelXY || DrawingOptions.LabelZ || DrawingOptions.LabelComments) {
+        const std::unique_ptr<char[]> text = FormatDataPointText(k);
+        TextOut(dc, X + 3, Y + 3, text.get(), lstrlen(text.get()));
+    }
+}
+
+void Paint2dSurface(HDC& dc, ContourOptionsType& options) {
+    PaintDC = dc;
+    if (options.TransparentGrid || options.HiddenGrid) DrawGridLines(dc, options);
+    DrawContours();
+    SelectObject(dc, SolidPen);
+    if (options.DataPoints && ScatterData.Size() > 2) DrawDataPoints(dc, options);
+    TextOut(dc, 400, ScaleY(ViewBox.ymax), szTitle, lstrlen(szTitle));
+    SelectObject(dc, SolidPen);
+    if (options.CornerCoords) LabelCorners2d(dc);
+}
