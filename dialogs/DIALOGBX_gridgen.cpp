@@ -15,8 +15,6 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "views/PAINTCON_levels.h"
-#include "views/ROTATE.h"
 
 namespace {
 
@@ -33,9 +31,7 @@ void ShowFigures(HWND hDlg) {
 }  // namespace
 
 void FinishGeneration(HWND mainWindow, HWND progressDialog) {
-    PaintContourReset();
-    ContourLinesSet();  // levels over the grid's range as it now is, complete or not
-    RotateReset();
+    NewGridInstalled(NewGridLevels::Spread);  // levels over the grid's range as it now is, complete or not
     InvalidateRect(mainWindow, nullptr, 0);
     HMENU menu = GetMenu(mainWindow);
     for (UINT position : {MenuPositionFile, MenuPositionView, MenuPositionEdit})

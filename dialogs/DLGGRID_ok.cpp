@@ -1,12 +1,10 @@
 // What "OK" of the grid line dialog does with the fields it has read.
+#include "base/UTILITYS.h"
 #include "dialogs/DLGGRID.h"
 #include "model/GRID.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "base/UTILITYS.h"
-#include "views/ROTATE.h"
-#include "views/PAINTCON_levels.h"
 
 bool GridIncrementsUsable(double xincrement, double yincrement) {
     // An increment too small for a float would put every line in one place.
@@ -51,9 +49,7 @@ DialogOutcome GridLinesOK(HWND mainWindow, const GridLineLayout& f) {
     Zgrid.New(f.nx, f.ny);
     SetGridXY(xorigin, float(f.xincrement), yorigin, float(f.yincrement));
     ZapZgrid();
-    PaintContourReset();
-    ContourLinesSet();
-    RotateReset();
+    NewGridInstalled(NewGridLevels::Spread);
     GridGeneratedOK = 0;
     InvalidateRect(mainWindow, nullptr, 1);
     if (IsWindow(mainWindow)) PostMessage(mainWindow, WM_COMMAND, CmdAutomaticGeneration, 0);
