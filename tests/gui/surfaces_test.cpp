@@ -74,7 +74,7 @@ TEST(QtSurfaces, RecordingRendersIntoPngOfTheGivenSize) {
     MoveTo(recorder, 0, 250);
     LineTo(recorder, 1000, 250);
     HMETAFILE metafile = CloseMetaFile(recorder);
-    const std::string png = RenderMetafilePng(metafile, 200, 100);
+    const std::string png = RenderMetafilePng(metafile, 200, 100, 96);
     DeleteMetaFile(metafile);
     QImage image;
     ASSERT_TRUE(image.loadFromData(QByteArray(png.data(), qsizetype(png.size())), "PNG"));
