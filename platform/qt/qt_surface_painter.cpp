@@ -3,6 +3,22 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace {
+
+// Qt's raster engine runs AVX code and may return with the upper halves of
+// the vector registers in use; the program's own SSE code then runs at a
+// fraction of its speed on processors that track that state (the contour
+// tracer was measured 2.7 x slower after a paint).  Clearing it whenever
+// drawing hands control back costs next to nothing.
+void ClearUpperVectorState() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+}  // namespace
+
 QColor ColourOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 QString TextOf(const std::string& text) {
@@ -15,6 +31,7 @@ QString TextOf(const std::string& text) {
 void PainterDevice::Attach(QPainter* newPainter) {
     painter = newPainter;
     pending.clear();
+    pending.reserve(4096);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     font = QFont("DejaVu Sans");
@@ -42,24 +59,46 @@ QPen PainterDevice::PenOf(const DevicePen& pen) const {
     return result;
 }
 
+const QPen& PainterDevice::CachedPen(const DevicePen& pen) {
+    if (!cachedPenValid || !(pen == cachedDevicePen)) {
+        cachedPen = PenOf(pen);
+        cachedDevicePen = pen;
+        cachedPenValid = true;
+    }
+    return cachedPen;
+}
+
 void PainterDevice::Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) {
     if (painter == nullptr) return;
-    const QPointF start(from.x, from.y);
-    if (!pending.isEmpty() && pending.last() == start && pen == pendingPen) {
+    if (!pending.isEmpty() && from.x == pendingEndX && from.y == pendingEndY && pen == pendingPen) {
         pending.append(QPointF(to.x, to.y));
-        return;
+    } else {
+        Flush();
+        pendingPen = pen;
+        pending.append(QPointF(from.x, from.y));
+        pending.append(QPointF(to.x, to.y));
     }
+    pendingEndX = to.x;
+    pendingEndY = to.y;
+}
+
+static_assert(sizeof(DevicePoint) == sizeof(QPointF) && alignof(DevicePoint) == alignof(QPointF),
+              "device points are drawn as Qt points without copying");
+
+void PainterDevice::Polyline(const DevicePoint* points, std::size_t count, const DevicePen& pen) {
+    if (painter == nullptr || count < 2) return;
     Flush();
-    pendingPen = pen;
-    pending.append(start);
-    pending.append(QPointF(to.x, to.y));
+    painter->setPen(CachedPen(pen));
+    painter->drawPolyline(reinterpret_cast<const QPointF*>(points), int(count));
+    ClearUpperVectorState();
 }
 
 void PainterDevice::Flush() {
     if (painter == nullptr || pending.isEmpty()) return;
-    painter->setPen(PenOf(pendingPen));
+    painter->setPen(CachedPen(pendingPen));
     painter->drawPolyline(pending);
     pending.clear();
+    ClearUpperVectorState();
 }
 
 void PainterDevice::Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) {
@@ -68,10 +107,11 @@ void PainterDevice::Polygon(const std::vector<DevicePoint>& points, const Device
     QPolygonF polygon;
     polygon.reserve(qsizetype(points.size()));
     for (const DevicePoint& point : points) polygon.append(QPointF(point.x, point.y));
-    painter->setPen(PenOf(pen));
+    painter->setPen(CachedPen(pen));
     painter->setBrush(ColourOf(fill));
     painter->drawPolygon(polygon);
     painter->setBrush(Qt::NoBrush);
+    ClearUpperVectorState();
 }
 
 void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
@@ -85,12 +125,14 @@ void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
     if (align & TA_BOTTOM) baseline = at.y - metrics.descent();
     painter->setPen(QPen(Qt::black));
     painter->drawText(QPointF(x, baseline), shown);
+    ClearUpperVectorState();
 }
 
 void PainterDevice::FillRectangle(const DeviceRect& area, COLORREF colour) {
     if (painter == nullptr) return;
     Flush();
     painter->fillRect(QRectF(area.left, area.top, area.right - area.left, area.bottom - area.top), ColourOf(colour));
+    ClearUpperVectorState();
 }
 
 void PainterDevice::Clip(const DeviceRect* area) {

@@ -14,6 +14,7 @@
 class PainterDevice : public DrawingDevice {
 public:
     void Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) override;
+    void Polyline(const DevicePoint* points, std::size_t count, const DevicePen& pen) override;
     void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) override;
     void Text(DevicePoint at, const std::string& text, UINT align) override;
     void FillRectangle(const DeviceRect& area, COLORREF colour) override;
@@ -32,10 +33,16 @@ protected:
 
 private:
     QPen PenOf(const DevicePen& pen) const;
+    // The Qt pen of the last device pen drawn with, kept while it stays the same.
+    const QPen& CachedPen(const DevicePen& pen);
+    DevicePen cachedDevicePen;
+    QPen cachedPen;
+    bool cachedPenValid = false;
     QPainter* painter = nullptr;
     QFont font;
     QPolygonF pending;
     DevicePen pendingPen;
+    double pendingEndX = 0, pendingEndY = 0;  // the last point of `pending`
 };
 
 QColor ColourOf(COLORREF colour);
