@@ -84,3 +84,29 @@ TEST(QtSurfaces, RecordingRendersIntoPngOfTheGivenSize) {
 }
 
 }  // namespace
+
+#include <QPageSize>
+#include <QPrinter>
+
+#include "platform/qt/qt_parts.h"
+
+namespace {
+
+TEST(QtSurfaces, PrinterPageOfAPdfFileIsTheWholeSheet) {
+    const std::string path = ScratchFolder() + "/printed.pdf";
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(path));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    HDC dc = CreateDeviceContext(PrinterPage(std::move(printer)).release(), true);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480);  // 210 mm at 300 per inch, no border
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508);
+    EXPECT_EQ(Escape(dc, STARTDOC, 8, "Tessoral", nullptr), 1);
+    DrawCross(dc, 2480);
+    EXPECT_EQ(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(Escape(dc, ENDDOC, 0, nullptr, nullptr), 1);
+    DeleteDC(dc);
+    EXPECT_EQ(ReadWholeFile(path).substr(0, 5), "%PDF-");
+}
+
+}  // namespace
