@@ -1,10 +1,16 @@
 // The headless backend as the batch tool uses it: every message box is one
 // line "CAPTION: TEXT" on stderr, answered with OK (Cancel is never pressed,
 // so an assertion report lets the run go on), and the progress bar is taken
-// off the line before the box is printed.  Save prompts are answered with the
-// names queued in fileAnswers; an existing file is replaced.
+// off the line before the box is printed.  Where the program's message for
+// a file that cannot be opened does not name it (messages 2 and 11), one more
+// line names the file and the system's reason:
+//   tessoral-batch: cannot read FILE: REASON
+//   tessoral-batch: cannot write FILE: REASON
 #pragma once
 
+#include <string>
+
+#include "base/UTILITYS.h"
 #include "platform/headless/headless_backend.h"
 
 namespace batch {
@@ -14,5 +20,10 @@ public:
     BatchBackend();
     int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) override;
 };
+
+// Why `failure` happened, in words: "its folder does not exist" for a file
+// to write in a missing folder, "PART is not a folder" when a part of the
+// path is a file, else the system's text for the error.
+std::string FileErrorReason(const FileError& failure, bool writing);
 
 }  // namespace batch

@@ -1,30 +1,14 @@
 #include "batch/generate.h"
 
+#include "base/UTILITYS.h"
 #include "batch/progress.h"
+#include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/ROTATE.h"
-#include "views/contour_levels.h"
 
 namespace batch {
 
-namespace {
-
-// What the progress dialog does when it closes at the end of a generation:
-// levels over the new grid's range, the views out of date, the grid trimmed
-// to what it stores.
-void FinishGeneration() {
-    PaintContourReset();
-    ContourLinesSet();
-    RotateReset();
-    DoGenerateGrid = 0;
-    Zgrid.collapse();
-}
-
-}  // namespace
-
-int GenerateGridNow(HWND&) {
+int GenerateGridNow(HWND& window) {
     Zooming = 0;
     if (DoGenerateGrid == 1) DoAssert("!DoGenerateGrid", "TESSORAL", 399);
     if (ScatterData.Size() < 3) {
@@ -33,7 +17,7 @@ int GenerateGridNow(HWND&) {
     }
 
     ProgressShow("Presorting", 0);
-    SetXpandInitObserver(&ProgressPresortObserver);
+    SetXpandInitObserver(&ProgressPresorting);
     SetWaitCursor();
     XpandInit(Zgrid, ScatterData);
     RestoreCursor();
@@ -48,9 +32,9 @@ int GenerateGridNow(HWND&) {
     while (DoGenerateGrid == 1) {
         DoGenerateGrid = std::int16_t(XpandPoint(Zgrid, ScatterData));
         ++done;
-        if (nodes > 0) ProgressShow("Generating", int(done * 100 / nodes));
+        if (nodes > 0) ProgressGenerating(done, nodes);
     }
-    FinishGeneration();
+    FinishGeneration(window, nullptr);  // the progress dialog's finish, without the dialog
     ProgressClear();
     return 1;
 }

@@ -4,13 +4,18 @@
 // which reports it with the program's own message.
 #include "batch/options.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <vector>
+
+#include "files/ERWRITE.h"
 
 namespace batch {
 
@@ -103,6 +108,22 @@ bool ParsePage(std::string_view text, double& width, double& height) {
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Whether two output names end up in one file: the same existing file (links
+// included), or the same path once made absolute and normalised, with the
+// links of its existing part followed.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat first, second;
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code failed;
+    const auto normal = [&failed](const std::string& path) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+    };
+    const std::filesystem::path x = normal(a), y = normal(b);
+    return !failed && x == y;
+}
 
 class Parser {
 public:
@@ -245,6 +266,10 @@ private:
             g.undefinedZ = z;
             return true;
         }
+        if (arg == "--turn") return Whole(arg, inlineValue, -32768, 32767, o.turn);
+        if (arg == "--tilt") return Whole(arg, inlineValue, 0, 65535, o.tilt);
+        if (arg == "--projection") return Whole(arg, inlineValue, 0, 65535, o.projection);
+        if (arg == "--zratio") return Whole(arg, inlineValue, 0, 65535, o.zratio);
         if (arg == "--no-generate") return Flag(inlineValue, arg, o.noGenerate);
         if (arg == "--save-grid") return Output(arg, inlineValue, o.saveGrid, false);
         if (arg == "--xyz") return Output(arg, inlineValue, o.xyz, false);
@@ -312,6 +337,15 @@ private:
         if (arg == "--label-z") return Flag(inlineValue, arg, o.drawing.labelZ);
         if (arg == "--label-comments") return Flag(inlineValue, arg, o.drawing.labelComments);
         if (arg == "--connect") return Flag(inlineValue, arg, o.drawing.connect);
+        if (arg == "--dxf") return Output(arg, inlineValue, o.dxf, false);
+        if (arg == "--geotiff") return Output(arg, inlineValue, o.geotiff, false);
+        if (arg == "--crs") {
+            std::string_view text;
+            if (!Once(o.crs.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
+            if (text.empty()) return Fail("--crs needs a coordinate system, for example EPSG:32610");
+            o.crs = std::string(text);
+            return true;
+        }
         if (arg == "-q" || arg == "--quiet") return Flag(inlineValue, "--quiet", o.quiet);
         if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + Quoted(arg));
         return Fail("unexpected argument " + Quoted(arg) + " (input files follow --metric, --nos, --dca or --load-grid)");
@@ -320,16 +354,18 @@ private:
     // Names an ER Mapper output writes: the header, and the raster beside it
     // without the extension.
     static std::vector<std::string> ErMapperNames(const std::string& path) {
-        const std::size_t slash = path.rfind('/');
-        const std::size_t dot = path.rfind('.');
-        if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {path + ".ers", path};
-        return {path, path.substr(0, dot)};
+        const std::string header = ERMapperHeaderName(path);
+        return {header, ERMapperRasterName(header)};
     }
 
     void CheckWhole() {
         const BatchOptions& o = result.options;
         if (o.input == InputKind::None) {
             Fail("no input: give one of --metric FILE, --nos FILE, --dca FILE, --load-grid FILE or --test-data");
+            return;
+        }
+        if (o.crs && !o.geotiff) {
+            Fail("--crs records the coordinate system of --geotiff: give --geotiff FILE too");
             return;
         }
         std::vector<std::pair<std::string, std::string>> written;  // file, option
@@ -340,9 +376,11 @@ private:
         if (o.svg) written.emplace_back(*o.svg, "--svg");
         if (o.png) written.emplace_back(*o.png, "--png");
         if (o.pdf) written.emplace_back(*o.pdf, "--pdf");
+        if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
+        if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
-                if (written[a].first == written[b].first) {
+                if (SameFile(written[a].first, written[b].first)) {
                     Fail(written[a].second + " and " + written[b].second + " would both write " +
                          Quoted(written[a].first));
                     return;
@@ -393,6 +431,12 @@ const char* UsageText() {
            "  --undefined Z        height for nodes without an estimate, in input units\n"
            "                       (default: such nodes stay undefined)\n"
            "  --no-generate        do not generate (with --load-grid the grid stays as loaded)\n"
+           "  --turn DEG           3d view: angle about the grid, -32768 to 32767 (default 35)\n"
+           "  --tilt DEG           3d view: angle above the grid, 0 to 65535 (default 35)\n"
+           "  --projection P       3d view: perspective distance factor, 0 for a parallel\n"
+           "                       view (default 5)\n"
+           "  --zratio PCT         3d view: height of the surface in percent of the grid's\n"
+           "                       x extent, 0 for true scale, at most 200 (default 60)\n"
            "\n"
            "Outputs, any of:\n"
            "  --save-grid FILE     Tessoral grid file\n"
@@ -422,6 +466,13 @@ const char* UsageText() {
            "  --label-z            label data points with z\n"
            "  --label-comments     label data points with their comments\n"
            "  --connect            connect the data points in input order\n"
+           "  --dxf FILE           DXF drawing of what the view shows: grid lines, the data\n"
+           "                       points when shown, contour lines on one layer per level\n"
+           "                       (in the 3d view only with --contours-3d)\n"
+           "  --geotiff FILE       single-band float GeoTIFF of the grid: one pixel per node,\n"
+           "                       centred on it (pixel is point), z in input units,\n"
+           "                       undefined nodes -99999 (the nodata value)\n"
+           "  --crs CODE           coordinate system recorded in the GeoTIFF, e.g. EPSG:32610\n"
            "\n"
            "  -q, --quiet          no progress bar (shown only when stderr is a terminal)\n"
            "  -h, --help           this text\n"

@@ -80,9 +80,19 @@ struct BatchOptions {
     GenerationOptionsRequest generation;  // applied after reading; gridSizeRatio unused
     bool noGenerate = false;
 
+    // "3d Rotation Parameters" and "Change Surface Z-Ratio"; an empty field
+    // keeps the value the dialog shows when it opens.
+    std::optional<int> turn;        // degrees about the grid, -32768 .. 32767
+    std::optional<int> tilt;        // degrees above the grid, 0 .. 65535
+    std::optional<int> projection;  // perspective distance factor, 0 .. 65535 (0: parallel)
+    std::optional<int> zratio;      // percent, 0 .. 65535 (the setting stops at 200)
+
     std::optional<std::string> saveGrid;
     std::optional<std::string> xyz;
     std::optional<std::string> ers;
+    std::optional<std::string> dxf;
+    std::optional<std::string> geotiff;
+    std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
 
     // Pictures: a window paint of a client area of size (SVG, PNG), a print (PDF).
     std::optional<std::string> svg;

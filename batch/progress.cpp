@@ -71,10 +71,12 @@ void ProgressClear() {
     shownLength = 0;
 }
 
-void ProgressReadObserver(long long bytesRead, long long totalBytes) {
-    ProgressShow("Reading", totalBytes > 0 ? int(bytesRead * 100 / totalBytes) : 100);
-}
+namespace {
+int Percent(long long done, long long total) { return total > 0 ? int(done * 100 / total) : 100; }
+}  // namespace
 
-void ProgressPresortObserver(int percent) { ProgressShow("Presorting", percent); }
+void ProgressReading(long long done, long long total) { ProgressShow("Reading", Percent(done, total)); }
+void ProgressPresorting(long long done, long long total) { ProgressShow("Presorting", Percent(done, total)); }
+void ProgressGenerating(long long done, long long total) { ProgressShow("Generating", Percent(done, total)); }
 
 }  // namespace batch

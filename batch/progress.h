@@ -17,8 +17,10 @@ void ProgressShow(const char* label, int percent);
 // Takes the bar off the line, leaving the cursor at its start.
 void ProgressClear();
 
-// Observers in the forms the reader and the presort report through.
-void ProgressReadObserver(long long bytesRead, long long totalBytes);
-void ProgressPresortObserver(int percent);
+// The bar for each stage, in the program's one progress-callback shape
+// (done of total; total -1 when not known).
+void ProgressReading(long long done, long long total);
+void ProgressPresorting(long long done, long long total);
+void ProgressGenerating(long long done, long long total);
 
 }  // namespace batch

@@ -4,8 +4,9 @@
 //      Generation Options", which the next input uses;
 //   3. the input command (points, the test data or a grid file); if it reads
 //      nothing the run ends there;
-//   4. "Grid Line Coordinates" and the other fields of "Grid Generation
-//      Options", each as its OK would apply them;
+//   4. "Grid Line Coordinates", the other fields of "Grid Generation
+//      Options", "3d Rotation Parameters" and "Change Surface Z-Ratio", each
+//      as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
 //   6. the save and export commands;
 //   7. "Contour Lines " (it needs a grid), then the pictures: the window
@@ -18,26 +19,45 @@
 // not depend on them, so only the last generation is run.
 #include "batch/run.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
 
 #include "batch/batch_backend.h"
-#include "batch/dialog_actions.h"
 #include "batch/drawing_dialogs.h"
 #include "batch/generate.h"
 #include "batch/outputs.h"
 #include "batch/pictures.h"
 #include "batch/progress.h"
+#include "batch/settings.h"
+#include "dialogs/DIALOGBX.h"
 #include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
+#include "files/output_file.h"
 #include "shell/TESSORAL.h"
 #include "views/ROTATE.h"
-#include "views/pens.h"
+#include "views/PAINTCON_pens.h"
 
 namespace batch {
 
 namespace {
+
+// Ctrl+C or a termination request: the outputs being written are dropped
+// (their temporary files removed, the files of those names kept as they
+// were) and the tool ends with the shell's status for the signal.
+void Interrupted(int signal) {
+    RemovePendingOutputs();
+    _exit(128 + signal);
+}
+
+void HandleInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = Interrupted;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 // The File menu's input commands.  Returns 1 when something was read.
 int ReadInput(HWND& window, const BatchOptions& options) {
@@ -47,7 +67,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
         case InputKind::Metric:
         case InputKind::Nos:
         case InputKind::Dca: {
-            SetReadProgressObserver(&ProgressReadObserver);
+            SetReadProgressObserver(&ProgressReading);
             ProgressShow("Reading", 0);
             int read = 0;
             if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
@@ -78,6 +98,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
+    HandleInterrupts();
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
@@ -89,29 +110,23 @@ int RunBatch(const BatchOptions& options) {
     CreatePens();
     ApplyDrawingRequest(options.drawing);
 
-    if (options.keepEveryNth || options.keepZeroZ)
-        DataInputOptionsOK(options.keepEveryNth.value_or(KeepEveryNth()), !options.keepZeroZ);
-    if (options.gridSizeRatio) {
-        GenerationOptionsRequest ratioOnly;
-        ratioOnly.gridSizeRatio = options.gridSizeRatio;
-        GridGenerationOptionsOK(ratioOnly);
-    }
+    ApplyInputSettings(options);
 
     if (ReadInput(window, options)) {
         if (options.title) TitleOK(*options.title);
-        if (options.gridLines) GridLineCoordinatesOK(window, *options.gridLines);
-        if (!options.generation.Empty()) GridGenerationOptionsOK(options.generation);
+        ApplyGridSettings(options);
         if (!options.noGenerate) GenerateGridNow(window);
 
-        if (options.saveGrid && !SaveGridOutput(window, backend, OutputKind::GridFile, *options.saveGrid))
-            failed = true;
-        if (options.xyz && !SaveGridOutput(window, backend, OutputKind::Xyz, *options.xyz)) failed = true;
-        if (options.ers && !SaveGridOutput(window, backend, OutputKind::ErMapper, *options.ers)) failed = true;
+        if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
+        if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
+        if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
 
-        if (!options.contours.Empty() && !ContourLinesOK(options.contours)) failed = true;
+        if (!options.contours.Empty() && !ContourIntervals(options.contours)) failed = true;
         if (options.svg && !WriteWindowSvg(*options.svg, options.width, options.height)) failed = true;
         if (options.png && !WriteWindowPng(*options.png, options.width, options.height)) failed = true;
         if (options.pdf && !WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm)) failed = true;
+        if (options.dxf && !DxfOutput(*options.dxf)) failed = true;
+        if (options.geotiff && !GeoTiffOutput(*options.geotiff, options.crs.value_or(""))) failed = true;
     }
     DestroyPens();
 

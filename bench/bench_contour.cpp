@@ -19,9 +19,9 @@
 #include "contour/CONTOUR.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/TESSORAL.h"
-#include "views/contour_levels.h"
-#include "views/line_sink.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
+#include "views/PAINTCON_sink.h"
 
 namespace {
 

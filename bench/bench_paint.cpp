@@ -28,7 +28,7 @@
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_paint.h"
 #include "views/PAINTCON.h"
-#include "views/pens.h"
+#include "views/PAINTCON_pens.h"
 
 namespace {
 

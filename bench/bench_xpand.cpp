@@ -73,7 +73,7 @@ struct Figures {
 };
 
 Clock::time_point filingDone;
-void NoteFilingDone(int percent) {
+void NoteFilingDone(long long percent, long long) {
     if (percent == 20) filingDone = Clock::now();
 }
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "gridgen/SWITCHES.h"
-#include "views/line_sink.h"
 
 namespace {
 
@@ -41,11 +40,10 @@ struct Tracer {
             PenDown = 0;
             return;
         }
-        const float dx = xa - xb;
-        const float dy = ya - yb;
-        const float dz = za - zb;
-        const float above = za - level;
-        double t = dz > 0 ? double(above) / double(dz) : 0.0;
+        const float dx = float(double(xa) - xb);
+        const float dy = float(double(ya) - yb);
+        const float dz = float(double(za) - zb);
+        double t = dz > 0 ? (double(za) - level) / dz : 0.0;
         if (t > 1) t = 1;
         DoLineTo(float(xa - t * dx), float(ya - t * dy), PenDown);
         PenDown = 1;
@@ -83,9 +81,10 @@ void Tracer::Trace(int xHigh, int yHigh, int xLow, int yLow, float zHigh, float 
 
         const float zNext = grid.z(XNext, YNext);
         const float zMidNext = grid.z(XMidNext, YMidNext);
-        const float XMid = (xH + grid.x(XNext)) * 0.5f;
-        const float YMid = (yH + grid.y(YNext)) * 0.5f;
-        const float ZMid = (zHigh + zLow + zNext + zMidNext) * 0.25f;
+        // The centre M, summed in double and rounded once where it is kept.
+        const float XMid = float((double(xH) + grid.x(XNext)) * 0.5);
+        const float YMid = float((double(yH) + grid.y(YNext)) * 0.5);
+        const float ZMid = float((double(zHigh) + zLow + zNext + zMidNext) * 0.25);
         const bool nextHigh = High(zNext);
         const bool midNextHigh = High(zMidNext);
 

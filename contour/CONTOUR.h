@@ -47,6 +47,10 @@
 
 #include "model/SURFGRID.h"
 
+// The sink the tracer hands every point to.  The views define it (the line
+// sink, views/PAINTCON_sink.cpp), which route the point by their line mode.
+void DoLineTo(float x, float y, int draw);
+
 // Traces every line of `level`.  A caller that has switched the grid's view
 // transform on passes a level transformed with grid.zmap.
 void Contour(SurfaceGrid& grid, float level);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 SaveLineType::SaveLineType() : array{}, size(0) {}
 

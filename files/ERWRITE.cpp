@@ -6,12 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "files/buffered_output.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
+#include "files/output_file.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "model/number_format.h"
 #include "platform/commdlg.h"
-#include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 
@@ -47,13 +48,6 @@ const char* const HeaderLines[28] = {
     "    RasterInfo End   ",
     " DatasetHeader End   ",
 };
-
-void ReportRasterWriteFailure(const std::string& path) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    const std::string text = "Error writing Grid output to the file " + path + ". Disk full? Output terminated. ";
-    MessageBox(nullptr, text.c_str(), "Write failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
-    RestoreCursor();
-}
 
 std::string HeaderText(std::time_t now) {
     double xOffset = 0, yOffset = 0;
@@ -92,7 +86,7 @@ void AppendLittleEndian(std::string& out, float value) {
     for (int k = 0; k < 4; ++k) out += char((bits >> (8 * k)) & 0xFF);
 }
 
-bool WriteRaster(BufferedOutput& out) {
+bool WriteRaster(OutputFile& out) {
     const float zAdjust = ScatterData.zAdjust();
     const int nx = Zgrid.xsize();
     std::string& bytes = out.Buffer();
@@ -124,6 +118,51 @@ std::string ERMapperTimeText(std::time_t time) {
     return text;
 }
 
+namespace {
+
+// Offset of the extension (just past the dot) in the file-name part of path,
+// or npos when the name has no dot.
+std::size_t ExtensionOffset(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string::npos;
+    return dot + 1;
+}
+
+bool IsErsExtension(const std::string& path, std::size_t offset) {
+    if (offset == std::string::npos || path.size() - offset != 3) return false;
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    return lower(path[offset]) == 'e' && lower(path[offset + 1]) == 'r' && lower(path[offset + 2]) == 's';
+}
+
+}  // namespace
+
+std::string ERMapperHeaderName(const std::string& typed) {
+    return ExtensionOffset(typed) == std::string::npos ? typed + ".ers" : typed;
+}
+
+std::string ERMapperRasterName(const std::string& header) {
+    const std::size_t offset = ExtensionOffset(header);
+    return offset == std::string::npos ? std::string() : header.substr(0, offset - 1);
+}
+
+int WriteERMapperFile(const char* path) {
+    const std::string header = path != nullptr ? path : "";
+    if (!IsErsExtension(header, ExtensionOffset(header))) {
+        NotifyUser(34);
+        return 0;
+    }
+    const std::string raster = ERMapperRasterName(header);
+    const std::time_t now = std::time(nullptr);
+    return WriteOutputFiles({{header.c_str(),
+                              [now](OutputFile& out) {
+                                  out.Buffer() = HeaderText(now);
+                                  return out.Good();
+                              }},
+                             {raster.c_str(), WriteRaster}},
+                            DiskFullOutputTerminated);
+}
+
 int OutputERMapperFile(HWND& window) {
     char file[256] = "";
     OPENFILENAME request;
@@ -136,40 +175,10 @@ int OutputERMapperFile(HWND& window) {
     request.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     request.lpstrDefExt = "ers";
     if (!GetSaveFileName(&request)) return 0;
+    // The prompt's own verdict on the extension, as the system reports it.
     if (request.nFileExtension == 0 || (request.Flags & OFN_EXTENSIONDIFFERENT) != 0) {
         NotifyUser(34);
         return 0;
     }
-
-    BufferedOutput header;
-    if (!header.Open(file)) {
-        NotifyUser(11);
-        return 0;
-    }
-    SetWaitCursor();
-    header.Buffer() = HeaderText(std::time(nullptr));
-    if (!header.Close()) {
-        ReportRasterWriteFailure(file);
-        return 0;
-    }
-
-    // The raster: the header's path without the dot and its extension.
-    const std::string rasterPath(file, request.nFileExtension - 1);
-    BufferedOutput raster;
-    if (!raster.Open(rasterPath.c_str())) {
-        RestoreCursor();
-        NotifyUser(11);
-        return 0;
-    }
-    if (!WriteRaster(raster)) {
-        ReportRasterWriteFailure(rasterPath);
-        raster.Close();
-        return 0;
-    }
-    if (!raster.Close()) {
-        ReportRasterWriteFailure(rasterPath);
-        return 0;
-    }
-    RestoreCursor();
-    return 1;
+    return WriteERMapperFile(file);
 }

@@ -9,9 +9,21 @@
 
 #include "platform/types.h"
 
-// Prompts for the header's name and writes both files; 1 when both were
-// written completely, 0 when cancelled or when a failure was reported.
+// Writes the header `path` and the raster beside it; 1 when both were written
+// completely and put in place, 0 when a failure was reported: message 34 when
+// the name's extension is not ".ers" (in any letter case), message 11 when a
+// file cannot be created, the write-failure box.  On failure neither file of
+// those names is changed.
+int WriteERMapperFile(const char* path);
+// Prompts for the header's name, then WriteERMapperFile; 0 also when cancelled.
 int OutputERMapperFile(HWND& window);
+
+// The header's name as the name prompt completes a typed one: ".ers" added
+// when the file name has no extension.
+std::string ERMapperHeaderName(const std::string& typed);
+// The raster's name: the header's path without its extension and the dot
+// before it ("" when the name has no extension).
+std::string ERMapperRasterName(const std::string& header);
 
 // The header's time stamp for `time` in UTC, e.g. "Mon Jan 08 14:03:09 1996",
 // with English names whatever the locale.

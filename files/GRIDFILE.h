@@ -16,14 +16,16 @@
 
 #include "platform/types.h"
 
-// Prompts for a file and writes the current grid; 1 when the file was written
-// completely, 0 when cancelled or when a failure was reported.
+// Writes the current grid to `path`; 1 when the file was written completely
+// and put in place, 0 when a failure was reported (the file of that name, if
+// any, is left as it was).
+int WriteGridFile(const char* path);
+// Prompts for a file, then WriteGridFile; 0 also when cancelled.
 int SaveGridData(HWND& window);
 // Reads a grid file into Zgrid; 1 on success.  On failure the grid, the point
 // store, zAdjust, the normalization offsets and NOSData are left as they were.
 int LoadGridData(HWND& window, const char* fileName);
-// Prompts for a file and writes every defined node as x, y, z; 1 when written completely.
+// Writes every defined node of the current grid as x, y, z to `path`; as WriteGridFile.
+int WriteXYZfile(const char* path);
+// Prompts for a file, then WriteXYZfile; 0 also when cancelled.
 int OutputXYZfile(HWND& window);
-
-// The "Write failure" report shared by the grid and x,y,z writers; restores the cursor.
-void ReportGridWriteFailure(const char* fileName);

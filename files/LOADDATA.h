@@ -11,6 +11,7 @@
 // 10,000 + hundredths of a second, every part carrying the angle's sign.
 #pragma once
 
+#include "base/UTILITYS.h"
 #include "platform/types.h"
 
 // Each returns 1 when the points were read and the grid set up for them, 0
@@ -37,5 +38,5 @@ int CheckLimits(const long& pointsStored);
 
 // Optional progress report for long reads, called at most about once per
 // megabyte read; null (the default) reports nothing.
-using ReadProgressObserver = void (*)(long long bytesRead, long long totalBytes);
-void SetReadProgressObserver(ReadProgressObserver observer);
+// done is the bytes read, total the file's size (-1 when not known).
+void SetReadProgressObserver(ProgressCallback observer);

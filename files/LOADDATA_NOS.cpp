@@ -1,7 +1,7 @@
 // The NOS reader: two packed latitude/longitude integers and a real z per
 // record, white-space separated like the metric format.
+#include "base/UTILITYS.h"
 #include "files/LOADDATA_procedure.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 RecordResult FromToken(TokenResult result) {

@@ -9,13 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/UTILITYS.h"
 #include "files/LOADDATA.h"
 
 namespace {
-ReadProgressObserver progressObserver = nullptr;
+ProgressCallback progressObserver = nullptr;
 }
 
-void SetReadProgressObserver(ReadProgressObserver observer) { progressObserver = observer; }
+void SetReadProgressObserver(ProgressCallback observer) { progressObserver = observer; }
 
 InputFile::~InputFile() { Close(); }
 
@@ -27,11 +28,16 @@ bool InputFile::Open(const char* name) {
     int descriptor;
     do descriptor = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) {
+        NoteFileError(name, errno);
+        return false;
+    }
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags != -1) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     struct stat info;
-    if (::fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const bool known = ::fstat(descriptor, &info) == 0;
+    if (!known || S_ISDIR(info.st_mode)) {
+        NoteFileError(name, known ? EISDIR : errno);
         ::close(descriptor);
         return false;
     }
@@ -63,7 +69,9 @@ bool InputFile::Refill() {
     do count = ::read(fd, buffer, BufferSize);
     while (count < 0 && errno == EINTR);
     if (count <= 0) {
-        failed = count < 0;
+        // A regular file that ends before the size it had when opened has
+        // been cut while it was read: that is a failure, not its end.
+        failed = count < 0 || (totalBytes >= 0 && bytesRead < totalBytes);
         finished = true;
         buffer[0] = '\0';
         p = end = buffer;

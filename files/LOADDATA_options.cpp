@@ -1,9 +1,9 @@
 // Input options of the point readers and the point limit check.
 #include <cstdint>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "files/LOADDATA.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 std::int16_t KeepEveryNthValue = 1;

@@ -3,16 +3,14 @@
 
 #include <string>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "model/GRID.h"
-#include "platform/user.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "model/SCATDATA.h"
 
 void ReportReadFailure(const char* textStart, const char* fileName, long recordNumber) {
-    const std::string text = std::string(textStart) + fileName + " at line number " + std::to_string(recordNumber) +
-                             ". Input terminated. ";
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(nullptr, text.c_str(), "Read failure", MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    ReportFileFailure(FileFailure::Read, std::string(textStart) + fileName + " at line number " +
+                                             std::to_string(recordNumber) + ". Input terminated. ");
 }
 
 bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int16_t nos) {
@@ -27,6 +25,19 @@ bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int
     return true;
 }
 
+namespace {
+
+// Whether the extent from low to high, widened to take in v, is still a float:
+// grid lines, the z shift and every output are computed from such extents.
+bool SpanFits(float low, float high, float v) {
+    const double top = v > high ? v : high;
+    const double bottom = v < low ? v : low;
+    float span = 0;
+    return ToFloat(top - bottom, span);
+}
+
+}  // namespace
+
 bool StorePoint(const PointRecord& record, long pointsStored) {
     if (pointsStored == 0) {
         xNormalization = record.x;
@@ -34,6 +45,11 @@ bool StorePoint(const PointRecord& record, long pointsStored) {
     }
     float x = 0, y = 0;
     if (!ToFloat(record.x - xNormalization, x) || !ToFloat(record.y - yNormalization, y)) return false;
+    // zAdjust is 0 while a file is read, so zMin and zMax are the stored extremes.
+    if (pointsStored > 0 &&
+        (!SpanFits(ScatterData.xMin(), ScatterData.xMax(), x) || !SpanFits(ScatterData.yMin(), ScatterData.yMax(), y) ||
+         !SpanFits(ScatterData.zMin(), ScatterData.zMax(), record.z)))
+        return false;
     ScatterData.SetNext(x, y, record.z, record.comment, record.flags);
     return true;
 }

@@ -35,7 +35,8 @@ void ReportReadFailure(const char* textStart, const char* fileName, long recordN
 // (after message 2) when the file cannot be opened.
 bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int16_t nos);
 // Stores a record kept by sampling; false when its coordinates, once
-// normalized, lie beyond the float range (the record counts as a fault).
+// normalized, lie beyond the float range, or when it would stretch the
+// extent of x, y or z beyond that range (the record counts as a fault).
 bool StorePoint(const PointRecord& record, long pointsStored);
 // The steps after reading: grid size, z shift, title, grid lines.
 int FinishPointInput(HWND& window, const char* fileName);

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr const char* Module = "GRIDXTYP";
 // each chain i, i + h, i + 2h, ...: the entry taken aside moves back past
 // every strictly greater key, so equal keys keep the order this procedure
 // gives them.
-void ShellSort(GridXType::Entry* entries, long count, GridXType::SortObserver observer) {
+void ShellSort(GridXType::Entry* entries, long count, ProgressCallback observer) {
     long h = 1;
     int passes = 1;
     while (count / 9 >= h) {
@@ -98,7 +98,7 @@ void GridXType::setnext(long point, int ix, int iy) {
     ++Count;
 }
 
-void GridXType::Sort(SortObserver observer) {
+void GridXType::Sort(ProgressCallback observer) {
     LastFound = -1;
     if (Count >= 2) ShellSort(Entries, Count, observer);
 }

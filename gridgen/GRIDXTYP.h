@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "base/UTILITYS.h"
+
 class GridXType {
 public:
     static constexpr long BlockSize = 8000;
@@ -33,11 +35,10 @@ public:
     void New(long Size);
     // Appends (ix * 10000 + iy, point).
     void setnext(long point, int ix, int iy);
-    // Told after each pass of the sort: passes done so far, passes in all.
-    using SortObserver = void (*)(int passesDone, int passes);
     // Sorts the entries by key (a Shell sort; the order it leaves among equal
-    // keys is part of the result).
-    void Sort(SortObserver observer = nullptr);
+    // keys is part of the result); `observer` is told the passes done of all
+    // passes after each one.
+    void Sort(ProgressCallback observer = nullptr);
     // The point index of the n-th (from 0) point filed under (ix, iy), or -1.
     long Search(int ix, int iy, int n);
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 namespace {
 unsigned char* BitArray = nullptr;  // one bit per switch; null when released

@@ -5,6 +5,7 @@
 // fastest, so that generation can run in the main loop's idle time.
 #pragma once
 
+#include "base/UTILITYS.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 
@@ -14,10 +15,10 @@ int XpandPoint(SurfaceGrid& grid, ScatData& data);
 // A whole generation in one call.
 void Xpand(SurfaceGrid& grid, ScatData& data);
 
-// Optional report of XpandInit's progress as a percentage 0 ... 100 (filing
-// the points, then the passes of the sort); null (the default) reports nothing.
-using XpandInitObserver = void (*)(int percent);
-void SetXpandInitObserver(XpandInitObserver observer);
+// Optional report of XpandInit's progress as done percent of total 100
+// (filing the points, then the passes of the sort); null (the default)
+// reports nothing.
+void SetXpandInitObserver(ProgressCallback observer);
 
 // Settings: the setter applies its limits and returns the value in force before.
 int XpandScanRatio();

@@ -17,6 +17,7 @@
 // if dx < 0, +1 if |dy| > |dx|; counter-clockwise from +x they run
 // 0 1 3 2 6 7 5 4.  Each octant keeps its nearest point.
 #include <cmath>
+#include <cstring>
 
 #include "gridgen/XPAND_settings.h"
 #include "gridgen/XPAND_state.h"
@@ -29,57 +30,99 @@ namespace {
 // neighbours appears once.
 constexpr int OctantRing[11] = {0, 1, 3, 2, 6, 7, 5, 4, 0, 1, 3};
 
+void Clear(Tally& t) {
+    for (int o = 0; o < 8; ++o) {
+        t.OctantPoint[o] = -1;
+        t.OctantDist2[o] = 0;
+    }
+    t.NearestDist2 = 0;
+    t.PointsConsidered = 0;
+}
+
+// Point p, index entry k, examined from the node (xn, yn).
+void Consider(Tally& t, const ScatData& data, float xn, float yn, long p, long k) {
+    const float dx = (EntryXY ? EntryXY[k].x : data.x(p)) - xn;
+    const float dy = (EntryXY ? EntryXY[k].y : data.y(p)) - yn;
+    int octant = dy < 0 ? 4 : 0;
+    if (dx < 0) octant += 2;
+    if (std::fabs(dy) > std::fabs(dx)) octant += 1;
+    const float d2 = float(double(dx) * double(dx) + double(dy) * double(dy));
+    if (t.PointsConsidered == 0 || d2 < t.NearestDist2) t.NearestDist2 = d2;
+    ++t.PointsConsidered;
+    if (t.OctantPoint[octant] == -1 || d2 < t.OctantDist2[octant]) {
+        t.OctantPoint[octant] = std::int32_t(p);
+        t.OctantDist2[octant] = d2;
+    }
+}
+
+// The tally of `later` examined after that of `t`, as if its points had been
+// examined one by one: a point replaces an octant's nearest only when it is
+// strictly nearer, so a run's nearest per octant (the first of the equally
+// near) decides against what was found before it.
+void Merge(Tally& t, const Tally& later) {
+    if (later.PointsConsidered == 0) return;
+    if (t.PointsConsidered == 0 || later.NearestDist2 < t.NearestDist2) t.NearestDist2 = later.NearestDist2;
+    t.PointsConsidered += later.PointsConsidered;
+    for (int o = 0; o < 8; ++o) {
+        if (later.OctantPoint[o] == -1) continue;
+        if (t.OctantPoint[o] == -1 || later.OctantDist2[o] < t.OctantDist2[o]) {
+            t.OctantPoint[o] = later.OctantPoint[o];
+            t.OctantDist2[o] = later.OctantDist2[o];
+        }
+    }
+}
+
+bool SamePosition(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 struct NodeSearch {
     const SurfaceGrid& grid;
     const ScatData& data;
     float xn, yn;
-
-    std::int32_t OctantPoint[8];
-    float OctantDist2[8];
-    float NearestDist2 = 0;
-    std::int32_t PointsConsidered = 0;
-
-    // Point p, index entry k.
-    void Consider(long p, long k) {
-        const float dx = (EntryXY ? EntryXY[k].x : data.x(p)) - xn;
-        const float dy = (EntryXY ? EntryXY[k].y : data.y(p)) - yn;
-        int octant = dy < 0 ? 4 : 0;
-        if (dx < 0) octant += 2;
-        if (std::fabs(dy) > std::fabs(dx)) octant += 1;
-        const float d2 = float(double(dx) * double(dx) + double(dy) * double(dy));
-        if (PointsConsidered == 0 || d2 < NearestDist2) NearestDist2 = d2;
-        ++PointsConsidered;
-        if (OctantPoint[octant] == -1 || d2 < OctantDist2[octant]) {
-            OctantPoint[octant] = std::int32_t(p);
-            OctantDist2[octant] = d2;
-        }
-    }
+    Tally t;
 
     // The points of cell (ci, cj) in index order; the n-th is entry first + n.
+    // A crowded cell is tallied once per node position and merged whole.
     void ScanCell(int ci, int cj) {
-        long p = PointIndex.Search(ci, cj, 0);
-        if (p == -1) return;
-        const long first = PointIndex.lastFound();
-        for (int n = 0; p != -1; p = PointIndex.Search(ci, cj, ++n)) {
-            Consider(p, first + n);
-            ++TotalScanned;
+        if (Cells.empty()) {
+            long p = PointIndex.Search(ci, cj, 0);
+            if (p == -1) return;
+            const long first = PointIndex.lastFound();
+            for (int n = 0; p != -1; p = PointIndex.Search(ci, cj, ++n)) {
+                Consider(t, data, xn, yn, p, first + n);
+                ++TotalScanned;
+            }
+            return;
         }
+        const CellEntries& cell = Cells[std::size_t(ci) * std::size_t(NumYcoords) + std::size_t(cj)];
+        if (cell.count == 0) return;
+        const long end = long(cell.first) + cell.count;
+        if (cell.memo < 0) {
+            for (long k = cell.first; k < end; ++k) Consider(t, data, xn, yn, PointIndex.entry(k).Point, k);
+        } else {
+            CellMemo& memo = CellMemos[std::size_t(cell.memo)];
+            if (!memo.valid || !SamePosition(memo.xn, xn) || !SamePosition(memo.yn, yn)) {
+                Clear(memo.tally);
+                for (long k = cell.first; k < end; ++k)
+                    Consider(memo.tally, data, xn, yn, PointIndex.entry(k).Point, k);
+                memo.xn = xn;
+                memo.yn = yn;
+                memo.valid = true;
+            }
+            Merge(t, memo.tally);
+        }
+        TotalScanned += cell.count;
     }
 
     // A side stops when its grid line, at squared distance d2 from the node
     // along one axis, is beyond the scan ratio or the distance cutoff.
     bool SideStops(float offset) const {
         const float d2 = offset * offset;
-        if (PointsConsidered > 0 && double(NearestDist2) * double(ScanRatio) < double(d2)) return true;
+        if (t.PointsConsidered > 0 && double(t.NearestDist2) * double(ScanRatio) < double(d2)) return true;
         return d2 > DistanceCutoff2;
     }
 
     void Search() {
-        for (int o = 0; o < 8; ++o) {
-            OctantPoint[o] = -1;
-            OctantDist2[o] = 0;
-        }
-        PointsConsidered = 0;
+        Clear(t);
         const int x0 = xIndex;
         const int y0 = yIndex;
         const int nx = NumXcoords;
@@ -119,12 +162,12 @@ struct NodeSearch {
     // Inside the data: near enough to a point, or without a half-plane of
     // four neighbouring empty octants.
     bool Accepted() const {
-        if (PointsConsidered == 0) return false;
-        if (NearestDist2 > DistanceCutoff2) return false;
-        if (NearestDist2 < EdgeCutoff2) return true;
+        if (t.PointsConsidered == 0) return false;
+        if (t.NearestDist2 > DistanceCutoff2) return false;
+        if (t.NearestDist2 < EdgeCutoff2) return true;
         int empty = 0;
         for (const int octant : OctantRing) {
-            if (OctantPoint[octant] != -1) {
+            if (t.OctantPoint[octant] != -1) {
                 empty = 0;
             } else if (++empty == 4) {
                 return false;
@@ -137,10 +180,10 @@ struct NodeSearch {
         float weights = 0;
         float weighted = 0;
         for (int o = 0; o < 8; ++o) {
-            if (OctantPoint[o] == -1) continue;
-            const float z = data.z(OctantPoint[o]);
-            if (OctantDist2[o] == 0) return z;
-            const double w = 1.0 / double(OctantDist2[o]);
+            if (t.OctantPoint[o] == -1) continue;
+            const float z = data.z(t.OctantPoint[o]);
+            if (t.OctantDist2[o] == 0) return z;
+            const double w = 1.0 / double(t.OctantDist2[o]);
             weights = float(weights + w);
             weighted = float(weighted + w * double(z));
         }
@@ -160,9 +203,9 @@ struct NodeSearch {
         double sum = 0;
         int count = 0;
         for (int o = 0; o < 8; ++o) {
-            if (OctantPoint[o] == -1) continue;
-            const double z = data.z(OctantPoint[o]);
-            const double w = 1.0 / double(OctantDist2[o]);
+            if (t.OctantPoint[o] == -1) continue;
+            const double z = data.z(t.OctantPoint[o]);
+            const double w = 1.0 / double(t.OctantDist2[o]);
             weights += w;
             weighted += w * z;
             sum += z;
@@ -176,7 +219,7 @@ struct NodeSearch {
 }  // namespace
 
 int EstimateNode(const SurfaceGrid& grid, const ScatData& data, float& z) {
-    NodeSearch node{grid, data, grid.x(xIndex), grid.y(yIndex), {}, {}};
+    NodeSearch node{grid, data, grid.x(xIndex), grid.y(yIndex), {}};
     node.Search();
     if (!node.Accepted()) return 0;
     z = node.Estimate();

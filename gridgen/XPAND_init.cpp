@@ -4,10 +4,10 @@
 #include <memory>
 #include <new>
 
+#include "base/UTILITYS.h"
 #include "gridgen/XPAND.h"
 #include "gridgen/XPAND_settings.h"
 #include "gridgen/XPAND_state.h"
-#include "shell/UTILITYS.h"
 
 namespace XpandState {
 
@@ -30,14 +30,16 @@ std::int64_t TotalShells = 0;
 GridXType PointIndex(0);
 std::unique_ptr<EntryPosition[]> EntryXY;
 long EntryXYSize = 0;
+std::vector<CellEntries> Cells;
+std::vector<CellMemo> CellMemos;
 
 namespace {
 
-XpandInitObserver initObserver = nullptr;
+ProgressCallback initObserver = nullptr;
 
 // Filing the points reports 0 ... 20 %, the sort passes 20 ... 100 %.
-void ReportSortPass(int passesDone, int passes) {
-    if (initObserver != nullptr) initObserver(20 + 80 * passesDone / passes);
+void ReportSortPass(long long passesDone, long long passes) {
+    if (initObserver != nullptr) initObserver(20 + 80 * passesDone / passes, 100);
 }
 
 // The x and y of every index entry in index order, so that the estimation
@@ -58,11 +60,39 @@ void CopyEntryPositions(const ScatData& data) {
     }
 }
 
+// The cell table over the sorted index, with a memo slot for every crowded
+// cell.  Keys run x index first, then y index, as the table does.
+void BuildCellTable() {
+    Cells.clear();
+    CellMemos.clear();
+    const long nodes = long(NumXcoords) * long(NumYcoords);
+    // Grids beyond the largest the store holds keep to the plain search.
+    if (NumXcoords <= 0 || NumYcoords <= 0 || nodes > 125L * 125L) return;
+    Cells.assign(std::size_t(nodes), CellEntries{0, 0, -1});
+    const long count = PointIndex.count();
+    for (long k = 0; k < count;) {
+        const std::int32_t key = PointIndex.entry(k).NodeKey;
+        long end = k + 1;
+        while (end < count && PointIndex.entry(end).NodeKey == key) ++end;
+        const long ix = key / 10000, iy = key % 10000;
+        if (ix < NumXcoords && iy < NumYcoords) {
+            CellEntries& cell = Cells[std::size_t(ix * NumYcoords + iy)];
+            cell.first = std::int32_t(k);
+            cell.count = std::int32_t(end - k);
+            if (cell.count >= CrowdedCell) {
+                cell.memo = std::int32_t(CellMemos.size());
+                CellMemos.push_back(CellMemo{0, 0, false, {}});
+            }
+        }
+        k = end;
+    }
+}
+
 }  // namespace
 
 }  // namespace XpandState
 
-void SetXpandInitObserver(XpandInitObserver observer) { XpandState::initObserver = observer; }
+void SetXpandInitObserver(ProgressCallback observer) { XpandState::initObserver = observer; }
 
 void XpandInit(SurfaceGrid& grid, ScatData& data) {
     using namespace XpandState;
@@ -74,6 +104,8 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
     TotalScanned = TotalShells = 0;
 
     NumPoints = std::int32_t(data.Size());
+    Cells.clear();
+    CellMemos.clear();
     if (NumPoints < 3) return;
 
     GridXmin = grid.xmin();
@@ -93,12 +125,12 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
     DistanceCutoff2 = float(double(Spacing2) * double(DensityFraction) * double(DensityFraction));
     EdgeCutoff2 = float(double(Spacing2) * double(EdgeFraction) * double(EdgeFraction));
 
-    if (initObserver != nullptr) initObserver(0);
+    if (initObserver != nullptr) initObserver(0, 100);
     PointIndex.New(NumPoints);
     long nextReport = 1L << 18;
     for (long i = 0; i < NumPoints; i += step) {
         if (i >= nextReport) {
-            if (initObserver != nullptr) initObserver(int(20 * double(i) / NumPoints));
+            if (initObserver != nullptr) initObserver((long long)(20 * double(i) / NumPoints), 100);
             nextReport += 1L << 18;
         }
         if (data.flags(i) & FlagNotForGeneration) continue;
@@ -106,8 +138,9 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
         int iy = 0;
         if (NearestNode(data.x(i), data.y(i), ix, iy)) PointIndex.setnext(i, ix, iy);
     }
-    if (initObserver != nullptr) initObserver(20);
+    if (initObserver != nullptr) initObserver(20, 100);
     PointIndex.Sort(initObserver != nullptr ? ReportSortPass : nullptr);
     CopyEntryPositions(data);
-    if (initObserver != nullptr) initObserver(100);
+    BuildCellTable();
+    if (initObserver != nullptr) initObserver(100, 100);
 }

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <vector>
 
+#include "base/UTILITYS.h"
 #include "gridgen/XPAND_state.h"
-#include "shell/UTILITYS.h"
 
 namespace XpandState {
 

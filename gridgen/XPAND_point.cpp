@@ -2,10 +2,10 @@
 // progress statistics the progress dialog shows.
 #include <climits>
 
+#include "base/UTILITYS.h"
 #include "gridgen/XPAND.h"
 #include "gridgen/XPAND_settings.h"
 #include "gridgen/XPAND_state.h"
-#include "shell/UTILITYS.h"
 
 using namespace XpandState;
 

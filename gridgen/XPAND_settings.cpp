@@ -8,7 +8,7 @@ std::int16_t DensityRatio = 150;
 float DensityFraction = 1.5f;
 std::int16_t EdgeFactor = 100;
 float EdgeFraction = 1.0f;
-float UndefinedZ = -99999.0f;
+float UndefinedZ = UndefinedHeight;
 std::int32_t SampleStep = 1;
 
 namespace {

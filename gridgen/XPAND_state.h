@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "gridgen/GRIDXTYP.h"
 #include "model/SCATDATA.h"
@@ -43,6 +44,40 @@ struct EntryPosition {
     float x, y;
 };
 extern std::unique_ptr<EntryPosition[]> EntryXY;
+
+// Where each node's cell lies in the sorted index: cell (ix, iy) is entry
+// ix * NumYcoords + iy, holding the entries first ... first + count - 1.
+// `memo` is the cell's slot in CellMemos when the cell is crowded, else -1.
+// Empty when the grid has too many nodes for a table: the estimation then
+// searches the index cell by cell.
+struct CellEntries {
+    std::int32_t first;
+    std::int32_t count;
+    std::int32_t memo;
+};
+extern std::vector<CellEntries> Cells;
+
+// What examining a run of points leaves: per octant the nearest point (the
+// first in examination order among equally near ones) and its squared
+// distance, the nearest squared distance of all and the number examined.
+struct Tally {
+    std::int32_t OctantPoint[8];
+    float OctantDist2[8];
+    float NearestDist2;
+    std::int32_t PointsConsidered;
+};
+
+// A cell of at least CrowdedCell points keeps its tally for the node
+// position that scanned it last: nodes at the same position (grid lines that
+// coincide, as before any data set has laid them out) then take it over
+// instead of examining every point again.
+constexpr std::int32_t CrowdedCell = 256;
+struct CellMemo {
+    float xn, yn;  // the node position the tally is for
+    bool valid;
+    Tally tally;
+};
+extern std::vector<CellMemo> CellMemos;
 
 // Takes the grid lines for NearestNode (after the Grid* extremes are set).
 void PrepareNearestNode(const SurfaceGrid& grid);

@@ -7,9 +7,8 @@
 // point store's normalized units.
 #pragma once
 
+#include "model/SURFGRID.h"  // UndefinedHeight: what ZapZgrid writes
 #include "platform/types.h"
-
-constexpr float ClearedHeight = -99999.0f;  // what ZapZgrid writes: undefined
 
 // First line and spacing of each axis; kept between loads.
 extern float GridXorigin;
@@ -21,12 +20,21 @@ extern float GridYincrement;
 // start-up state) when the store holds fewer than 3 points.
 int InitializeGrid(HWND& window);
 // Origins and spacings from the point store's extent and the grid's dimensions
-// (message 7 and no change when the data span no range in x or y).
+// (message 7 and no change when the data span no range in x or y, or a range
+// whose grid lines would leave the float range).
 void DefaultxyCoords();
 // Writes Zgrid's line coordinates from the origins and spacings.
 void FillGridXY();
-// Stores the four values, clears every node and lays the lines out.
-void SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement);
+// Whether `count` lines from `origin`, each the previous one plus `increment`
+// added in single precision, are finite and each beyond the one before: 0
+// when they are, else the message that refuses them (20 for an increment
+// that is not a positive number or is lost in the rounding of a line, 30 for
+// lines that leave the float range).
+int GridLinesFit(float origin, float increment, int count);
+// Stores the four values, clears every node and lays the lines out; returns 1.
+// Lines that would not all be finite for Zgrid's dimensions are refused with
+// message 20 or 30 (GridLinesFit) and change nothing: returns 0.
+int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement);
 // Every stored node of Zgrid becomes undefined.
 void ZapZgrid();
 // Grid nodes per data point aimed at by DefaultGridSize, 1 ... 20 (message 21 outside).
@@ -34,3 +42,8 @@ int GridSizeRatio();
 int GridSizeRatio(int ratio);
 // A square grid of sqrt(points x ratio) lines, held within 10 ... 125.
 void DefaultGridSize();
+
+// The generation's value for nodes without an estimate, which InitializeGrid
+// sets back to UndefinedHeight: a setting of the grid generation (gridgen/
+// XPAND.h), which sits above the model and defines it.  Returns the previous value.
+float XpandUndefinedZ(float z);

@@ -1,16 +1,14 @@
 // The grid set-up that follows every data load.
-#include "gridgen/XPAND.h"
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "model/GRID.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
-#include "views/ROTATE.h"
-#include "views/contour_levels.h"
+#include "model/SCATDATA.h"
 
 int InitializeGrid(HWND& window) {
     SetWaitCursor();
     ZapZgrid();
     // A user-chosen undefined value lasts only until the next load.
-    XpandUndefinedZ(ClearedHeight);
+    XpandUndefinedZ(UndefinedHeight);
     if (ScatterData.Size() < 3) {
         NotifyUser(5);
         SetStartupState(window);
@@ -19,9 +17,7 @@ int InitializeGrid(HWND& window) {
     }
     DefaultxyCoords();
     FillGridXY();
-    NumberOfContours = 10;
-    PaintContourReset();
-    RotateReset();
+    NewGridInstalled(NewGridLevels::Ten);
     RestoreCursor();
     return 1;
 }

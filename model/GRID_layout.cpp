@@ -2,9 +2,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "model/GRID.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 
 float GridXorigin = 0;
 float GridXincrement = 0;
@@ -39,18 +41,37 @@ void DefaultGridSize() {
     Zgrid.New(side, side);
 }
 
+int GridLinesFit(float origin, float increment, int count) {
+    if (!(increment > 0) || !std::isfinite(increment)) return 20;
+    if (!std::isfinite(origin)) return 30;
+    float line = origin;
+    for (int i = 1; i < count; ++i) {
+        const float next = line + increment;
+        // An increment lost in the rounding of a large line puts two lines
+        // in one place: in single precision it is no increment at all.
+        if (!std::isfinite(next)) return 30;
+        if (!(next > line)) return 20;
+        line = next;
+    }
+    return 0;
+}
+
 void DefaultxyCoords() {
     const float dx = ScatterData.xMax() - ScatterData.xMin();
     const float dy = ScatterData.yMax() - ScatterData.yMin();
-    // An extent beyond the float range cannot be divided into grid lines either.
-    if (dx == 0 || dy == 0 || !std::isfinite(dx) || !std::isfinite(dy)) {
+    const int nx = Zgrid.xsize();
+    const int ny = Zgrid.ysize();
+    const float xincrement = nx > 1 ? dx / float(nx - 1) : dx;
+    const float yincrement = ny > 1 ? dy / float(ny - 1) : dy;
+    // An extent beyond the float range cannot be divided into grid lines
+    // either, nor one whose last line, after the additions, would leave it.
+    if (dx == 0 || dy == 0 || GridLinesFit(ScatterData.xMin(), xincrement, nx) != 0 ||
+        GridLinesFit(ScatterData.yMin(), yincrement, ny) != 0) {
         NotifyUser(7);
         return;
     }
-    const int nx = Zgrid.xsize();
-    const int ny = Zgrid.ysize();
-    GridXincrement = nx > 1 ? dx / float(nx - 1) : dx;
-    GridYincrement = ny > 1 ? dy / float(ny - 1) : dy;
+    GridXincrement = xincrement;
+    GridYincrement = yincrement;
     GridXorigin = ScatterData.xMin();
     GridYorigin = ScatterData.yMin();
 }
@@ -73,14 +94,21 @@ void ZapZgrid() {
     const int nx = Zgrid.xsize() < Zgrid.MaximumXY() ? Zgrid.xsize() : Zgrid.MaximumXY();
     const int ny = Zgrid.ysize() < Zgrid.MaximumXY() ? Zgrid.ysize() : Zgrid.MaximumXY();
     for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j) Zgrid.zset(i, j, ClearedHeight);
+        for (int j = 0; j < ny; ++j) Zgrid.zset(i, j, UndefinedHeight);
 }
 
-void SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement) {
+int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement) {
+    int refused = GridLinesFit(xorigin, xincrement, Zgrid.xsize());
+    if (refused == 0) refused = GridLinesFit(yorigin, yincrement, Zgrid.ysize());
+    if (refused != 0) {
+        NotifyUser(refused);
+        return 0;
+    }
     GridXorigin = xorigin;
     GridXincrement = xincrement;
     GridYorigin = yorigin;
     GridYincrement = yincrement;
     ZapZgrid();
     FillGridXY();
+    return 1;
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 double xNormalization = 0.0;
 double yNormalization = 0.0;

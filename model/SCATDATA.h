@@ -7,8 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "model/comment_arena.h"
+#include "model/SCATDATA_comments.h"
 
 // Offsets subtracted from input x and y before storage, added back on output.
 extern double xNormalization;
@@ -35,6 +36,7 @@ public:
     float x(long i) const { return record(i).x; }
     float y(long i) const { return record(i).y; }
     float z(long i) const { return record(i).z + zAdjustValue; }
+    float zStored(long i) const { return record(i).z; }  // as read, without zAdjust
     unsigned char flags(long i) const { return record(i).flags; }
     char* comment(long i) const { return record(i).comment; }
 
@@ -69,3 +71,22 @@ private:
     float xMaxValue, xMinValue, yMaxValue, yMinValue, zMaxValue, zMinValue;
     float zAdjustValue;
 };
+
+// The program's point store; the shell owns it (see base/TESSORAL.h).
+extern ScatData ScatterData;
+
+// What a z offset does to the stored heights in single precision: whether
+// every shifted height (and so every output) stays finite, how far the
+// round trip float(z + zAdjust) - zAdjust moves a height at worst, and the
+// heights' own resolution, the spacing of floats at the largest magnitude
+// among them.  A shift that moves heights by more than that resolution costs
+// digits the file had.
+struct ZShiftEffect {
+    bool fits = true;
+    double worstChange = 0;
+    double resolution = 0;
+    bool LosesPrecision() const { return worstChange > resolution; }
+};
+ZShiftEffect ZShiftEffectOf(const ScatData& data, float zAdjust);
+// The note that tells the user what a shift by zAdjust costs.
+std::string ZShiftWarningText(float zAdjust, const ZShiftEffect& effect);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 SurfaceGrid::SurfaceGrid(int nx, int ny) {
     Reset();

@@ -76,3 +76,6 @@ private:
     float zoffset = 0;
     float zscale = 1;
 };
+
+// The program's grid; the shell owns it (see base/TESSORAL.h).
+extern SurfaceGrid Zgrid;

@@ -1,9 +1,9 @@
 // Accelerator tables: keys and characters that stand for menu commands.
 #include "platform/message.h"
+#include "platform/resource_lookup.h"
 #include "platform/resource_types.h"
 #include "platform/window.h"
 #include "platform/window_object.h"
-#include "resources/resource_tables.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "platform/backend.h"
 #include "platform/message.h"
+#include "platform/resource_lookup.h"
 #include "platform/text_buffer.h"
 #include "platform/user.h"
 #include "platform/window_object.h"
-#include "resources/resource_tables.h"
 
 namespace {
 

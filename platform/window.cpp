@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/resource_lookup.h"
 #include "platform/window_object.h"
-#include "resources/resource_tables.h"
 
 struct InstanceObject {};
 

@@ -2,9 +2,10 @@
 // expect them; positions in dialog units.
 #include <cstring>
 
+#include "platform/resource_lookup.h"
 #include "platform/user.h"
+#include "resources/dialog_template_lists.h"
 #include "resources/resource_ids.h"
-#include "resources/resource_tables.h"
 
 namespace {
 
@@ -47,13 +48,19 @@ constexpr ControlTemplate readingControls[] = {
 };
 constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, DialogVisible, readingControls};
 
-constexpr const DialogTemplate* dialogs[] = {&aboutBox, &gridgenBox, &readingData};
+}  // namespace
 
+extern const DialogTemplate gridCoordinateInfoBox;  // resources/dialog_GRIDCOORDINATEINFO.cpp
+
+namespace {
+const DialogTemplate* const dialogs[] = {&aboutBox, &gridgenBox, &readingData, &gridCoordinateInfoBox};
 }  // namespace
 
 const DialogTemplate* FindDialogResource(const char* name) {
     if (name == nullptr) return nullptr;
     for (const DialogTemplate* dialog : dialogs)
+        if (std::strcmp(dialog->name, name) == 0) return dialog;
+    for (const DialogTemplate* dialog : EditDialogTemplates())
         if (std::strcmp(dialog->name, name) == 0) return dialog;
     return nullptr;
 }

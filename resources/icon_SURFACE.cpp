@@ -2,7 +2,7 @@
 // above at an angle, as SVG text.
 #include <cstring>
 
-#include "resources/resource_tables.h"
+#include "platform/resource_lookup.h"
 
 namespace {
 

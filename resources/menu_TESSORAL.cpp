@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/message.h"
+#include "platform/resource_lookup.h"
 #include "resources/resource_ids.h"
-#include "resources/resource_tables.h"
 
 namespace {
 

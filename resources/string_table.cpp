@@ -1,6 +1,6 @@
 // Message table.  Texts are exact, including their leading, trailing and
 // doubled blanks; numbers without an entry are never shown.
-#include "resources/string_table.h"
+#include "platform/resource_lookup.h"
 
 namespace {
 

@@ -1,51 +1,20 @@
-// The program's global state: one instance of each, for the whole run.
+// The shell: program entry, main loop, window procedure and commands.  The
+// shared state it owns is declared in base/TESSORAL.h.
 #pragma once
 
 #include <cstdint>
 
+#include "base/TESSORAL.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "platform/menu.h"
 #include "platform/message.h"
 #include "platform/types.h"
 #include "platform/window.h"
-#include "views/drawing_options.h"
+#include "views/PAINTCON_options.h"
 
-constexpr std::int16_t PaintState2d = 18;  // the ids of the two View menu items
-constexpr std::int16_t PaintState3d = 17;
-
-extern ScatData ScatterData;
-extern SurfaceGrid Zgrid;
 extern ContourOptionsType OldOptions;
-extern std::int16_t PaintState;
-extern std::int16_t DoGenerateGrid;
-extern std::int16_t GridGeneratedOK;
-extern std::int16_t NOSData;
-extern std::int16_t Zooming;
-extern std::int16_t ZoomFactor;
-extern std::int16_t AutoGenerate;
-extern char szTitle[256];
-extern char FileName[256];
-extern POINT ZoomPoint;
-extern POINT InfoPoint;
-extern float Turn;
-extern float Tilt;
-extern float Aspect;
-extern float Projection;
-extern std::int32_t PointLimit;
-extern HINSTANCE hInst;
-extern HACCEL hAccel;
-extern HWND hMainWindow;
-extern HWND hGridgenDlgBox;
-extern HWND hReadingDataDlgBox;
-extern HWND hGridLocationDlgBox;
 
-// Points, grid, levels, title and normalization back to the empty state.
-void SetStartupState(HWND& hwnd);
-// PointLimit from the store's maximum, and the bare program name as title.
-void ResetTitleAndLimit(HWND& hwnd);
-// "Tessoral - " + name + the visible range (2d) or the angles (3d).
-void SetSurfaceTitle(HWND& hwnd, const char* name);
 // The built-in ten-point data set; returns what InitializeGrid returns.
 short LoadTestData(HWND& hwnd);
 
@@ -62,7 +31,20 @@ int MessageLoopPass(int& exitCode);
 LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The WM_COMMAND handling of the main window.
 void MainWindowCommand(HWND hwnd, UINT id);
+// The Edit menu's dialog commands; false for any other command.
+bool EditMenuCommand(HWND hwnd, UINT id);
+// The File menu's grid commands (12, 13, 131, 132, 6); false for any other id.
+bool FileMenuCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
 void StartGeneration(HWND hwnd);
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);
+
+// The mouse on the main window: a left click zooms (or pans) around the
+// clicked point, a right click asks what lies under it.  Both are passed to
+// the default handling while a grid is generated or when there is none.
+LRESULT OnLeftButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+LRESULT OnRightButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+// The Zoom menu (commands 53, 52, 54, 55) and the lookup command 70; false
+// for any other command.
+bool ZoomOrLookupCommand(HWND hwnd, UINT id);

@@ -1,9 +1,11 @@
 // The main window's commands: point input, test data, generation, the
-// automatic-generation switch, Exit, About and Help.  The commands of the
+// automatic-generation switch, Exit, About and Help; the grid commands of the
+// File menu are in TESSORAL_file_commands.cpp.  The commands of the
 // views, the settings dialogs and the outputs are handled by their own
 // modules as they are added here.
 #include <cstring>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "platform/dialog.h"
@@ -12,7 +14,6 @@
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_paint.h"
 #include "shell/TESSORAL_view_commands.h"
-#include "shell/UTILITYS.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void FlipOption(HWND, HMENU menu, std::int16_t& option, unsigned id) {
 }
 
 void MainWindowCommand(HWND hwnd, UINT id) {
+    if (EditMenuCommand(hwnd, id)) return;
     switch (id) {
     case CmdInputMetric: ReadPoints(hwnd, "Open metric data file", LoadFileMetricData); break;
     case CmdInputNOS: ReadPoints(hwnd, "Open NOS data file", LoadFileNOSData); break;
@@ -76,6 +78,8 @@ void MainWindowCommand(HWND hwnd, UINT id) {
         break;
     case CmdPrint: PrintCommand(hwnd); break;
     case CmdCopy: CopyToClipboard(hwnd); break;
-    default: ViewCommand(hwnd, id); break;
+    default:
+        if (!ViewCommand(hwnd, id) && !ZoomOrLookupCommand(hwnd, id)) FileMenuCommand(hwnd, id);
+        break;
     }
 }

@@ -3,12 +3,12 @@
 // loop then computes one node whenever it is idle.
 #include <initializer_list>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
 
 void StartGeneration(HWND hwnd) {
     Zooming = 0;

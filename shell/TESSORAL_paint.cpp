@@ -2,7 +2,7 @@
 #include "shell/TESSORAL_paint.h"
 
 #include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 #include "views/PAINTCON.h"
 
 void DrawView(HDC& dc, RECT& area) {

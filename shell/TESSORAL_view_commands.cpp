@@ -4,7 +4,7 @@
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_view_commands.h"
-#include "shell/UTILITYS.h"
+#include "base/UTILITYS.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The main window procedure: creation, destruction, painting and commands.
+#include "base/UTILITYS.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_paint.h"
-#include "shell/UTILITYS.h"
+#include "views/PAINTCON_pens.h"
 #include "views/ROTATE.h"
-#include "views/pens.h"
 
 namespace {
 
@@ -36,6 +36,8 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY: return OnDestroy(hwnd);
     case WM_COMMAND: MainWindowCommand(hwnd, UINT(wParam)); return 0;
     case WM_PAINT: return PaintMainWindow(hwnd);
+    case WM_LBUTTONDOWN: return OnLeftButtonDown(hwnd, wParam, lParam);
+    case WM_RBUTTONDOWN: return OnRightButtonDown(hwnd, wParam, lParam);
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

@@ -5,23 +5,19 @@
 #pragma once
 
 #include "platform/gdi.h"
-#include "views/contour_levels.h"
-#include "views/drawing_options.h"
-#include "views/line_sink.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_3d.h"
+#include "views/ROTATE.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
+#include "views/PAINTCON_options.h"
+#include "views/PAINTCON_point_text.h"
+#include "views/PAINTCON_sink.h"
 
 // Draws the plan view of Zgrid: grid lines, contours (traced once, then
 // replayed from SavedLines2d), data points, title and corner labels.  The
 // caller has run Scale2dRectangle and, for window and printer, CentreDisplay.
 void Paint2dSurface(HDC& dc, ContourOptionsType& options);
-// The 3d surface (the caller has run Scale3dCube and CentreDisplay).
-void Paint3dSurface(HDC& dc, ContourOptionsType& options);
-// The view box of the rotated grid for the 3d surface.
-void Scale3dCube();
 
-// The label of data point i as the label switches of DrawingOptions say, in
-// memory allocated with new[]: the caller frees it with delete[].
-char* FormatDataPointText(long i);
 // Cross and label of data point k at logical (X, Y), when it is visible.
 void MarkDataPoint(HDC& dc, int X, int Y, long k);
 // The nearest visible x and y grid lines to user point (x, y); returns the

@@ -4,10 +4,11 @@
 
 #include "contour/CONTOUR.h"
 #include "gridgen/XPAND.h"
-#include "shell/TESSORAL.h"
-#include "shell/UTILITYS.h"
+#include "base/TESSORAL.h"
+#include "model/SCATDATA.h"
+#include "base/UTILITYS.h"
 #include "views/PAINTCON.h"
-#include "views/pens.h"
+#include "views/PAINTCON_pens.h"
 
 namespace {
 
@@ -108,9 +109,8 @@ void MarkDataPoint(HDC& dc, int X, int Y, long k) {
         LineTo(dc, X, Y + 30);
     }
     if (DrawingOptions.LabelXY || DrawingOptions.LabelZ || DrawingOptions.LabelComments) {
-        char* text = FormatDataPointText(k);
-        TextOut(dc, X + 3, Y + 3, text, lstrlen(text));
-        delete[] text;
+        const std::unique_ptr<char[]> text = FormatDataPointText(k);
+        TextOut(dc, X + 3, Y + 3, text.get(), lstrlen(text.get()));
     }
 }
 

@@ -6,7 +6,8 @@
 
 #include "files/LOADDATA.h"
 #include "model/number_format.h"
-#include "shell/TESSORAL.h"
+#include "base/TESSORAL.h"
+#include "model/SCATDATA.h"
 #include "views/PAINTCON.h"
 
 namespace {
@@ -18,12 +19,6 @@ std::string Coordinates(double x, double y) {
     LoadNormalization(xOffset, yOffset);
     if (NOSData) return std::to_string(ConvertDecDeg(x + xOffset)) + "," + std::to_string(ConvertDecDeg(y + yOffset));
     return FormatGeneral(x + xOffset, 3) + "," + FormatGeneral(y + yOffset, 3);
-}
-
-char* Copied(const std::string& text) {
-    char* copy = new char[text.size() + 1];
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
 }
 
 void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
@@ -41,20 +36,6 @@ void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
 }
 
 }  // namespace
-
-char* FormatDataPointText(long i) {
-    std::string text;
-    if (DrawingOptions.LabelXY) text = Coordinates(ScatterData.x(i), ScatterData.y(i));
-    if (DrawingOptions.LabelZ) {
-        if (!text.empty()) text += ",";
-        text += FormatGeneral(double(ScatterData.z(i)) - ScatterData.zAdjust(), 3);
-    }
-    if (DrawingOptions.LabelComments) {
-        if (!text.empty()) text += ",";
-        if (const char* comment = ScatterData.comment(i)) text += comment;
-    }
-    return Copied(text);
-}
 
 float NearestGridLines(float x, float y, long& ix, long& iy) {
     const RECT& visible = VisibleRect();

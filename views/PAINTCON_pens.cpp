@@ -1,4 +1,4 @@
-#include "views/pens.h"
+#include "views/PAINTCON_pens.h"
 
 #include <initializer_list>
 

@@ -8,12 +8,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/native_events.h"
 #include "platform/qt/qt_parts.h"
-#include "resources/resource_tables.h"
+#include "platform/resource_lookup.h"
 
 namespace {
 
@@ -35,12 +36,26 @@ struct DialogUnits {
 QLabel* MakeLabel(const ControlTemplate& control, QWidget* parent) {
     auto* label = new QLabel(FromLocal(control.text ? control.text : ""), parent);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);  // a static text wraps at word breaks within its box
     Qt::Alignment alignment = Qt::AlignLeft;
     if (control.kind == ControlKind::CentredText) alignment = Qt::AlignHCenter;
     if (control.kind == ControlKind::RightText) alignment = Qt::AlignRight;
-    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAlignment(alignment | Qt::AlignVCenter);  // level with a field of the same height
     return label;
 }
+
+// An edit field that wraps its text over several lines.  The text stays one
+// line: Enter is left to the dialog, and pasted line breaks read as blanks.
+class WrappingEdit : public QPlainTextEdit {
+public:
+    WrappingEdit(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) { setTabChangesFocus(true); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
 
 }  // namespace
 
@@ -72,7 +87,12 @@ DialogWidget::DialogWidget(HWND window, const DialogTemplate& resource, QWidget*
             widget = button;
             break;
         }
-        case ControlKind::Edit: widget = new QLineEdit(FromLocal(control.text ? control.text : ""), this); break;
+        case ControlKind::Edit: {
+            const QString text = FromLocal(control.text ? control.text : "");
+            if (control.style & ControlMultiLine) widget = new WrappingEdit(text, this);
+            else widget = new QLineEdit(text, this);
+            break;
+        }
         case ControlKind::CheckBox: {
             auto* box = new QCheckBox(FromLocal(control.text), this);
             connect(box, &QCheckBox::clicked, this, [window, id] { NativeCommand(window, UINT(id)); });

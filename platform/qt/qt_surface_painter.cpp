@@ -32,6 +32,7 @@ void PainterDevice::Attach(QPainter* newPainter) {
     painter = newPainter;
     pending.clear();
     pending.reserve(4096);
+    penKnown = brushKnown = false;
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     font = QFont("DejaVu Sans");
@@ -59,27 +60,19 @@ QPen PainterDevice::PenOf(const DevicePen& pen) const {
     return result;
 }
 
-const QPen& PainterDevice::CachedPen(const DevicePen& pen) {
-    if (!cachedPenValid || !(pen == cachedDevicePen)) {
-        cachedPen = PenOf(pen);
-        cachedDevicePen = pen;
-        cachedPenValid = true;
-    }
-    return cachedPen;
-}
-
 void PainterDevice::Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) {
     if (painter == nullptr) return;
-    if (!pending.isEmpty() && from.x == pendingEndX && from.y == pendingEndY && pen == pendingPen) {
+    // The polyline goes on when the segment starts exactly where it ended.
+    if (!pending.isEmpty() && from == pendingEnd && pen == pendingPen) {
         pending.append(QPointF(to.x, to.y));
-    } else {
-        Flush();
-        pendingPen = pen;
-        pending.append(QPointF(from.x, from.y));
-        pending.append(QPointF(to.x, to.y));
+        pendingEnd = to;
+        return;
     }
-    pendingEndX = to.x;
-    pendingEndY = to.y;
+    Flush();
+    pendingPen = pen;
+    pending.append(QPointF(from.x, from.y));
+    pending.append(QPointF(to.x, to.y));
+    pendingEnd = to;
 }
 
 static_assert(sizeof(DevicePoint) == sizeof(QPointF) && alignof(DevicePoint) == alignof(QPointF),
@@ -88,29 +81,38 @@ static_assert(sizeof(DevicePoint) == sizeof(QPointF) && alignof(DevicePoint) == 
 void PainterDevice::Polyline(const DevicePoint* points, std::size_t count, const DevicePen& pen) {
     if (painter == nullptr || count < 2) return;
     Flush();
-    painter->setPen(CachedPen(pen));
+    UsePen(pen);
     painter->drawPolyline(reinterpret_cast<const QPointF*>(points), int(count));
     ClearUpperVectorState();
 }
 
 void PainterDevice::Flush() {
     if (painter == nullptr || pending.isEmpty()) return;
-    painter->setPen(CachedPen(pendingPen));
+    UsePen(pendingPen);
     painter->drawPolyline(pending);
     pending.clear();
     ClearUpperVectorState();
 }
 
+void PainterDevice::UsePen(const DevicePen& pen) {
+    if (penKnown && pen == painterPen) return;
+    painter->setPen(PenOf(pen));
+    painterPen = pen;
+    penKnown = true;
+}
+
 void PainterDevice::Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) {
     if (painter == nullptr) return;
     Flush();
-    QPolygonF polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (const DevicePoint& point : points) polygon.append(QPointF(point.x, point.y));
-    painter->setPen(CachedPen(pen));
-    painter->setBrush(ColourOf(fill));
-    painter->drawPolygon(polygon);
-    painter->setBrush(Qt::NoBrush);
+    polygon.clear();
+    for (const DevicePoint& point : points) polygon.push_back(QPointF(point.x, point.y));
+    UsePen(pen);
+    if (!brushKnown || fill != painterFill) {
+        painter->setBrush(ColourOf(fill));
+        painterFill = fill;
+        brushKnown = true;
+    }
+    painter->drawPolygon(polygon.data(), int(polygon.size()));
     ClearUpperVectorState();
 }
 
@@ -124,6 +126,7 @@ void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
     if (align & TA_RIGHT) x -= metrics.horizontalAdvance(shown);
     if (align & TA_BOTTOM) baseline = at.y - metrics.descent();
     painter->setPen(QPen(Qt::black));
+    penKnown = false;
     painter->drawText(QPointF(x, baseline), shown);
     ClearUpperVectorState();
 }

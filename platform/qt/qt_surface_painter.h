@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <string>
+#include <vector>
 
 #include "platform/gdi_device.h"
 
@@ -33,16 +34,20 @@ protected:
 
 private:
     QPen PenOf(const DevicePen& pen) const;
-    // The Qt pen of the last device pen drawn with, kept while it stays the same.
-    const QPen& CachedPen(const DevicePen& pen);
-    DevicePen cachedDevicePen;
-    QPen cachedPen;
-    bool cachedPenValid = false;
+    // Sets the painter's pen unless it is the one set last.
+    void UsePen(const DevicePen& pen);
     QPainter* painter = nullptr;
     QFont font;
     QPolygonF pending;
     DevicePen pendingPen;
-    double pendingEndX = 0, pendingEndY = 0;  // the last point of `pending`
+    DevicePoint pendingEnd;  // the last point of the pending polyline
+    // What the painter has set, so that runs of polygons of one pen and one
+    // fill set them once.  Only polygons use the brush.
+    bool penKnown = false;
+    DevicePen painterPen;
+    bool brushKnown = false;
+    COLORREF painterFill = 0;
+    std::vector<QPointF> polygon;  // reused by every polygon
 };
 
 QColor ColourOf(COLORREF colour);

@@ -2,6 +2,10 @@
 // lines ("CAPTION: TEXT") with status 1, usage errors with status 2.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "batch/batch_runner.h"
 #include "support/test_paths.h"
 
@@ -9,13 +13,20 @@ namespace {
 const std::string Lattice = "3,1000,10,4,2000,10";
 }
 
+// The program's message does not name the file: the tool adds the name and the reason.
 TEST(BatchErrors, MissingInputFileEndsTheRunBeforeAnyOutput) {
     const std::string folder = ScratchFolder();
     const BatchRun run =
         RunBatchTool({"--metric", folder + "/missing.txt", "--xyz", folder + "/out.xyz"}, folder);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Tessoral: Cannot open file to input scattered data points. \n");
+    EXPECT_EQ(run.err, "Tessoral: Cannot open file to input scattered data points. \n"
+                       "tessoral-batch: cannot read " + folder + "/missing.txt: No such file or directory\n");
     EXPECT_FALSE(FileExists(folder + "/out.xyz"));
+
+    const BatchRun directory = RunBatchTool({"--dca", folder, "--xyz", folder + "/out.xyz"}, folder);
+    EXPECT_EQ(directory.status, 1);
+    EXPECT_EQ(directory.err, "Tessoral: Cannot open file to input scattered data points. \n"
+                             "tessoral-batch: cannot read " + folder + ": Is a directory\n");
 }
 
 TEST(BatchErrors, MissingGridFileEndsTheRun) {
@@ -94,14 +105,36 @@ TEST(BatchErrors, ErMapperNameWithAnotherExtensionIsRefused) {
     EXPECT_TRUE(FileExists(folder + "/out.xyz"));
 }
 
-TEST(BatchErrors, OutputInAMissingFolderIsReported) {
-    const std::string folder = ScratchFolder();
-    const std::string target = folder + "/no/such/out.grd";
-    const BatchRun run =
-        RunBatchTool({"--test-data", "--save-grid", target, "--xyz", folder + "/out.xyz"}, folder);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "tessoral-batch: cannot write " + target + ": its folder does not exist\n");
-    EXPECT_TRUE(FileExists(folder + "/out.xyz"));
+// An output that cannot be created gets message 11, which does not name it:
+// the tool adds the name and why; the other outputs are still written.
+TEST(BatchErrors, OutputThatCannotBeCreatedIsNamed) {
+    struct Case {
+        std::string option;
+        std::string given;    // below the scratch folder
+        std::string named;    // the file the line names
+        std::string reason;  // FOLDER stands for the scratch folder
+    };
+    const Case cases[] = {
+        {"--save-grid", "/no/such/out.grd", "/no/such/out.grd", "its folder does not exist"},
+        {"--save-grid", "/plain.txt/out.grd", "/plain.txt/out.grd", "FOLDER/plain.txt is not a folder"},
+        {"--xyz", "/sub", "/sub", "Is a directory"},
+        {"--ers", "/sub/DEPTH.ers", "/sub/DEPTH", "Is a directory"},  // the raster's name is a folder
+    };
+    for (const Case& c : cases) {
+        const std::string folder = ScratchFolder();
+        ASSERT_TRUE(WriteWholeFile(folder + "/plain.txt", "a file"));
+        std::filesystem::create_directories(folder + "/sub/DEPTH");
+        const std::string other = c.option == "--xyz" ? "--save-grid" : "--xyz";
+        const BatchRun run = RunBatchTool({"--test-data", c.option, folder + c.given, other, folder + "/other"}, folder);
+        EXPECT_EQ(run.status, 1) << c.given;
+        std::string reason = c.reason;
+        if (reason.rfind("FOLDER", 0) == 0) reason.replace(0, 6, folder);
+        EXPECT_EQ(run.err, "Tessoral: Error - Cannot open output file. \ntessoral-batch: cannot write " + folder +
+                               c.named + ": " + reason + "\n")
+            << c.given;
+        EXPECT_TRUE(FileExists(folder + "/other")) << c.given;
+        EXPECT_FALSE(FileExists(folder + "/sub/DEPTH.ers")) << c.given;
+    }
 }
 
 TEST(BatchErrors, BadCommandLinesAreUsageErrors) {
@@ -127,6 +160,10 @@ TEST(BatchErrors, BadCommandLinesAreUsageErrors) {
         {{"--metric", lattice, "--xyz", "same.grd", "--save-grid", "same.grd"}, "same.grd"},
         {{"--metric", lattice, "--ers", "out.ers", "--save-grid", "out"}, "out"},
         {{"--metric", lattice, "--quiet=yes"}, "--quiet"},
+        {{"--metric", lattice, "--turn", "32768"}, "--turn"},
+        {{"--metric", lattice, "--tilt", "-1"}, "--tilt"},
+        {{"--metric", lattice, "--projection", "2.5"}, "--projection"},
+        {{"--metric", lattice, "--zratio", "65536"}, "--zratio"},
     };
     for (const Case& c : cases) {
         const std::string folder = ScratchFolder();
@@ -140,6 +177,28 @@ TEST(BatchErrors, BadCommandLinesAreUsageErrors) {
         EXPECT_NE(lines[0].find("--help"), std::string::npos) << lines[0];
         EXPECT_EQ(run.out, "");
     }
+}
+
+// Two outputs of one run never share a file, however the names are spelt.
+TEST(BatchErrors, OutputsThatWouldShareAFileAreRefused) {
+    const std::string folder = ScratchFolder();
+    const std::string lattice = TestDataPath("batch_lattice.txt");
+    ASSERT_TRUE(WriteWholeFile(folder + "/real.xyz", "earlier"));
+    ASSERT_EQ(symlink("real.xyz", (folder + "/link.grd").c_str()), 0);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--xyz", folder + "/same.out", "--save-grid", folder + "/./same.out"},
+        {"--xyz", folder + "/same.out", "--save-grid", folder + "/sub/../same.out"},
+        {"--ers", folder + "/r.ers", "--xyz", folder + "/./r"},
+        {"--xyz", folder + "/real.xyz", "--save-grid", folder + "/link.grd"},
+    };
+    for (const std::vector<std::string>& outputs : cases) {
+        std::vector<std::string> args = {"--metric", lattice};
+        args.insert(args.end(), outputs.begin(), outputs.end());
+        const BatchRun run = RunBatchTool(args, folder);
+        EXPECT_EQ(run.status, 2) << outputs[3];
+        EXPECT_NE(run.err.find("would both write"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadWholeFile(folder + "/real.xyz"), "earlier");
 }
 
 TEST(BatchErrors, HelpAndVersion) {

@@ -8,7 +8,7 @@
 
 #include "contour/CONTOUR.h"
 #include "model/SURFGRID.h"
-#include "views/line_sink.h"
+#include "views/PAINTCON_sink.h"
 
 constexpr float U = -99999.0f;  // an undefined node
 

@@ -225,4 +225,29 @@ TEST_F(ContourTest, EachLineIsTracedOnceAndEndsOnTheBoundaryOrCloses) {
     }
 }
 
+// The height above the level is formed in double: as a float 2^24 - 0.5
+// rounds to 2^24 and the crossing would fall on the low node itself.
+//   0  0
+//   0  2^24      level 0.5
+TEST_F(ContourTest, HeightAboveTheLevelIsFormedInDouble) {
+    auto grid = GridFromRows({{0, 0}, {0, 16777216.0f}});
+    std::vector<TracedPoint> calls;
+    TraceLevel(*grid, 0.5f, &calls);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].x, float(0.5 / 16777216.0));
+    EXPECT_EQ(calls[0].y, 0.0f);
+}
+
+// The centre's mean is summed in double: three heights of 3e38 overflow a
+// float sum (which made the centre infinite and its crossings NaN).
+//   3e38  3e38
+//   0     3e38      level 2.5e38, centre 2.25e38 (low)
+TEST_F(ContourTest, CentreMeanOfHugeHeightsStaysFinite) {
+    auto grid = GridFromRows({{3e38f, 3e38f}, {0, 3e38f}});
+    const auto lines = TraceLevel(*grid, 2.5e38f);
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectPolyline(lines[0], {{5.0f / 6, 0}, {2.0f / 3, 1.0f / 3}, {2.0f / 3, 2.0f / 3}, {1.0f / 3, 2.0f / 3},
+                              {0, 5.0f / 6}});
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 #include "files/GRIDFILE.h"
 #include "grid_fixture.h"
 #include "platform/user.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 namespace {
 

@@ -53,6 +53,36 @@ TEST_F(BadInputTest, OnlyPlainDecimalLiteralsAreNumbers) {
     }
 }
 
+// A record whose value fits a float but would stretch the extent of x, y
+// or z beyond the float range (the z shift and the grid lines are worked out
+// from those extents) ends the input like a value that does not fit.
+TEST_F(BadInputTest, RecordsThatStretchAnExtentBeyondTheFloatRangeAreFaults) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"0 0 3e38\n1 0 0\n0 1 0\n1 1 -3e38\n", false},  // z from -3e38 to 3e38
+        {"0 0 1\n1 0 2\n0 1 3\n-3.4e38 1 4\n", true},   // x from -3.4e38 to 1: the span still fits
+        {"0 0 1\n3e38 0 2\n0 1 3\n-1e38 1 4\n", false},
+        {"0 0 1\n1 0 2\n0 2e38 3\n1 -2e38 4\n", false},
+        {"0 0 -1e37\n1 0 2\n0 1 3\n1 1 3.3e38\n", true},
+        {"5e38 0 1\n5.00001e38 1 2\n5e38 2 3\n-5e38 1 4\n", false},  // normalized x of -1e39
+    };
+    int index = 0;
+    for (const auto& [content, accepted] : cases) {
+        platform->boxes.clear();
+        const std::string path = Write("span" + std::to_string(index++) + ".txt", content);
+        EXPECT_EQ(LoadFileMetricData(window, path.c_str()), 1) << content;
+        if (accepted) {
+            EXPECT_TRUE(platform->boxes.empty()) << content;
+            EXPECT_EQ(ScatterData.Size(), 4) << content;
+        } else {
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{Failure(MetricFailure, path, 4)}) << content;
+            EXPECT_EQ(ScatterData.Size(), 3) << content;
+        }
+        EXPECT_TRUE(std::isfinite(ScatterData.zMax()) && std::isfinite(ScatterData.xMax() - ScatterData.xMin()) &&
+                    std::isfinite(ScatterData.yMax() - ScatterData.yMin()))
+            << content;
+    }
+}
+
 enum Reader { Metric, NOS, DCA };
 
 int Load(Reader reader, HWND& window, const std::string& path) {
@@ -246,6 +276,30 @@ TEST_F(BadInputTest, ProgressIsReportedPerChunkUpToTheFileSize) {
     for (const auto& [read, total] : progressCalls) EXPECT_EQ(total, (long long)content.size());
     EXPECT_EQ(progressCalls[0].first, 1 << 20);
     EXPECT_EQ(progressCalls.back().first, (long long)content.size());
+}
+
+std::string shrinkingPath;
+void CutAfterTheFirstChunk(long long bytesRead, long long) {
+    if (bytesRead == 1 << 20) truncate(shrinkingPath.c_str(), 1 << 20);
+}
+
+// A file cut to its first megabyte while it is read: the points of that
+// megabyte are kept, and the read ends with the read-failure report naming
+// the record after them.
+TEST_F(BadInputTest, FileThatShrinksWhileReadEndsWithTheReadFailure) {
+    std::string content;
+    char record[32];
+    for (int i = 0; content.size() < (2u << 20); ++i) {
+        std::snprintf(record, sizeof record, "%06d %06d 2\n", i, (i * 7) % 1000);  // 16 bytes
+        content += record;
+    }
+    shrinkingPath = Write("shrinking.txt", content);
+    SetReadProgressObserver(CutAfterTheFirstChunk);
+    EXPECT_EQ(LoadFileMetricData(window, shrinkingPath.c_str()), 1);
+    SetReadProgressObserver(nullptr);
+    EXPECT_EQ(ScatterData.Size(), (1 << 20) / 16);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error reading scattered data points from file " + shrinkingPath +
+                                                   " at line number 65537. Input terminated. "});
 }
 
 }  // namespace

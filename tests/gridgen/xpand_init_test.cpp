@@ -241,7 +241,10 @@ TEST_F(XpandInitTest, InitObserverSeesFilingAndSortPasses) {
     seen.clear();
     Lattice();
     Lines(10, 0, 100.0f / 9, 10, 0, 100.0f / 9);
-    SetXpandInitObserver([](int percent) { seen.push_back(percent); });
+    SetXpandInitObserver([](long long percent, long long total) {
+        EXPECT_EQ(total, 100);
+        seen.push_back(int(percent));
+    });
     XpandInit(grid, data);
     SetXpandInitObserver(nullptr);
     ASSERT_GE(seen.size(), 3u);

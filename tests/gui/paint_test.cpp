@@ -12,7 +12,7 @@
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/GRID.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 namespace {
 
@@ -114,6 +114,62 @@ TEST_F(GridSetupTest, SetGridXYClearsEveryNodeWithoutTouchingTheRange) {
     EXPECT_EQ(Zgrid.zmax(), 8.0f);
     EXPECT_EQ(Zgrid.x(3), 0.5f);
     EXPECT_EQ(Zgrid.y(2), 7.0f);
+}
+
+// Grid lines are kept in single precision: lines that would leave its range
+// (an origin of -inf, or lines running past the largest float) are refused
+// with message 20 or 30 and leave the grid as it was.
+TEST_F(GridSetupTest, LinesBeyondTheFloatRangeAreRefused) {
+    const std::string message20 = "The increment for the x or y grid coordinate should be greater than zero. ";
+    const std::string message30 = "The number of grid lines in the x or y direction is less than 3 or very large.  ";
+    struct Case {
+        float xorigin, xincrement, yorigin, yincrement;
+        const std::string* message;  // null: accepted
+    };
+    const float inf = INFINITY;
+    const Case cases[] = {
+        {1000, 1e38f, 2000, 1, &message30},       // the fifth line is inf
+        {-inf, 1, 0, 1, &message30},              // a start of -3e38 once made a float
+        {0, 1, 0, 3.4e38f, &message30},
+        {0, inf, 0, 1, &message20},
+        {0, NAN, 0, 1, &message20},
+        {0, 1, NAN, 1, &message30},
+        {-3e38f, 1, 0, 1, &message20},             // -3e38 + 1 is -3e38: the lines coincide
+        {-3.4e38f, 2e37f, 0, 1, nullptr},          // from -3.4e38 up to -2.8e38: all finite
+        {3.3e38f, 1e36f, 0, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        platform->boxes.clear();
+        Zgrid.New(10, 3);
+        SetGridXY(5, 2, 7, 3);
+        const int set = SetGridXY(c.xorigin, c.xincrement, c.yorigin, c.yincrement);
+        if (c.message == nullptr) {
+            EXPECT_EQ(set, 1) << c.xorigin << " " << c.xincrement;
+            EXPECT_TRUE(platform->boxes.empty());
+            for (int i = 0; i < 10; ++i) EXPECT_TRUE(std::isfinite(Zgrid.x(i))) << i;
+            continue;
+        }
+        EXPECT_EQ(set, 0) << c.xorigin << " " << c.xincrement;
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{*c.message}) << c.xorigin << " " << c.xincrement;
+        EXPECT_EQ(Zgrid.x(3), 11.0f);
+        EXPECT_EQ(Zgrid.y(2), 13.0f);
+        EXPECT_EQ(GridXincrement, 2.0f);
+    }
+}
+
+// Data whose extent fits a float but whose grid lines, added up, would not
+// keep the previous layout, like data without extent.
+TEST_F(GridSetupTest, DataWhoseLinesWouldLeaveTheFloatRangeKeepThePreviousLayout) {
+    Zgrid.New(125, 125);
+    SetGridXY(5, 2, 7, 3);
+    AddPoints({{-3.4028e38f, 0, 1}, {0, 9, 2}, {-1, 3, 3}});
+    EXPECT_EQ(InitializeGrid(window), 1);
+    for (int i = 0; i < 125; ++i) ASSERT_TRUE(std::isfinite(Zgrid.x(i))) << i;
+    ScatterData.Reset();
+    AddPoints({{0, 0, 1}, {3.4028e38f, 9, 2}, {1, 3, 3}});
+    platform->boxes.clear();
+    EXPECT_EQ(InitializeGrid(window), 1);
+    for (int i = 0; i < 125; ++i) ASSERT_TRUE(std::isfinite(Zgrid.x(i))) << i;
 }
 
 TEST_F(GridSetupTest, InitializeGridResetsTheUndefinedValueAndTheLevelCount) {

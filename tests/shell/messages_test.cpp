@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/UTILITYS.h"
+#include "platform/resource_lookup.h"
 #include "platform/user.h"
-#include "resources/string_table.h"
-#include "shell/UTILITYS.h"
 #include "support/headless_fixture.h"
 
 namespace {

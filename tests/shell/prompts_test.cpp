@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/UTILITYS.h"
 #include "platform/commdlg.h"
 #include "platform/user.h"
-#include "shell/UTILITYS.h"
 #include "support/headless_fixture.h"
 #include "support/test_paths.h"
 

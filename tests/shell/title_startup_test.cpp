@@ -6,9 +6,9 @@
 #include "model/GRID.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
 #include "views/ROTATE.h"
-#include "views/contour_levels.h"
-#include "views/mapping.h"
 
 namespace {
 

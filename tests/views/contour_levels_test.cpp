@@ -1,4 +1,4 @@
-#include "views/contour_levels.h"
+#include "views/PAINTCON_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -146,3 +146,19 @@ TEST_F(ContourLevelsTest, ResetEmptiesBothStores) {
 }
 
 }  // namespace
+
+// Only the range is a float: margin and increment stay double and the running
+// level is rounded to float after each step.  Over 0 .. 1 a float margin and
+// increment would give 0.22999999 for the third level.
+TEST(ContourLevelsPrecision, MarginAndIncrementStayDouble) {
+    Zgrid.New(2, 2);
+    Zgrid.zset(0, 0, 0);
+    Zgrid.zset(1, 0, 1);
+    Zgrid.zset(0, 1, 0);
+    Zgrid.zset(1, 1, 0);
+    NumberOfContours = 10;
+    ContourLinesSet();
+    const std::vector<float> expected = {0.05f, 0.14f, 0.23f, 0.32f, 0.41f, 0.5f, 0.59f,
+                                         0.6799999475479126f, 0.7699999213218689f, 0.8599998950958252f};
+    EXPECT_EQ(std::vector<float>(ContourLines, ContourLines + 10), expected);
+}

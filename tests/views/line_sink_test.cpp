@@ -1,15 +1,17 @@
-#include "views/line_sink.h"
+#include "views/PAINTCON_sink.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "contour/contour_recorder.h"
-#include "support/headless_fixture.h"
-#include "views/contour_levels.h"
-#include "views/mapping.h"
-#include "views/pens.h"
 #include "platform/gdi_metafile.h"
+#include "shell/TESSORAL.h"
+#include "support/headless_fixture.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
+#include "views/PAINTCON_pens.h"
+#include "views/ROTATE.h"
 
 namespace {
 
@@ -66,7 +68,6 @@ protected:
         ContourPen = 1;
         CurrentLevel = 0;
         PaintDC = nullptr;
-        SetSurfaceTransform(nullptr);
         PaintContourReset();
     }
 
@@ -112,25 +113,24 @@ TEST_F(LineSinkTest, HighlightedLevelCarriesPenTwoButMovesStayZero) {
     for (const auto& p : Drawn()) EXPECT_EQ(p.pen == 0 ? 0 : 2, p.pen);
 }
 
-void Lift(float x, float y, float z, float& h, float& v) {
-    h = x + z;
-    v = -y;
-}
-
-TEST_F(LineSinkTest, SurfaceModeRecordsInTheSurfaceStore) {
+TEST_F(LineSinkTest, SurfaceModeRecordsTheRotatedPointsInTheSurfaceStore) {
+    Projection = 0;
+    RotateInitialize(0, 90, 0);  // plan view: the rotation is the identity
     LineMode = 0;
     Contour(*ridge, 4);
-    EXPECT_EQ(StoreEntries(SavedLines3d), Expected2d(*ridge, 4, 1));  // the transform is the identity for now
+    EXPECT_EQ(StoreEntries(SavedLines3d), Expected2d(*ridge, 4, 1));
     EXPECT_EQ(SavedLines2d.Size(), 0);
 
+    // Seen from the side (tilt 0) the vertical is the level, the horizontal stays x.
     SavedLines3d.Reset();
-    SetSurfaceTransform(Lift);
-    CurrentLevel = 0.5f;
+    RotateInitialize(0, 0, 0);
+    CurrentLevel = 1.5f;
     Contour(*ridge, 4);
     ASSERT_EQ(SavedLines3d.Size(), 8);
-    EXPECT_EQ(SavedLines3d.x(0), ScaleX(0.4f + 0.5f));
-    EXPECT_EQ(SavedLines3d.y(0), ScaleY(-0.0f));
-    EXPECT_EQ(SavedLines3d.y(3), ScaleY(-1.0f));
+    for (long k = 0; k < SavedLines3d.Size(); ++k) EXPECT_NEAR(SavedLines3d.y(k), ScaleY(1.5f), 1);
+    EXPECT_EQ(SavedLines3d.x(0), ScaleX(0.4f));
+    Projection = 5;
+    RotateInitialize(Turn, Tilt, Aspect);
 }
 
 TEST_F(LineSinkTest, DxfModeNeitherStoresNorDraws) {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "model/GRID.h"
+#include "platform/gdi_metafile.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "platform/gdi_metafile.h"
-#include "views/mapping.h"
+#include "views/PAINTCON_mapping.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
 #include "views/PAINTCON.h"
-#include "views/pens.h"
+#include "views/PAINTCON_pens.h"
 
 namespace {
 
@@ -221,9 +221,7 @@ TEST_F(Paint2dTest, LabelsFollowTheirSwitches) {
         DrawingOptions.LabelXY = c.xy;
         DrawingOptions.LabelZ = c.z;
         DrawingOptions.LabelComments = c.comments;
-        char* text = FormatDataPointText(0);
-        EXPECT_STREQ(text, c.label);
-        delete[] text;
+        EXPECT_STREQ(FormatDataPointText(0).get(), c.label);
     }
     // NOS data: the position as two packed whole numbers.
     NOSData = 1;
@@ -232,9 +230,7 @@ TEST_F(Paint2dTest, LabelsFollowTheirSwitches) {
     DrawingOptions.LabelComments = 0;
     ScatterData.Reset();
     ScatterData.SetNext(-70.5f, 41.25f, 3, nullptr, 0);
-    char* text = FormatDataPointText(0);
-    EXPECT_STREQ(text, "-70300000,41150000");
-    delete[] text;
+    EXPECT_STREQ(FormatDataPointText(0).get(), "-70300000,41150000");
 }
 
 TEST_F(Paint2dTest, PointLabelsBesideVisiblePointsAndTheTitle) {

@@ -1,0 +1,46 @@
+// Reporting helpers used throughout the program: numbered and fixed
+// messages, consistency-check reports, the file prompts and the wait cursor.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+// Shows `text` in an information box captioned "Tessoral"; returns the box result.
+int NotifyUser(const char* text);
+// Shows message `number` of the message table.
+int NotifyUser(int number);
+
+// Reports a failed consistency check (the caller has tested the condition).
+// OK lets the caller continue; Cancel ends the program at once with status 255.
+void DoAssert(const char* expression, const char* file, unsigned line);
+
+// Ask for a file to read / to write.  `file` must hold 256 characters.
+// Return 1 with the full path in `file`, 0 when cancelled.
+short GetReadFile(char* file, HWND& owner, const char* title);
+short GetSaveFile(char* file, HWND& owner, const char* title);
+
+// Bracket a long operation with the hourglass cursor.
+void SetWaitCursor();
+void RestoreCursor();
+
+// The one shape of a progress report, for reading, presorting and generating:
+// `done` of `total` units (bytes read, percent of the presort, nodes), total
+// -1 when it is not known.  A null callback reports nothing.
+using ProgressCallback = void (*)(long long done, long long total);
+
+// The box for a failure inside a file: the exclamation beep, then a
+// task-modal box without owner, captioned "Read failure" or "Write failure",
+// with the stop icon and one OK button, showing `text` (which names the file).
+enum class FileFailure { Read, Write };
+void ReportFileFailure(FileFailure kind, const std::string& text);
+
+// The last file that could not be opened or written, with the system's
+// reason (an errno value), for a caller that names the file beside a message
+// that does not (the batch tool).  The readers and writers note it.
+struct FileError {
+    std::string path;
+    int error = 0;
+};
+void NoteFileError(const char* path, int error);
+const FileError& LastFileError();

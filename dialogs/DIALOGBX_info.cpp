@@ -1,0 +1,157 @@
+// GRIDCOORDINATEINFO, the point information dialog.
+//
+// Created by the first right click and reused by every later one, it shows
+// the nearest drawn data point (number, coordinates, z, comment, the "do not
+// use for grid generation" flag) or grid location (indices, coordinates, z),
+// each with the contour level closest in z.  Numbers are shown 1-based.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "base/UTILITYS.h"
+#include "dialogs/DIALOGBX.h"
+#include "dialogs/DLGUTIL.h"
+#include "platform/dialog.h"
+#include "platform/message.h"
+#include "platform/user.h"
+#include "resources/resource_ids.h"
+#include "shell/TESSORAL.h"
+#include "views/PAINTCON_info.h"
+#include "views/PAINTCON_levels.h"
+
+
+namespace {
+
+constexpr unsigned char FlagDoNotUse = 0x01;
+constexpr int CommentLength = 254;  // characters taken from the comment field
+
+// The data point shown, or -1, and what it held when shown: OK applies only
+// while the store still holds that point at that index (a new data set read
+// meanwhile must not receive the old point's flag and comment).
+long SelectedPoint = -1;
+float shownX = 0, shownY = 0, shownZ = 0;
+char commentBaseline[CommentLength + 1] = " ";  // field 211 at creation
+
+bool StillShownPoint(long i) {
+    return i >= 0 && i < ScatterData.Size() && ScatterData.x(i) == shownX && ScatterData.y(i) == shownY &&
+           ScatterData.z(i) == shownZ;
+}
+
+// The level nearest to z in single precision; the lower one on a tie.
+float ClosestLevel(float z) {
+    int best = 0;
+    for (int k = 1; k < NumberOfContours; ++k)
+        if (std::fabs(ContourLines[k] - z) < std::fabs(ContourLines[best] - z)) best = k;
+    return ContourLines[best];
+}
+
+void Close(HWND hDlg) {
+    DestroyWindow(hDlg);
+    if (hGridLocationDlgBox == hDlg) hGridLocationDlgBox = nullptr;
+}
+
+void OK(HWND hDlg) {
+    char comment[CommentLength + 1];
+    GetDlgItemText(hDlg, IdInfoComment, comment, sizeof comment);
+    const bool doNotUse = IsDlgButtonChecked(hDlg, IdInfoDoNotUse) == BST_CHECKED;
+    const long point = StillShownPoint(SelectedPoint) ? SelectedPoint : -1;
+    PointInformationOK(GetParent(hDlg), point, doNotUse, comment, commentBaseline);
+    Close(hDlg);
+}
+
+}  // namespace
+
+void ClearPointInformation(HWND dlg) {
+    SetDlgItemText(dlg, IdInfoKind, "Searching...");
+    for (int id : {IdInfoFirst, IdInfoSecond, IdInfoX, IdInfoY, IdInfoZ, IdInfoContour, IdInfoComment})
+        SetDlgItemText(dlg, id, " ");
+    CheckDlgButton(dlg, IdInfoDoNotUse, BST_UNCHECKED);
+    SelectedPoint = -1;  // what the fields no longer show, OK cannot change
+}
+
+void ShowPointInformation(HWND dlg) {
+    long i = -1, j = -1;
+    GetxyInfo(i, j);
+    double x0 = 0, y0 = 0;
+    LoadNormalization(x0, y0);
+    const double za = ScatterData.zAdjust();
+    SelectedPoint = -1;
+    CheckDlgButton(dlg, IdInfoDoNotUse, BST_UNCHECKED);
+    if (i < 0) return;  // nothing found: the cleared fields stay
+
+    float z = 0;
+    if (j < 0) {
+        if (i >= ScatterData.Size()) return;
+        SelectedPoint = i;
+        shownX = ScatterData.x(i);
+        shownY = ScatterData.y(i);
+        shownZ = z = ScatterData.z(i);
+        SetDlgItemText(dlg, IdInfoKind, "Data Point:");
+        SetDlgItemLong(dlg, IdInfoFirst, i + 1);
+        SetDlgItemText(dlg, IdInfoSecond, " ");
+        SetDlgItemFloatXY(dlg, IdInfoX, double(shownX) + x0);
+        SetDlgItemFloatXY(dlg, IdInfoY, double(shownY) + y0);
+        SetDlgItemFloat(dlg, IdInfoZ, double(z) - za);
+        SetDlgItemText(dlg, IdInfoComment, ScatterData.comment(i));
+        if (ScatterData.flags(i) & FlagDoNotUse) CheckDlgButton(dlg, IdInfoDoNotUse, BST_CHECKED);
+    } else {
+        if (i >= Zgrid.xsize() || j >= Zgrid.ysize()) return;
+        SetDlgItemText(dlg, IdInfoKind, "Grid Location:");
+        SetDlgItemText(dlg, IdInfoComment, " ");
+        SetDlgItemLong(dlg, IdInfoFirst, i + 1);
+        SetDlgItemLong(dlg, IdInfoSecond, j + 1);
+        SetDlgItemFloatXY(dlg, IdInfoX, double(Zgrid.x(int(i))) + x0);
+        SetDlgItemFloatXY(dlg, IdInfoY, double(Zgrid.y(int(j))) + y0);
+        z = Zgrid.z(int(i), int(j));
+        if (z < 0) SetDlgItemText(dlg, IdInfoZ, "Undefined");
+        else SetDlgItemFloat(dlg, IdInfoZ, double(z) - za);
+    }
+    if (z < 0) SetDlgItemText(dlg, IdInfoContour, "Undefined");
+    else SetDlgItemFloat(dlg, IdInfoContour, double(ClosestLevel(z)) - za);
+}
+
+PointInformationChanges PointInformationOK(HWND mainWindow, long selectedPoint, bool doNotUse, const char* comment,
+                                           const char* baseline) {
+    PointInformationChanges changes;
+    if (selectedPoint < 0 || selectedPoint >= ScatterData.Size()) return changes;
+    const unsigned char flags = ScatterData.flags(selectedPoint);
+    if (doNotUse != bool(flags & FlagDoNotUse)) {
+        ScatterData.SetFlags(selectedPoint, doNotUse ? (flags | FlagDoNotUse) : (flags & ~FlagDoNotUse));
+        changes.flagChanged = true;
+        // A generation under way was started without the change: it gives
+        // way to the new one instead of being reported as a second start.
+        if (DoGenerateGrid && AutoGenerate && hGridgenDlgBox) SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);
+        PostMessage(mainWindow, WM_COMMAND, CmdAutomaticGeneration, 0);
+    }
+    if (std::strcmp(comment, baseline) != 0) {
+        ScatterData.SetComment(selectedPoint, comment);
+        changes.commentChanged = true;
+        if (DrawingOptions.LabelComments) InvalidateRect(mainWindow, nullptr, 0);
+    }
+    return changes;
+}
+
+BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        ClearPointInformation(hDlg);
+        GetDlgItemText(hDlg, IdInfoComment, commentBaseline, sizeof commentBaseline);
+        return 1;
+    case WM_COMMAND:
+        switch (wParam) {
+        case CmdInfoClear: ClearPointInformation(hDlg); return 1;
+        case CmdInfoFill: ShowPointInformation(hDlg); return 1;
+        case IDOK: OK(hDlg); return 1;
+        case IDCANCEL: Close(hDlg); return 1;
+        case IdInfoHelp:
+            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 1)) NotifyUser(1);
+            return 1;
+        default: return 0;
+        }
+    case WM_CLOSE: Close(hDlg); return 1;
+    case WM_DESTROY:  // also when the main window goes first
+        if (hGridLocationDlgBox == hDlg) hGridLocationDlgBox = nullptr;
+        return 0;
+    default: return 0;
+    }
+}

@@ -1,0 +1,112 @@
+// The DXF writer: prompt, then grid lines, data points and contour lines.
+#include <string>
+#include <vector>
+
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
+#include "contour/CONTOUR.h"
+#include "files/DXFOUT.h"
+#include "files/DXFOUT_state.h"
+#include "files/output_file.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_point_text.h"
+#include "views/PAINTCON_sink.h"
+
+namespace {
+
+// Both passes: lines of constant y, then lines of constant x, each segment
+// only between two defined nodes.  Every grid line's coordinate and every
+// node's height is formatted once.
+bool WriteGridLines(OutputFile& out) {
+    const std::string layer = "GRID";
+    const int nx = Zgrid.xsize();
+    const int ny = Zgrid.ysize();
+    std::vector<dxf::Number> xs(nx), ys(ny), zs(nx * ny);
+    for (int i = 0; i < nx; ++i) dxf::SetX(xs[i], Zgrid.x(i));
+    for (int j = 0; j < ny; ++j) dxf::SetY(ys[j], Zgrid.y(j));
+    auto z = [&](int i, int j) -> dxf::Number& { return zs[i + j * nx]; };
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            if (Zgrid.z(i, j) >= 0) z(i, j).Set(dxf::OutputZ(Zgrid.z(i, j)));
+
+    for (int i = 0; i + 1 < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            if (Zgrid.z(i, j) < 0 || Zgrid.z(i + 1, j) < 0) continue;
+            dxf::AppendLine(out.Buffer(), layer, xs[i], ys[j], z(i, j), xs[i + 1], ys[j], z(i + 1, j));
+            if (!out.Good()) return false;
+        }
+    }
+    for (int j = 0; j + 1 < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            if (Zgrid.z(i, j) < 0 || Zgrid.z(i, j + 1) < 0) continue;
+            dxf::AppendLine(out.Buffer(), layer, xs[i], ys[j], z(i, j), xs[i], ys[j + 1], z(i, j + 1));
+            if (!out.Good()) return false;
+        }
+    }
+    return true;
+}
+
+// Every point, those excluded from generation included.
+bool WriteDataPoints(OutputFile& out, const ContourOptionsType& options) {
+    dxf::Number height, x, y, z;
+    height.Set(float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02));
+    const bool labelled = options.LabelXY || options.LabelZ || options.LabelComments;
+    const long count = ScatterData.Size();
+    for (long i = 0; i < count; ++i) {
+        dxf::SetX(x, ScatterData.x(i));
+        dxf::SetY(y, ScatterData.y(i));
+        z.Set(dxf::OutputZ(ScatterData.z(i)));
+        dxf::AppendPoint(out.Buffer(), x, y, z);
+        if (!out.Good()) return false;
+        if (labelled) {
+            dxf::AppendText(out.Buffer(), x, y, z, height, FormatDataPointText(i).get());
+            if (!out.Good()) return false;
+        }
+    }
+    return true;
+}
+
+// Every level through the tracer and the line sink's DXF mode; false once the
+// sink has failed to write.
+bool WriteContours() {
+    SetDXFoutputMode();
+    for (int k = 0; k < NumberOfContours; ++k) {
+        if (dxf::DXFWriteError) return false;
+        dxf::SetLevel(ContourLines[k]);
+        Contour(Zgrid, dxf::DXFLevel);
+    }
+    return !dxf::DXFWriteError;
+}
+
+bool WriteDrawing(OutputFile& out, const ContourOptionsType& options, unsigned paintState) {
+    out.Buffer() += "999\r\nDXF output created by Tessoral.\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    if (!out.Good()) return false;
+    if ((options.TransparentGrid || options.HiddenGrid) && !WriteGridLines(out)) return false;
+    if (options.DataPoints && ScatterData.Size() > 2 && !WriteDataPoints(out, options)) return false;
+    if ((options.Contours3d || paintState == unsigned(PaintState2d)) && !WriteContours()) return false;
+    out.Buffer() += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    return out.Good();
+}
+
+}  // namespace
+
+int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintState) {
+    const auto write = [options, paintState](OutputFile& out) {
+        Zgrid.zratio(0);
+        dxf::DXFWriteError = 0;
+        dxf::DXFzAdjust = ScatterData.zAdjust();
+        dxf::Output = &out;
+        const bool written = WriteDrawing(out, options, paintState);
+        dxf::Output = nullptr;
+        return written;
+    };
+    return WriteOutputFiles({{path, write}}, OutputTerminated, "Error writing DXF output to the file ");
+}
+
+int OutputDXFfile(HWND& window, ContourOptionsType options, unsigned paintState) {
+    char file[256];
+    if (!GetSaveFile(file, window, "Generate DXF output to file")) return 0;
+    return WriteDXFfile(file, options, paintState);
+}

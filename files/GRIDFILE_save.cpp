@@ -1,0 +1,65 @@
+// Writing the grid file.
+#include <string>
+
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
+#include "files/GRIDFILE.h"
+#include "files/output_file.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "model/number_format.h"
+
+namespace {
+
+// One block of grid-line coordinates: a line end after every 10th value and
+// one more after the block.  False once a write has failed.
+template <typename Coordinate>
+bool WriteCoordinateBlock(OutputFile& out, int count, Coordinate coordinate) {
+    std::string& text = out.Buffer();
+    for (int k = 0; k < count; ++k) {
+        AppendScientific(text, coordinate(k));
+        text += ' ';
+        if (k % 10 == 9) text += "\r\n";
+        if (!out.Good()) return false;
+    }
+    text += "\r\n";
+    return out.Good();
+}
+
+bool WriteGrid(OutputFile& out) {
+    const int nx = Zgrid.xsize();
+    const int ny = Zgrid.ysize();
+    std::string& text = out.Buffer();
+    text += std::to_string(nx);
+    text += ' ';
+    text += std::to_string(ny);
+    text += ' ';
+    AppendScientific(text, ScatterData.zAdjust());
+    text += "\r\n";
+    if (!out.Good()) return false;
+
+    if (!WriteCoordinateBlock(out, nx, [](int i) { return double(Zgrid.x(i)) + xNormalization; })) return false;
+    if (!WriteCoordinateBlock(out, ny, [](int j) { return double(Zgrid.y(j)) + yNormalization; })) return false;
+
+    long counter = 0;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            AppendScientific(text, Zgrid.z(i, j));
+            text += ' ';
+            if (counter % 10 == 9) text += "\r\n";
+            ++counter;
+            if (!out.Good()) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int WriteGridFile(const char* path) { return WriteOutputFiles({{path, WriteGrid}}, OutputTerminated); }
+
+int SaveGridData(HWND& window) {
+    char file[256];
+    if (!GetSaveFile(file, window, "Save grid data to file")) return 0;
+    return WriteGridFile(file);
+}

@@ -1,0 +1,47 @@
+// Writing every defined grid node as one "x y z " line.
+#include <string>
+
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
+#include "files/GRIDFILE.h"
+#include "files/output_file.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "model/number_format.h"
+
+namespace {
+
+bool WriteTriplets(OutputFile& out, float zAdjust) {
+    std::string& text = out.Buffer();
+    const int nx = Zgrid.xsize();
+    const int ny = Zgrid.ysize();
+    for (int i = 0; i < nx; ++i) {
+        const double x = double(Zgrid.x(i)) + xNormalization;
+        for (int j = 0; j < ny; ++j) {
+            const float z = Zgrid.z(i, j);
+            if (z < 0) continue;  // undefined
+            AppendScientific(text, x);
+            text += ' ';
+            AppendScientific(text, double(Zgrid.y(j)) + yNormalization);
+            text += ' ';
+            AppendScientific(text, float(z - zAdjust));
+            text += " \r\n";
+            if (!out.Good()) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int WriteXYZfile(const char* path) {
+    const float zAdjust = ScatterData.zAdjust();
+    return WriteOutputFiles({{path, [zAdjust](OutputFile& out) { return WriteTriplets(out, zAdjust); }}},
+                            OutputTerminated);
+}
+
+int OutputXYZfile(HWND& window) {
+    char file[256];
+    if (!GetSaveFile(file, window, "Save grid in XYZ format to file")) return 0;
+    return WriteXYZfile(file);
+}

@@ -1,0 +1,33 @@
+#include "model/SCATDATA_comments.h"
+
+#include <cstring>
+#include <new>
+
+CommentArena::~CommentArena() {
+    for (const Block& block : blocks) delete[] block.memory;
+}
+
+char* CommentArena::Copy(const char* text, std::size_t length) {
+    const std::size_t needed = length + 1;
+    while (current < blocks.size() && blocks[current].size - used < needed) {
+        ++current;
+        used = 0;
+    }
+    if (current == blocks.size()) {
+        const std::size_t size = needed > BlockSize ? needed : BlockSize;
+        char* memory = new (std::nothrow) char[size];
+        if (memory == nullptr) return nullptr;
+        blocks.push_back({memory, size});
+        used = 0;
+    }
+    char* copy = blocks[current].memory + used;
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    used += needed;
+    return copy;
+}
+
+void CommentArena::Clear() {
+    current = 0;
+    used = 0;
+}

@@ -1,0 +1,16 @@
+// The 3d surface painter: the rotated grid as a see-through or hidden-surface
+// mesh, contours on the surface, data points, title and corner labels.
+//
+// It runs after Scale3dCube (and, for window and printer, CentreDisplay) and
+// leaves the grid's view transform off.
+#pragma once
+
+#include "platform/gdi.h"
+#include "views/PAINTCON_options.h"
+
+void Paint3dSurface(HDC& dc, ContourOptionsType& options);
+
+// The visible projected node nearest the logical point (X, Y): its indices
+// in ix, iy (-1 when none is visible) and the squared distance.  With neither
+// grid style on it returns 1024000000 and leaves ix, iy as they were.
+float NearestScreenNode(int X, int Y, long& ix, long& iy);

@@ -1,0 +1,76 @@
+// Corner labels of the see-through 3d mesh: the coordinates of the visible
+// projected nodes nearest the corners of the visible area.
+#include <string>
+
+#include "base/TESSORAL.h"
+#include "files/LOADDATA.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "model/number_format.h"
+#include "views/PAINTCON_3d.h"
+#include "views/PAINTCON_mapping.h"
+#include "views/ROTATE.h"
+
+namespace {
+
+std::string Coordinate(double value) {
+    if (NOSData) return std::to_string(ConvertDecDeg(value));
+    return FormatGeneral(value, 3);
+}
+
+// "(x,y,z)" of node (ix, iy) with a cross at its projected position; the
+// view transform is off, so the values are the stored ones.
+void LabelScreenCorner(HDC& dc, long ix, long iy, UINT alignment) {
+    double xOffset = 0, yOffset = 0;
+    LoadNormalization(xOffset, yOffset);
+    const std::string text = "(" + Coordinate(Zgrid.x(int(ix)) + xOffset) + "," +
+                             Coordinate(Zgrid.y(int(iy)) + yOffset) + "," +
+                             FormatGeneral(double(Zgrid.z(int(ix), int(iy))) - ScatterData.zAdjust(), 3) + ")";
+    const int X = ScreenGrid.x(int(ix), int(iy)), Y = ScreenGrid.y(int(ix), int(iy));
+    SetTextAlign(dc, alignment);
+    TextOut(dc, X, Y, text.c_str(), int(text.size()));
+    MoveTo(dc, X - 30, Y);
+    LineTo(dc, X + 30, Y);
+    MoveTo(dc, X, Y - 30);
+    LineTo(dc, X, Y + 30);
+}
+
+}  // namespace
+
+float NearestScreenNode(int X, int Y, long& ix, long& iy) {
+    float best = 1024000000.0f;
+    if (!DrawingOptions.TransparentGrid && !DrawingOptions.HiddenGrid) return best;
+    ix = iy = -1;
+    for (int i = 0; i < ScreenGrid.xsize(); ++i) {
+        for (int j = 0; j < ScreenGrid.ysize(); ++j) {
+            const int x = ScreenGrid.x(i, j), y = ScreenGrid.y(i, j);
+            if (x == 0 || !Visible(x, y)) continue;
+            const float dx = float(X - x), dy = float(Y - y);
+            const float d = dx * dx + dy * dy;
+            if (d < best) {
+                best = d;
+                ix = i;
+                iy = j;
+            }
+        }
+    }
+    return best;
+}
+
+void LabelCorners3d(HDC& dc) {
+    const RECT area = VisibleRect();
+    struct Corner {
+        int x, y;
+        UINT alignment;
+    };
+    const Corner corners[4] = {{area.left, area.bottom, TA_BOTTOM | TA_LEFT},
+                               {area.left, area.top, TA_TOP | TA_LEFT},
+                               {area.right, area.bottom, TA_BOTTOM | TA_RIGHT},
+                               {area.right, area.top, TA_TOP | TA_RIGHT}};
+    for (const Corner& corner : corners) {
+        long ix = -1, iy = -1;
+        NearestScreenNode(corner.x, corner.y, ix, iy);
+        if (ix >= 0) LabelScreenCorner(dc, ix, iy, corner.alignment);
+    }
+    SetTextAlign(dc, 0);
+}
