@@ -3,6 +3,7 @@
 // saved contours instead of tracing them again.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -79,5 +80,9 @@ TEST_F(PaintTest, CtrlCPutsTheMapOnTheClipboardAsSvgAndPng) {
     ASSERT_TRUE(png.loadFromData(data->data("image/png"), "PNG"));
     EXPECT_EQ(png.width(), 1181);  // 100 mm at 300 per inch
     EXPECT_GT(ColouredPixels(png), 1000);
-    if (const char* keep = std::getenv("TESSORAL_KEEP_PICTURES")) png.save(QString(keep) + "/clipboard.png");
+    if (const char* keep = std::getenv("TESSORAL_KEEP_PICTURES")) {
+        png.save(QString(keep) + "/clipboard.png");
+        QFile file(QString(keep) + "/clipboard.svg");
+        if (file.open(QIODevice::WriteOnly)) file.write(svg);
+    }
 }
