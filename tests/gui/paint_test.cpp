@@ -3,6 +3,7 @@
 // saved contours instead of tracing them again.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -85,4 +86,18 @@ TEST_F(PaintTest, CtrlCPutsTheMapOnTheClipboardAsSvgAndPng) {
         QFile file(QString(keep) + "/clipboard.svg");
         if (file.open(QIODevice::WriteOnly)) file.write(svg);
     }
+}
+
+TEST_F(PaintTest, PrintShowsThePrintDialogAndCancelPrintsNothing) {
+    Choose(CmdLoadTestData);
+    ASSERT_TRUE(RunUntilIdle());
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        shown = dialog->inherits("QPrintDialog") || dialog->inherits("QAbstractPrintDialog");
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    Choose(CmdPrint);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(WindowsTitled("Write failure"), 0);
 }
