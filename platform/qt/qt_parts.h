@@ -21,8 +21,11 @@
 
 class QAction;
 
+class QPrinter;
 // The print dialog: the chosen printer's page, or nullptr when cancelled.
 std::unique_ptr<DrawingDevice> ChooseQtPrinter(QWidget* owner);
+// The page of a printer set up elsewhere (the dialog, or a test).
+std::unique_ptr<DrawingDevice> PrinterPage(std::unique_ptr<QPrinter> printer);
 // Puts the picture's SVG and PNG forms on the system clipboard.
 bool PlaceQtClipboardPicture(const ClipboardPicture& picture);
 

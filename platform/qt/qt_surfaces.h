@@ -30,6 +30,7 @@ bool SaveImageDevicePng(DrawingDevice& device, const std::string& path);
 std::unique_ptr<DrawingDevice> CreatePdfDevice(const std::string& path, double pageWidthMm, double pageHeightMm,
                                                int unitsPerInch, const std::string& shownName = {});
 
-// A recording drawn into a width x height pixel image, its window fitted
-// isotropically into the image, encoded as PNG; empty when it could not be.
-std::string RenderMetafilePng(HMETAFILE metafile, int width, int height);
+// A recording drawn into a width x height pixel image of unitsPerInch pixels
+// per inch, its window fitted isotropically into the image, encoded as PNG;
+// empty when it could not be.
+std::string RenderMetafilePng(HMETAFILE metafile, int width, int height, int unitsPerInch);
