@@ -139,6 +139,9 @@ DevicePen DevicePenOf(const DeviceContextObject& context, const GdiObject& pen) 
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     DeviceContextObject* context = LiveContext(dc);
+    // Selecting what is already selected changes nothing: a replay of contour
+    // points selects the same pen before every segment.
+    if (context != nullptr && object != nullptr && (object == context->pen || object == context->brush)) return object;
     GdiObject* live = LiveObject(object);
     if (context == nullptr || live == nullptr) return nullptr;
     if (live->kind == GdiObject::Kind::Region) {

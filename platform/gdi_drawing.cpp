@@ -9,10 +9,9 @@ namespace {
 
 std::int16_t Clamp16(long value) { return std::int16_t(std::clamp(value, -32768L, 32767L)); }
 
-const GdiObject& PenOf(const DeviceContextObject& context) {
-    const GdiObject* pen = LiveObject(context.pen);
-    return pen ? *pen : *DefaultPen();
-}
+// The selected pen is always live: deleting a pen puts the default back in
+// every context that had it.
+const GdiObject& PenOf(const DeviceContextObject& context) { return context.pen ? *context.pen : *DefaultPen(); }
 
 COLORREF BrushColour(const DeviceContextObject& context) {
     const GdiObject* brush = LiveObject(context.brush);
