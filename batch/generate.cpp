@@ -2,29 +2,13 @@
 
 #include "base/UTILITYS.h"
 #include "batch/progress.h"
+#include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "shell/TESSORAL.h"
-#include "views/PAINTCON_levels.h"
-#include "views/ROTATE.h"
 
 namespace batch {
 
-namespace {
-
-// What the progress dialog does when it closes at the end of a generation:
-// levels over the new grid's range, the views out of date, the grid trimmed
-// to what it stores.
-void FinishGeneration() {
-    PaintContourReset();
-    ContourLinesSet();
-    RotateReset();
-    DoGenerateGrid = 0;
-    Zgrid.collapse();
-}
-
-}  // namespace
-
-int GenerateGridNow(HWND&) {
+int GenerateGridNow(HWND& window) {
     Zooming = 0;
     if (DoGenerateGrid == 1) DoAssert("!DoGenerateGrid", "TESSORAL", 399);
     if (ScatterData.Size() < 3) {
@@ -50,7 +34,7 @@ int GenerateGridNow(HWND&) {
         ++done;
         if (nodes > 0) ProgressGenerating(done, nodes);
     }
-    FinishGeneration();
+    FinishGeneration(window, nullptr);  // the progress dialog's finish, without the dialog
     ProgressClear();
     return 1;
 }

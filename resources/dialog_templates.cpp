@@ -4,6 +4,7 @@
 
 #include "platform/resource_lookup.h"
 #include "platform/user.h"
+#include "resources/dialog_template_lists.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -58,6 +59,8 @@ const DialogTemplate* const dialogs[] = {&aboutBox, &gridgenBox, &readingData, &
 const DialogTemplate* FindDialogResource(const char* name) {
     if (name == nullptr) return nullptr;
     for (const DialogTemplate* dialog : dialogs)
+        if (std::strcmp(dialog->name, name) == 0) return dialog;
+    for (const DialogTemplate* dialog : EditDialogTemplates())
         if (std::strcmp(dialog->name, name) == 0) return dialog;
     return nullptr;
 }

@@ -31,6 +31,8 @@ int MessageLoopPass(int& exitCode);
 LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The WM_COMMAND handling of the main window.
 void MainWindowCommand(HWND hwnd, UINT id);
+// The Edit menu's dialog commands; false for any other command.
+bool EditMenuCommand(HWND hwnd, UINT id);
 // The File menu's grid commands (12, 13, 131, 132, 6); false for any other id.
 bool FileMenuCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).

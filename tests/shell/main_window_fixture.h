@@ -32,6 +32,9 @@ protected:
         ZoomFactor = 2;
         hGridgenDlgBox = hReadingDataDlgBox = hGridLocationDlgBox = nullptr;
         XpandSample(1);
+        MSG stale;  // left by an earlier test, a quit message among them
+        while (PeekMessage(&stale, nullptr, 0, 0, PM_REMOVE)) {
+        }
         main = CreateMainWindow(ProgramInstance(), nullptr, SW_SHOWNORMAL);
         ASSERT_TRUE(IsWindow(main));
         Run();
@@ -67,6 +70,9 @@ protected:
     }
     // The client pixel showing user point (x, y) in the view last painted.
     static POINT DeviceOf(float x, float y) {
+        return DeviceOfLogical(POINT{std::int16_t(ScaleX(x)), std::int16_t(ScaleY(y))});
+    }
+    static POINT DeviceOfLogical(POINT logical) {
         IsotropicMapping mapping;
         mapping.windowOriginX = WindowPort().xOrigin;
         mapping.windowOriginY = WindowPort().yOrigin;
@@ -76,7 +82,7 @@ protected:
         mapping.viewportOriginY = ViewportPort().yOrigin;
         mapping.viewportExtentX = ViewportPort().xExtent;
         mapping.viewportExtentY = ViewportPort().yExtent;
-        return mapping.LogicalToDevice(POINT{std::int16_t(ScaleX(x)), std::int16_t(ScaleY(y))});
+        return mapping.LogicalToDevice(logical);
     }
     bool Checked(UINT id) const {
         for (const auto& bar : platform->windows[main].menu.bar)
