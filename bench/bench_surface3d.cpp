@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         device->Flush();
     };
 
-    double first = 1e300, repaint = 1e300, tracer = 1e300, floor = 1e300, meshRepaint = 1e300, meshFloor = 1e300;
+    double first = 1e300, repaint = 1e300, tracer = 1e300, floor = 1e300, meshRepaint = 1e300, meshFloor = 1e300,
+           tracerSink = 1e300;
     long cells = 0, drawnCells = 0, segments = 0;
     for (int run = 0; run <= runs; ++run) {  // run 0 warms up
         const double f = Milliseconds([&] {
@@ -125,6 +126,17 @@ int main(int argc, char** argv) {
             for (int k = 0; k < NumberOfContours; ++k) Contour(Zgrid, Zgrid.zmap(ContourLines[k]));
         });
         SetLineSinkHook(nullptr, nullptr);
+        // The tracer with the surface sink (transform and store) but no surface to draw on.
+        HDC none = nullptr;
+        PaintDC = none;
+        LineMode = 0;
+        const double ts = Milliseconds([&] {
+            SavedLines3d.Reset();
+            for (int k = 0; k < NumberOfContours; ++k) {
+                CurrentLevel = Zgrid.zmap(ContourLines[k]);
+                Contour(Zgrid, CurrentLevel);
+            }
+        });
         Zgrid.zratio(0);
 
         // The floor: what the painter drew, from device coordinates made
@@ -180,6 +192,7 @@ int main(int argc, char** argv) {
         first = std::min(first, f);
         repaint = std::min(repaint, r);
         tracer = std::min(tracer, t);
+        tracerSink = std::min(tracerSink, ts);
         floor = std::min(floor, fl);
         meshRepaint = std::min(meshRepaint, rm);
         meshFloor = std::min(meshFloor, flm);
@@ -194,6 +207,8 @@ int main(int argc, char** argv) {
     std::printf("| %.1f | %.1f | %.1f | %.1f | %.2f | %.2f |\n", first, repaint, tracer, floor,
                 (first - tracer) / floor, repaint / floor);
     std::printf("mesh alone: repaint %.1f ms, floor %.1f ms\n", meshRepaint, meshFloor);
+    std::printf("tracer with the surface sink, nothing drawn: %.1f ms; (first - that) / floor %.2f\n", tracerSink,
+                (first - tracerSink) / floor);
     DeleteDC(dc);
     DestroyPens();
     ReleaseGuiApplication();

@@ -18,8 +18,6 @@
 #include "views/PAINTCON_sink.h"
 #include "views/ROTATE.h"
 
-void LabelCorners3d(HDC& dc);
-
 namespace {
 
 int lastPointX = 0, lastPointY = 0;  // the previous drawn data point

@@ -8,6 +8,8 @@
 #include "gui/program_fixture.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "views/PAINTCON_levels.h"
+#include "views/ROTATE.h"
 
 namespace {
 
@@ -29,6 +31,11 @@ int PixelsOf(const QImage& image, QRgb colour) {
 using Surface3dTest = ProgramTest;
 
 TEST_F(Surface3dTest, AltThreeAfterTheTestDataShowsTheSurface) {
+    // The angles of a fresh start (an earlier test may have turned the view).
+    Turn = Tilt = 35;
+    Projection = 5;
+    RotateInitialize(Turn, Tilt, Aspect);
+    PaintSurfaceRatio(60);
     Choose(CmdLoadTestData);
     ASSERT_TRUE(RunUntilIdle());
     ASSERT_EQ(GridGeneratedOK, 1);
