@@ -14,7 +14,7 @@
 #include "fuzz/fuzz_support.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
-#include "shell/TESSORAL.h"
+#include "base/TESSORAL.h"
 #include "views/PAINTCON_sink.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "model/SURFGRID.h"
 #include "files/LOADDATA.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/TESSORAL.h"
+#include "base/TESSORAL.h"
 
 namespace fuzz {
 

@@ -127,11 +127,6 @@ void UpdateScale(DeviceContextObject& context) {
     }
 }
 
-DevicePoint ToDevice(const DeviceContextObject& context, int x, int y) {
-    return DevicePoint{context.viewportOrgX + (x - context.windowOrgX) * context.scaleX,
-                       context.viewportOrgY + (y - context.windowOrgY) * context.scaleY};
-}
-
 DevicePen DevicePenOf(const DeviceContextObject& context, const GdiObject& pen) {
     DevicePen result;
     result.dotted = pen.style == PS_DOT;

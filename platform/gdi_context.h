@@ -61,6 +61,9 @@ HBRUSH DefaultBrush();
 // Recomputes scaleX, scaleY after a mapping change.
 void UpdateScale(DeviceContextObject& context);
 // Logical to device units with the context's mapping.
-DevicePoint ToDevice(const DeviceContextObject& context, int x, int y);
+inline DevicePoint ToDevice(const DeviceContextObject& context, int x, int y) {
+    return DevicePoint{context.viewportOrgX + (x - context.windowOrgX) * context.scaleX,
+                       context.viewportOrgY + (y - context.windowOrgY) * context.scaleY};
+}
 // The device pen for a pen object under the context's mapping.
 DevicePen DevicePenOf(const DeviceContextObject& context, const GdiObject& pen);

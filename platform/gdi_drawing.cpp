@@ -34,7 +34,7 @@ DWORD MoveTo(HDC dc, int x, int y) {
     if (context == nullptr) return 0;
     const DWORD previous = DWORD(std::uint16_t(context->position.x)) | (DWORD(std::uint16_t(context->position.y)) << 16);
     context->position = POINT{Clamp16(x), Clamp16(y)};
-    Record(*context, Call(MetafileCall::Kind::MoveTo, context->position.x, context->position.y));
+    if (context->recording) Record(*context, Call(MetafileCall::Kind::MoveTo, context->position.x, context->position.y));
     return previous;
 }
 
@@ -43,7 +43,8 @@ BOOL LineTo(HDC dc, int x, int y) {
     if (context == nullptr) return 0;
     const POINT from = context->position;
     context->position = POINT{Clamp16(x), Clamp16(y)};
-    if (Record(*context, Call(MetafileCall::Kind::LineTo, context->position.x, context->position.y))) return 1;
+    if (context->recording)
+        return Record(*context, Call(MetafileCall::Kind::LineTo, context->position.x, context->position.y)) ? 1 : 0;
     if (from.x == context->position.x && from.y == context->position.y) return 1;  // a line to its start draws nothing
     if (!context->drawable) return 1;
     context->device->Segment(ToDevice(*context, from.x, from.y),
@@ -55,12 +56,16 @@ BOOL LineTo(HDC dc, int x, int y) {
 BOOL Polygon(HDC dc, const POINT* points, int count) {
     DeviceContextObject* context = LiveContext(dc);
     if (context == nullptr || points == nullptr || count < 2) return 0;
-    MetafileCall call = Call(MetafileCall::Kind::Polygon);
-    call.points.assign(points, points + count);
-    if (Record(*context, call)) return 1;
+    if (context->recording) {
+        MetafileCall call = Call(MetafileCall::Kind::Polygon);
+        call.points.assign(points, points + count);
+        return Record(*context, call) ? 1 : 0;
+    }
     if (!context->drawable) return 1;
-    std::vector<DevicePoint> mapped;
-    mapped.reserve(std::size_t(count));
+    // A hidden-surface mesh draws thousands of small polygons: the mapped
+    // points reuse one buffer.
+    static std::vector<DevicePoint> mapped;
+    mapped.clear();
     for (int k = 0; k < count; ++k) mapped.push_back(ToDevice(*context, points[k].x, points[k].y));
     context->device->Polygon(mapped, DevicePenOf(*context, PenOf(*context)), BrushColour(*context));
     return 1;

@@ -15,6 +15,7 @@ QString TextOf(const std::string& text) {
 void PainterDevice::Attach(QPainter* newPainter) {
     painter = newPainter;
     pending.clear();
+    penKnown = brushKnown = false;
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     font = QFont("DejaVu Sans");
@@ -44,34 +45,45 @@ QPen PainterDevice::PenOf(const DevicePen& pen) const {
 
 void PainterDevice::Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) {
     if (painter == nullptr) return;
-    const QPointF start(from.x, from.y);
-    if (!pending.isEmpty() && pending.last() == start && pen == pendingPen) {
+    // The polyline goes on when the segment starts exactly where it ended.
+    if (!pending.isEmpty() && from == pendingEnd && pen == pendingPen) {
         pending.append(QPointF(to.x, to.y));
+        pendingEnd = to;
         return;
     }
     Flush();
     pendingPen = pen;
-    pending.append(start);
+    pending.append(QPointF(from.x, from.y));
     pending.append(QPointF(to.x, to.y));
+    pendingEnd = to;
 }
 
 void PainterDevice::Flush() {
     if (painter == nullptr || pending.isEmpty()) return;
-    painter->setPen(PenOf(pendingPen));
+    UsePen(pendingPen);
     painter->drawPolyline(pending);
     pending.clear();
+}
+
+void PainterDevice::UsePen(const DevicePen& pen) {
+    if (penKnown && pen == painterPen) return;
+    painter->setPen(PenOf(pen));
+    painterPen = pen;
+    penKnown = true;
 }
 
 void PainterDevice::Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) {
     if (painter == nullptr) return;
     Flush();
-    QPolygonF polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (const DevicePoint& point : points) polygon.append(QPointF(point.x, point.y));
-    painter->setPen(PenOf(pen));
-    painter->setBrush(ColourOf(fill));
-    painter->drawPolygon(polygon);
-    painter->setBrush(Qt::NoBrush);
+    polygon.clear();
+    for (const DevicePoint& point : points) polygon.push_back(QPointF(point.x, point.y));
+    UsePen(pen);
+    if (!brushKnown || fill != painterFill) {
+        painter->setBrush(ColourOf(fill));
+        painterFill = fill;
+        brushKnown = true;
+    }
+    painter->drawPolygon(polygon.data(), int(polygon.size()));
 }
 
 void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
@@ -84,6 +96,7 @@ void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
     if (align & TA_RIGHT) x -= metrics.horizontalAdvance(shown);
     if (align & TA_BOTTOM) baseline = at.y - metrics.descent();
     painter->setPen(QPen(Qt::black));
+    penKnown = false;
     painter->drawText(QPointF(x, baseline), shown);
 }
 

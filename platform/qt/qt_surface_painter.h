@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <string>
+#include <vector>
 
 #include "platform/gdi_device.h"
 
@@ -32,10 +33,20 @@ protected:
 
 private:
     QPen PenOf(const DevicePen& pen) const;
+    // Sets the painter's pen unless it is the one set last.
+    void UsePen(const DevicePen& pen);
     QPainter* painter = nullptr;
     QFont font;
     QPolygonF pending;
     DevicePen pendingPen;
+    DevicePoint pendingEnd;  // the last point of the pending polyline
+    // What the painter has set, so that runs of polygons of one pen and one
+    // fill set them once.  Only polygons use the brush.
+    bool penKnown = false;
+    DevicePen painterPen;
+    bool brushKnown = false;
+    COLORREF painterFill = 0;
+    std::vector<QPointF> polygon;  // reused by every polygon
 };
 
 QColor ColourOf(COLORREF colour);

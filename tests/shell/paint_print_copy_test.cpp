@@ -34,6 +34,9 @@ protected:
     }
     void TearDown() override {
         DestroyWindow(window);
+        MSG left;  // the quit message the window's destruction posts
+        while (PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) {
+        }
         DoGenerateGrid = 0;
         GridGeneratedOK = 0;
         PaintState = PaintState2d;

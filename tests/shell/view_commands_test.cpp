@@ -5,22 +5,16 @@
 #include "platform/window_object.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "support/headless_fixture.h"
+#include "shell/main_window_fixture.h"
 
 namespace {
 
-class ViewCommandsTest : public HeadlessTest {
+class ViewCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        window = CreateMainWindow(nullptr, nullptr, SW_SHOWNORMAL);
+        MainWindowTest::SetUp();
+        window = main;
         Validate();
-    }
-    void TearDown() override {
-        DestroyWindow(window);
-        PaintState = PaintState2d;
-        DrawingOptions = ContourOptionsType{};
-        Zooming = 0;
     }
     void Validate() { LiveWindow(window)->invalid = false; }
     bool Invalidated() const { return LiveWindow(window)->invalid; }
@@ -30,7 +24,7 @@ protected:
         CheckMenuItem(menu, id, MF_BYCOMMAND | state);
         return state == MF_CHECKED;
     }
-    void Choose(UINT id) { MainWindowCommand(window, id); }
+    void Choose(UINT id) { MainWindowCommand(window, id); }  // at once, without the paint that follows
 
     HWND window = nullptr;
 };
