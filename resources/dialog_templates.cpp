@@ -4,7 +4,6 @@
 
 #include "platform/resource_lookup.h"
 #include "platform/user.h"
-#include "resources/dialog_template_lists.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -51,16 +50,26 @@ constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, Dia
 }  // namespace
 
 extern const DialogTemplate gridCoordinateInfoBox;  // resources/dialog_GRIDCOORDINATEINFO.cpp
+extern const DialogTemplate contoursDialog;  // resources/dialog_CONTOURS.cpp
+extern const DialogTemplate rotateDialog;  // resources/dialog_ROTATE.cpp
+extern const DialogTemplate technicalDialog;  // resources/dialog_TECHNICAL.cpp
+extern const DialogTemplate titleDialog;  // resources/dialog_TITLE.cpp
+extern const DialogTemplate inputDialog;  // resources/dialog_DATAINPUTOPTIONS.cpp
+extern const DialogTemplate pointsDialog;  // resources/dialog_VIEWDATAPOINTOPTIONS.cpp
+extern const DialogTemplate zratioDialog;  // resources/dialog_ZRATIO.cpp
+extern const DialogTemplate gridLinesDialog;  // resources/dialog_NEWGRIDLINES.cpp
 
 namespace {
-const DialogTemplate* const dialogs[] = {&aboutBox, &gridgenBox, &readingData, &gridCoordinateInfoBox};
+const DialogTemplate* const dialogs[] = {
+    &aboutBox,       &gridgenBox,    &readingData,     &gridCoordinateInfoBox, &contoursDialog,
+    &rotateDialog,   &technicalDialog, &titleDialog,   &inputDialog,           &pointsDialog,
+    &zratioDialog,   &gridLinesDialog,
+};
 }  // namespace
 
 const DialogTemplate* FindDialogResource(const char* name) {
     if (name == nullptr) return nullptr;
     for (const DialogTemplate* dialog : dialogs)
-        if (std::strcmp(dialog->name, name) == 0) return dialog;
-    for (const DialogTemplate* dialog : EditDialogTemplates())
         if (std::strcmp(dialog->name, name) == 0) return dialog;
     return nullptr;
 }

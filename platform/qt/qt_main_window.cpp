@@ -35,14 +35,15 @@ void ShowItem(QAction* action, bool checked, bool grayed) {
     action->setEnabled(!grayed);
 }
 
-// The menu bar's style: the bar takes the arrows, Enter and Escape while it
-// is active, and a separator puts the items after it at the right end, so
-// that "Help" sits right and is still a position of the same bar.
+// The menu bar's style: a separator puts the items after it at the right
+// end, so that "Help" sits right and is still a position of the same bar.
+// Alt is the program's own business (MenuKey), not the style's.
 class MenuBarStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
-        if (hint == SH_MenuBar_AltKeyNavigation || hint == SH_DrawMenuBarSeparator) return 1;
+        if (hint == SH_DrawMenuBarSeparator) return 1;
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
@@ -242,7 +243,25 @@ void MainWindowWidget::RestoreFocusLater() {
 }
 
 bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menuBar() && event->type() == QEvent::KeyPress) RestoreFocusLater();
+    QMenuBar* bar = menuBar();
+    if (watched == bar && event->type() == QEvent::KeyPress) {
+        RestoreFocusLater();
+        // A highlighted position: Enter chooses a command, Enter or Down opens a menu.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QAction* active = bar->activeAction();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (active && (enter || key == Qt::Key_Down || key == Qt::Key_Up)) {
+            if (active->menu() == nullptr) {
+                if (enter) {
+                    bar->setActiveAction(nullptr);
+                    active->trigger();
+                }
+            } else {
+                bar->setActiveAction(active);
+            }
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

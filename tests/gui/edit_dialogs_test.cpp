@@ -6,14 +6,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "gridgen/XPAND.h"
 #include "files/LOADDATA.h"
+#include "gridgen/XPAND.h"
 #include "gui/program_fixture.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_options.h"
+#include "views/ROTATE.h"
 
 class EditDialogsTest : public ProgramTest {
 protected:
@@ -107,6 +108,8 @@ TEST_F(EditDialogsTest, Angle) {
     });
     EXPECT_EQ(Turn, -30.0f);
     EXPECT_EQ(Tilt, 50.0f);
+    Turn = Tilt = 35.0f;  // the next test starts from the start-up angles
+    RotateInitialize(Turn, Tilt, Aspect);
 }
 
 TEST_F(EditDialogsTest, GridLineCoordinatesGiveANewGrid) {

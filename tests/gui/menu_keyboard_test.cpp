@@ -53,6 +53,21 @@ TEST_F(MenuKeyboardTest, F10ThenArrowsReachEveryPositionAndEscapeLeaves) {
     EXPECT_TRUE(RunUntil([this] { return MainWidget()->focusWidget() == Client(); }, 1000));
 }
 
+TEST_F(MenuKeyboardTest, EnterOnAHighlightedCommandChoosesIt) {
+    Key(Qt::Key_F10);
+    Key(Qt::Key_Left);  // "Help"
+    Key(Qt::Key_Left);  // "About"
+    ASSERT_EQ(Active().toStdString(), "About");
+    bool shown = false;
+    WhenModalShows([&](QWidget* about) {
+        shown = about->windowTitle() == "About Tessoral";
+        PressOk(about);
+    });
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(RunUntil([&] { return shown && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(Active().isEmpty());
+}
+
 TEST_F(MenuKeyboardTest, AltAloneOrWithAFirstLetterOpensAMenu) {
     Client()->setFocus();
     Key(Qt::Key_Alt, Qt::AltModifier);
