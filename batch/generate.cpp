@@ -1,6 +1,5 @@
 #include "batch/generate.h"
 
-#include "base/UTILITYS.h"
 #include "batch/progress.h"
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
@@ -9,21 +8,12 @@
 namespace batch {
 
 int GenerateGridNow(HWND& window) {
-    Zooming = 0;
-    if (DoGenerateGrid == 1) DoAssert("!DoGenerateGrid", "TESSORAL", 399);
-    if (ScatterData.Size() < 3) {
-        NotifyUser(9);
-        return 0;
-    }
+    if (!GenerationMayStart()) return 0;
 
     ProgressShow("Presorting", 0);
     SetXpandInitObserver(&ProgressPresorting);
-    SetWaitCursor();
-    XpandInit(Zgrid, ScatterData);
-    RestoreCursor();
+    PresortForGeneration();
     SetXpandInitObserver(nullptr);
-    DoGenerateGrid = 1;
-    GridGeneratedOK = 1;
 
     // The main loop's idle passes: one node each, until the last one.
     const long long nodes = (long long)Zgrid.xsize() * Zgrid.ysize();
