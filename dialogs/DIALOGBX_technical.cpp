@@ -119,6 +119,13 @@ DialogOutcome GenerationOptionsOK(HWND mainWindow, const GenerationOptionsFields
     return DialogOutcome::Close;
 }
 
+namespace {
+// The window's note when the undefined value's shift costs the heights digits.
+void NoteLostPrecision(float shift, const ZShiftEffect& effect) {
+    NotifyUser(ZShiftWarningText(shift, effect).c_str());
+}
+}  // namespace
+
 BOOL TECHNICALDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG: {
@@ -144,7 +151,7 @@ BOOL TECHNICALDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
             fields.edgeFactor = GetDlgItemWord(hDlg, IdTechnicalEdge);
             fields.sample = GetDlgItemWord(hDlg, IdTechnicalSample);
             fields.gridSizeRatio = GetDlgItemWord(hDlg, IdTechnicalGridRatio);
-            if (GenerationOptionsOK(GetParent(hDlg), fields, openedState) == DialogOutcome::Close)
+            if (GenerationOptionsOK(GetParent(hDlg), fields, openedState, &NoteLostPrecision) == DialogOutcome::Close)
                 EndDialog(hDlg, 0);
             return 1;
         }

@@ -201,6 +201,19 @@ TEST_F(DialogsTest, UndefinedHeightShiftsTheDataAndShowsAgainAsTyped) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+TEST_F(DialogsTest, UndefinedHeightFarBelowTheDataNotesTheLostDigits) {
+    LoadPoints("0 0 10.42547\n10 0 12\n0 10 20\n");
+    RunDialog("TECHNICAL", TECHNICALDLGPROC, [&](HWND dialog) {
+        CheckDlgButton(dialog, IdTechnicalUndefinedSet, BST_CHECKED);
+        SetDlgItemText(dialog, IdTechnicalUndefined, "-99999");
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0].rfind("Heights are held in single precision: shifting them by 99999", 0), 0u);
+    EXPECT_EQ(ScatterData.zAdjust(), 99999.0f);  // the value still applies
+    EXPECT_TRUE(Regenerates(Drain()));
+}
+
 TEST_F(DialogsTest, UnreadableUndefinedHeightChangesNothing) {
     LoadPoints(TenToTwenty);
     GenerationOptionsOpened opened;
