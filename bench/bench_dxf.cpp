@@ -10,6 +10,9 @@
 // the bytes alone.
 //
 // Run from the build folder:  bench/bench_dxf
+// (bench/bench_dxf profile: only the whole drawing, 30 times, for a profiler;
+// bench/bench_dxf write STEM: the drawing into STEM-2d.dxf and, with comment
+// labels on the 3d view, STEM-comments.dxf, to compare two builds' output)
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -51,17 +54,19 @@ void MakeTerrain() {
     for (int k = 0; k < 60; ++k) Zgrid.zset(int(random() % GridSize), int(random() % GridSize), UndefinedHeight);
 }
 
-void MakePoints() {
+// Comments (with every kind of line break) only for comparing outputs.
+void MakePoints(bool comments = false) {
     ScatterData.Reset();
     xNormalization = 512345.25;
     yNormalization = 5431234.5;
     std::mt19937 random(7);
     std::uniform_real_distribution<double> position(0, Cell * (GridSize - 1));
     std::uniform_real_distribution<double> height(20, 300);
+    const char* kinds[] = {"", "stake", "two\r\nlines", "cr\ronly", "lf\nonly\n", "\r\n\r\r\n"};
     for (long k = 0; k < PointCount; ++k)
         ScatterData.SetNext(float(std::round(position(random) * 100) / 100),
                             float(std::round(position(random) * 100) / 100),
-                            float(std::round(height(random) * 1000) / 1000), "", 0);
+                            float(std::round(height(random) * 1000) / 1000), comments ? kinds[k % 6] : "", 0);
     ScatterData.zAdjust(-20);
 }
 
@@ -77,7 +82,7 @@ double BestSeconds(const std::function<void()>& work, int runs) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     InstallHeadlessBackend().echo = false;
     MakeTerrain();
     MakePoints();
@@ -92,6 +97,22 @@ int main() {
     const std::string path = "bench-data/bench.dxf";
     const std::string copy = "bench-data/bench-bytes.dxf";
     int written = 1;
+    if (argc > 1 && std::string(argv[1]) == "profile") {  // the whole drawing only, for a profiler
+        for (int r = 0; r < 30; ++r) written &= WriteDXFfile(path.c_str(), options, PaintState2d);
+        std::remove(path.c_str());
+        return written ? 0 : 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "write") {  // each drawing once, kept for comparison
+        const std::string stem = argv[2];
+        MakePoints(true);
+        ContourOptionsType all = options;
+        all.LabelComments = 1;
+        written &= WriteDXFfile((stem + "-2d.dxf").c_str(), options, PaintState2d);
+        DrawingOptions = all;
+        written &= WriteDXFfile((stem + "-comments.dxf").c_str(), all, PaintState3d);
+        DrawingOptions = options;
+        return written ? 0 : 1;
+    }
     const double dxf = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d); }, 7);
 
     std::string bytes;

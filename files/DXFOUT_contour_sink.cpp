@@ -5,12 +5,12 @@
 
 namespace dxf {
 
-OutputFile* Output = nullptr;
+Block* Output = nullptr;
 float DXFzAdjust = 0;
 float DXFLevel = 0;
 std::int16_t DXFWriteError = 0;
 float LastDXFPoint[3] = {0, 0, 0};
-std::string LevelLayer = "CONTOUR";
+Layer LevelLayer;
 
 namespace {
 // LastDXFPoint and the level as written, formatted once each.
@@ -20,7 +20,7 @@ Number nextX, nextY;
 
 void SetLevel(float level) {
     DXFLevel = level;
-    LevelLayer = "CONTOUR" + LevelLayerSuffix(OutputZ(level));
+    LevelLayer.Set("CONTOUR" + LevelLayerSuffix(OutputZ(level)));
     levelZ.Set(OutputZ(level));
 }
 
@@ -36,8 +36,8 @@ void OutputDXFContourLine(float x, float y, int draw) {
             DXFWriteError = 1;
             return;
         }
-        AppendLine(Output->Buffer(), LevelLayer, lastX, lastY, lastZ, nextX, nextY, levelZ);
-        if (!Output->Good()) DXFWriteError = 1;
+        if (!Output->End(PutLine(Output->Cursor(), LevelLayer, lastX, lastY, lastZ, nextX, nextY, levelZ)))
+            DXFWriteError = 1;
     }
     LastDXFPoint[0] = x;
     LastDXFPoint[1] = y;

@@ -1,4 +1,5 @@
 // The DXF entities and the level layer names.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,95 +11,99 @@
 
 namespace dxf {
 
-using namespace std::string_view_literals;
-
 namespace {
 
-// An entity's lines gathered on the stack and appended in one piece (or in
-// more, should a piece not fit).
-class Lines {
-public:
-    explicit Lines(std::string& out) : out(out) {}
-    ~Lines() { out.append(text, std::size_t(end - text)); }
-    Lines(const Lines&) = delete;
-    Lines& operator=(const Lines&) = delete;
-
-    void Put(std::string_view piece) {
-        if (piece.size() > std::size_t(text + sizeof text - end)) {  // beyond the room: what is gathered goes first
-            out.append(text, std::size_t(end - text));
-            end = text;
-            if (piece.size() > sizeof text) {
-                out.append(piece);
-                return;
-            }
-        }
-        std::memcpy(end, piece.data(), piece.size());
-        end += piece.size();
-    }
-    // The group code line (with its line end), then the value line.
-    void Group(std::string_view groupCode, const Number& value) {
-        Put(groupCode);
-        Put(value.View());
-        Put("\r\n"sv);
-    }
-
-private:
-    std::string& out;
-    char text[768];
-    char* end = text;
-};
-
-// A label on one value line: a point's comment may hold line breaks, which
-// would end the value early and shift every group after it.
-void AppendOneLine(std::string& out, const char* text) {
-    const std::size_t plain = std::strcspn(text, "\r\n");
-    out.append(text, plain);
-    for (const char* c = text + plain; *c != '\0'; ++c) {
-        if (*c == '\r' && c[1] == '\n') ++c;
-        out += (*c == '\r' || *c == '\n') ? ' ' : *c;
-    }
+// Fixed-size copies, so that each piece is a few moves: a literal without its
+// NUL, a number (its whole room; what lies beyond its text is overwritten by
+// the next piece) and a layer line.
+template <std::size_t N>
+char* Put(char* to, const char (&literal)[N]) {
+    std::memcpy(to, literal, N - 1);
+    return to + N - 1;
+}
+char* Put(char* to, const Number& n) {
+    std::memcpy(to, n.text, sizeof n.text);
+    return to + n.size;
+}
+char* Put(char* to, const Layer& layer) {
+    std::memcpy(to, layer.text, sizeof layer.text);
+    return to + layer.size;
 }
 
 }  // namespace
 
+char* Block::Put(char* to, const char* data, std::size_t size) {
+    const std::ptrdiff_t room = text + BlockSize - to;  // negative once the entity runs past BlockSize
+    if (room >= 0 && size <= std::size_t(room)) {
+        std::memcpy(to, data, size);
+        return to + size;
+    }
+    end = to;
+    if (!Flush()) return nullptr;
+    if (size <= BlockSize) {
+        std::memcpy(text, data, size);
+        return text + size;
+    }
+    out.Buffer().append(data, size);
+    return out.Good() ? text : nullptr;
+}
+
 void SetX(Number& n, float x) { n.Set(double(x) + xNormalization); }
 void SetY(Number& n, float y) { n.Set(double(y) + yNormalization); }
 
-void AppendLine(std::string& out, const std::string& layer, const Number& x1, const Number& y1, const Number& z1,
-                const Number& x2, const Number& y2, const Number& z2) {
-    Lines lines(out);
-    lines.Put("  0\r\nLINE\r\n  8\r\n"sv);
-    lines.Put(layer);
-    lines.Put("\r\n"sv);
-    lines.Group(" 10\r\n"sv, x1);
-    lines.Group(" 20\r\n"sv, y1);
-    lines.Group(" 30\r\n"sv, z1);
-    lines.Group(" 11\r\n"sv, x2);
-    lines.Group(" 21\r\n"sv, y2);
-    lines.Group(" 31\r\n"sv, z2);
+void Layer::Set(std::string_view name) {
+    const std::size_t kept = std::min(name.size(), Room - 2);  // names are far shorter
+    std::memcpy(text, name.data(), kept);
+    std::memcpy(text + kept, "\r\n", 2);
+    size = static_cast<unsigned char>(kept + 2);
 }
 
-void AppendPoint(std::string& out, const Number& x, const Number& y, const Number& z) {
-    Lines lines(out);
-    lines.Put("  0\r\nPOINT\r\n  8\r\nSCATDATA\r\n"sv);
-    lines.Group(" 10\r\n"sv, x);
-    lines.Group(" 20\r\n"sv, y);
-    lines.Group(" 30 \r\n"sv, z);
+char* PutLine(char* to, const Layer& layer, const Number& x1, const Number& y1, const Number& z1, const Number& x2,
+              const Number& y2, const Number& z2) {
+    to = Put(to, "  0\r\nLINE\r\n  8\r\n");
+    to = Put(to, layer);
+    to = Put(Put(Put(to, " 10\r\n"), x1), "\r\n");
+    to = Put(Put(Put(to, " 20\r\n"), y1), "\r\n");
+    to = Put(Put(Put(to, " 30\r\n"), z1), "\r\n");
+    to = Put(Put(Put(to, " 11\r\n"), x2), "\r\n");
+    to = Put(Put(Put(to, " 21\r\n"), y2), "\r\n");
+    return Put(Put(Put(to, " 31\r\n"), z2), "\r\n");
 }
 
-void AppendText(std::string& out, const Number& x, const Number& y, const Number& z, const Number& height,
-                const char* label) {
-    {
-        Lines lines(out);
-        lines.Put("  0\r\nTEXT\r\n  8\r\nSCATDATA\r\n"sv);
-        lines.Group(" 10\r\n"sv, x);
-        lines.Group(" 20\r\n"sv, y);
-        lines.Group(" 30\r\n"sv, z);
-        lines.Group(" 40\r\n"sv, height);
-        lines.Put("  1\r\n"sv);
+char* PutPoint(char* to, const Number& x, const Number& y, const Number& z) {
+    to = Put(to, "  0\r\nPOINT\r\n  8\r\nSCATDATA\r\n");
+    to = Put(Put(Put(to, " 10\r\n"), x), "\r\n");
+    to = Put(Put(Put(to, " 20\r\n"), y), "\r\n");
+    return Put(Put(Put(to, " 30 \r\n"), z), "\r\n");
+}
+
+char* PutTextStart(char* to, const Number& x, const Number& y, const Number& z, const Number& height) {
+    to = Put(to, "  0\r\nTEXT\r\n  8\r\nSCATDATA\r\n");
+    to = Put(Put(Put(to, " 10\r\n"), x), "\r\n");
+    to = Put(Put(Put(to, " 20\r\n"), y), "\r\n");
+    to = Put(Put(Put(to, " 30\r\n"), z), "\r\n");
+    to = Put(Put(Put(to, " 40\r\n"), height), "\r\n");
+    return Put(to, "  1\r\n");
+}
+
+// A point's comment may hold line breaks, which would end the value early and
+// shift every group after it: each break (CR LF, CR or LF) becomes a blank.
+char* PutLabel(Block& block, char* to, std::string_view label) {
+    bool breaks = false;
+    for (const char c : label) breaks |= (c == '\r') | (c == '\n');
+    if (!breaks) {
+        to = block.Put(to, label.data(), label.size());
+    } else {
+        std::string oneLine;
+        oneLine.reserve(label.size());
+        for (std::size_t k = 0; k < label.size(); ++k) {
+            const char c = label[k];
+            if (c == '\r' && k + 1 < label.size() && label[k + 1] == '\n') ++k;
+            oneLine += (c == '\r' || c == '\n') ? ' ' : c;
+        }
+        to = block.Put(to, oneLine.data(), oneLine.size());
     }
-    AppendOneLine(out, label);
-    out += "\r\n";
+    return to != nullptr ? Put(to, "\r\n") : nullptr;
 }
 
 }  // namespace dxf

@@ -1,8 +1,9 @@
 // State and entity writers shared by the DXF writer and its contour sink.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
 #include <string_view>
 
 #include "files/output_file.h"
@@ -10,35 +11,79 @@
 
 namespace dxf {
 
-// The output of the OutputDXFfile call in progress; null between calls.
-extern OutputFile* Output;
+// Entities are written straight into a block of memory, which goes to the
+// output file's buffer whenever it holds BlockSize bytes, and at the end.
+class Block {
+public:
+    static constexpr std::size_t BlockSize = 16 * 1024;
+    // The most an entity writes at Cursor() before End() (its label aside).
+    static constexpr std::size_t EntityRoom = 1024;
+
+    explicit Block(OutputFile& out) : out(out) {}
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    // Where the next entity goes; EntityRoom bytes are free there.
+    char* Cursor() { return end; }
+    // Ends an entity written up to `to`; false once a write has failed.
+    bool End(char* to) {
+        end = to;
+        return std::size_t(end - text) < BlockSize || Flush();
+    }
+    // Appends a piece of any size at `to` (a label); returns where the
+    // entity goes on, with EntityRoom bytes free, or null once a write has failed.
+    char* Put(char* to, const char* data, std::size_t size);
+    // Hands what is gathered to the output file; false once a write has failed.
+    bool Flush() {
+        out.Buffer().append(text, std::size_t(end - text));
+        end = text;
+        return out.Good();
+    }
+
+private:
+    OutputFile& out;
+    char* end = text;
+    char text[BlockSize + EntityRoom];
+};
+
+// The block of the OutputDXFfile call in progress; null between calls.
+extern Block* Output;
 extern float DXFzAdjust;        // zAdjust when the output began
 extern float DXFLevel;          // the level being traced, internal z units
 extern std::int16_t DXFWriteError;  // set by the contour sink when a write failed
 extern float LastDXFPoint[3];   // x, y and level of the previous sink call
-extern std::string LevelLayer;  // "CONTOUR" + the suffix of DXFLevel
-
-// Sets DXFLevel, its layer name and its z as written.
-void SetLevel(float level);
 
 // A coordinate or height as written: the scientific notation of the value.
-// Each is formatted once and reused by every entity that shares it.
+// Each is formatted once and copied by every entity that shares it.
 struct Number {
-    char text[ScientificRoom];
+    char text[ScientificRoom] = {};
     unsigned char size = 0;
     void Set(double value) { size = static_cast<unsigned char>(WriteScientific(text, value)); }
-    std::string_view View() const { return {text, size}; }
 };
 // Map coordinates of a normalized x or y (the offset added back).
 void SetX(Number& n, float x);
 void SetY(Number& n, float y);
 
-// Entities appended to `out`.
-void AppendLine(std::string& out, const std::string& layer, const Number& x1, const Number& y1, const Number& z1,
-                const Number& x2, const Number& y2, const Number& z2);
-void AppendPoint(std::string& out, const Number& x, const Number& y, const Number& z);
-void AppendText(std::string& out, const Number& x, const Number& y, const Number& z, const Number& height,
-                const char* label);
+// A layer name with its line end.
+struct Layer {
+    static constexpr std::size_t Room = 48;
+    char text[Room] = {};
+    unsigned char size = 0;
+    void Set(std::string_view name);
+};
+extern Layer LevelLayer;  // "CONTOUR" + the suffix of DXFLevel
+
+// Sets DXFLevel, its layer and its z as written.
+void SetLevel(float level);
+
+// Entities written at `to` (EntityRoom bytes free there); each returns its end.
+char* PutLine(char* to, const Layer& layer, const Number& x1, const Number& y1, const Number& z1, const Number& x2,
+              const Number& y2, const Number& z2);
+char* PutPoint(char* to, const Number& x, const Number& y, const Number& z);
+// A TEXT entity up to its label's group code; the label and its line end follow.
+char* PutTextStart(char* to, const Number& x, const Number& y, const Number& z, const Number& height);
+// A label on one value line, at `to`, with its line end; null once a write has failed.
+char* PutLabel(Block& block, char* to, std::string_view label);
 
 // z of an internal height in input units, as written.
 inline float OutputZ(float z) { return float(double(z) - double(DXFzAdjust)); }

@@ -1,4 +1,6 @@
 // The DXF writer: prompt, then grid lines, data points and contour lines.
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,9 @@ namespace {
 // Both passes: lines of constant y, then lines of constant x, each segment
 // only between two defined nodes.  Every grid line's coordinate and every
 // node's height is formatted once.
-bool WriteGridLines(OutputFile& out) {
-    const std::string layer = "GRID";
+bool WriteGridLines(dxf::Block& out) {
+    dxf::Layer layer;
+    layer.Set("GRID");
     const int nx = Zgrid.xsize();
     const int ny = Zgrid.ysize();
     std::vector<dxf::Number> xs(nx), ys(ny), zs(nx * ny);
@@ -34,36 +37,39 @@ bool WriteGridLines(OutputFile& out) {
     for (int i = 0; i + 1 < nx; ++i) {
         for (int j = 0; j < ny; ++j) {
             if (Zgrid.z(i, j) < 0 || Zgrid.z(i + 1, j) < 0) continue;
-            dxf::AppendLine(out.Buffer(), layer, xs[i], ys[j], z(i, j), xs[i + 1], ys[j], z(i + 1, j));
-            if (!out.Good()) return false;
+            if (!out.End(dxf::PutLine(out.Cursor(), layer, xs[i], ys[j], z(i, j), xs[i + 1], ys[j], z(i + 1, j))))
+                return false;
         }
     }
     for (int j = 0; j + 1 < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
             if (Zgrid.z(i, j) < 0 || Zgrid.z(i, j + 1) < 0) continue;
-            dxf::AppendLine(out.Buffer(), layer, xs[i], ys[j], z(i, j), xs[i], ys[j + 1], z(i, j + 1));
-            if (!out.Good()) return false;
+            if (!out.End(dxf::PutLine(out.Cursor(), layer, xs[i], ys[j], z(i, j), xs[i], ys[j + 1], z(i, j + 1))))
+                return false;
         }
     }
     return true;
 }
 
 // Every point, those excluded from generation included.
-bool WriteDataPoints(OutputFile& out, const ContourOptionsType& options) {
+bool WriteDataPoints(dxf::Block& out, const ContourOptionsType& options) {
     dxf::Number height, x, y, z;
     height.Set(float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02));
     const bool labelled = options.LabelXY || options.LabelZ || options.LabelComments;
+    std::string label;  // reused: its room stays
     const long count = ScatterData.Size();
     for (long i = 0; i < count; ++i) {
         dxf::SetX(x, ScatterData.x(i));
         dxf::SetY(y, ScatterData.y(i));
         z.Set(dxf::OutputZ(ScatterData.z(i)));
-        dxf::AppendPoint(out.Buffer(), x, y, z);
-        if (!out.Good()) return false;
+        char* to = dxf::PutPoint(out.Cursor(), x, y, z);
         if (labelled) {
-            dxf::AppendText(out.Buffer(), x, y, z, height, FormatDataPointText(i).get());
-            if (!out.Good()) return false;
+            label.clear();
+            AppendDataPointText(label, i);
+            to = dxf::PutLabel(out, dxf::PutTextStart(to, x, y, z, height), label);
+            if (to == nullptr) return false;
         }
+        if (!out.End(to)) return false;
     }
     return true;
 }
@@ -80,14 +86,18 @@ bool WriteContours() {
     return !dxf::DXFWriteError;
 }
 
-bool WriteDrawing(OutputFile& out, const ContourOptionsType& options, unsigned paintState) {
-    out.Buffer() += "999\r\nDXF output created by Tessoral.\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
-    if (!out.Good()) return false;
+bool WriteDrawing(dxf::Block& out, const ContourOptionsType& options, unsigned paintState) {
+    char* to = out.Cursor();
+    static constexpr char start[] = "999\r\nDXF output created by Tessoral.\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    std::memcpy(to, start, sizeof start - 1);
+    if (!out.End(to + sizeof start - 1)) return false;
     if ((options.TransparentGrid || options.HiddenGrid) && !WriteGridLines(out)) return false;
     if (options.DataPoints && ScatterData.Size() > 2 && !WriteDataPoints(out, options)) return false;
     if ((options.Contours3d || paintState == unsigned(PaintState2d)) && !WriteContours()) return false;
-    out.Buffer() += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
-    return out.Good();
+    to = out.Cursor();
+    static constexpr char end[] = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    std::memcpy(to, end, sizeof end - 1);
+    return out.End(to + sizeof end - 1) && out.Flush();
 }
 
 }  // namespace
@@ -97,8 +107,9 @@ int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintSta
         Zgrid.zratio(0);
         dxf::DXFWriteError = 0;
         dxf::DXFzAdjust = ScatterData.zAdjust();
-        dxf::Output = &out;
-        const bool written = WriteDrawing(out, options, paintState);
+        const auto block = std::make_unique<dxf::Block>(out);
+        dxf::Output = block.get();
+        const bool written = WriteDrawing(*block, options, paintState);
         dxf::Output = nullptr;
         return written;
     };

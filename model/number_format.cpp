@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -168,21 +169,20 @@ bool FastExponent(double magnitude, int& exponent) {
 // scaled value's fraction is exact; when it is exactly one half, the sign of
 // the scaling's own rounding error (found with a fused multiply-add) tells
 // whether the exact value lies above, on or below the tie.
-bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
+inline bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     if (scale < -22 || scale > 22) return false;
     const double power = Power10(scale < 0 ? -scale : scale);
     const double m = scale >= 0 ? magnitude * power : magnitude / power;
     if (!(m < 4503599627370496.0)) return false;
-    const std::uint64_t truncated = std::uint64_t(m);
-    const double whole = double(truncated);
-    const double beyondHalf = (m - whole) - 0.5;
-    bool up = beyondHalf > 0;
-    if (beyondHalf == 0) {
+    const std::int64_t truncated = std::int64_t(m);  // m < 2^52: a signed conversion is one instruction
+    const double fraction = m - double(truncated);
+    bool up = fraction > 0.5;
+    if (fraction == 0.5) [[unlikely]] {
         // exact value - m, or its sign for a quotient
         const double error = scale >= 0 ? std::fma(magnitude, power, -m) : std::fma(-m, power, magnitude);
         up = error >= 0;
     }
-    rounded = truncated + (up ? 1 : 0);
+    rounded = std::uint64_t(truncated) + (up ? 1 : 0);
     return true;
 }
 
@@ -200,13 +200,11 @@ char* WriteDigits(std::uint64_t n, char* end, int width) {
         const unsigned pair = unsigned(n % 100);
         n /= 100;
         p -= 2;
-        p[0] = Pairs[2 * pair];
-        p[1] = Pairs[2 * pair + 1];
+        std::memcpy(p, Pairs + 2 * pair, 2);
     }
     if (n >= 10) {
         p -= 2;
-        p[0] = Pairs[2 * n];
-        p[1] = Pairs[2 * n + 1];
+        std::memcpy(p, Pairs + 2 * n, 2);
     } else {
         *--p = char('0' + n);
     }
@@ -219,10 +217,24 @@ char* WriteExponent(char* p, int exponent) {
     *p++ = 'e';
     *p++ = exponent < 0 ? '-' : '+';
     const int e = std::abs(exponent);
-    if (e >= 100) *p++ = char('0' + e / 100);
-    *p++ = char('0' + e / 10 % 10);
-    *p++ = char('0' + e % 10);
-    return p;
+    if (e >= 100) [[unlikely]] {
+        *p++ = char('0' + e / 100);
+        std::memcpy(p, Pairs + 2 * (e % 100), 2);
+    } else {
+        std::memcpy(p, Pairs + 2 * e, 2);
+    }
+    return p + 2;
+}
+
+// The end of the eight digits at `from` once their trailing zeros are
+// dropped (`from` itself when all are zeros).
+inline char* DropTrailingZeros(char* from) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, from, sizeof word);
+    word ^= 0x3030303030303030u;  // a zero digit becomes a zero byte
+    // Bytes in memory order from the lowest; the last non-zero one ends the digits.
+    static_assert(std::endian::native == std::endian::little);
+    return from + (std::bit_width(word) + 7) / 8;
 }
 
 constexpr std::uint64_t Tens[16] = {1,           10,           100,           1000,           10000,
@@ -230,85 +242,108 @@ constexpr std::uint64_t Tens[16] = {1,           10,           100,           10
                                     10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
                                     1000000000000000};
 
-// m.ddd (decimals digits, trailing zeros dropped) e+XX.
-bool FastExponentForm(std::string& out, bool negative, double magnitude, int decimals, int exponent) {
+// m.ddd (decimals digits, trailing zeros dropped) e+XX at `out`; its length,
+// or 0 when the exact expansion must decide.
+std::size_t FastExponentForm(char* out, bool negative, double magnitude, int decimals, int exponent) {
     std::uint64_t n = 0;
-    if (decimals > 14 || !FastRound(magnitude, decimals - exponent, n)) return false;
+    if (decimals > 14 || !FastRound(magnitude, decimals - exponent, n)) return 0;
     const std::uint64_t top = Tens[decimals];
     if (n == top * 10) {  // carried to 10
         n = top;
         ++exponent;
     }
-    if (n < top || n >= top * 10) return false;
+    if (n < top || n >= top * 10) return 0;
     // The digits land one place to the right of the sign; the first moves
     // left and the point takes its place: d.ddd
-    char text[48];
-    char* start = text + (negative ? 1 : 0);
+    char* start = out + (negative ? 1 : 0);
     char* end = start + 2 + decimals;
     WriteDigits(n, end, decimals + 1);
     start[0] = start[1];
     start[1] = '.';
     while (end[-1] == '0') --end;  // trailing zeros of the decimals
     if (end[-1] == '.') --end;
-    if (negative) text[0] = '-';
-    end = WriteExponent(end, exponent);
-    out.append(text, end);
-    return true;
+    if (negative) out[0] = '-';
+    return std::size_t(WriteExponent(end, exponent) - out);
 }
 
-// Plain decimals: at most `decimals` of them, trailing zeros and a bare point dropped.
-bool FastFixedForm(std::string& out, bool negative, double magnitude, int decimals, int exponent) {
+// Plain decimals at `out`: at most `decimals` of them, trailing zeros and a
+// bare point dropped; the length, or 0 when the exact expansion must decide.
+std::size_t FastFixedForm(char* out, bool negative, double magnitude, int decimals, int exponent) {
     std::uint64_t n = 0;
-    if (exponent + decimals + 1 <= 0 || exponent + decimals + 1 > 15 || !FastRound(magnitude, decimals, n))
-        return false;
+    if (exponent + decimals + 1 <= 0 || exponent + decimals + 1 > 15 || !FastRound(magnitude, decimals, n)) return 0;
     if (n == 0) {
-        out += '0';
-        return true;
+        out[0] = '0';
+        return 1;
     }
     char buffer[32];
     char* end = buffer + sizeof buffer;
     char* first = WriteDigits(n, end, decimals + 1);
     char* point = end - decimals;
     while (end > point && end[-1] == '0') --end;
-    if (negative) out += '-';
-    out.append(first, point);
+    char* p = out;
+    if (negative) *p++ = '-';
+    std::memcpy(p, first, std::size_t(point - first));
+    p += point - first;
     if (end > point) {
-        out += '.';
-        out.append(point, end);
+        *p++ = '.';
+        std::memcpy(p, point, std::size_t(end - point));
+        p += end - point;
     }
-    return true;
+    return std::size_t(p - out);
 }
-}  // namespace
 
-void AppendGeneral(std::string& out, double value, int precision) {
-    if (std::isnan(value)) {
-        out += "nan";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-inf" : "inf";
-        return;
-    }
-    if (value == 0) {
-        out += '0';
-        return;
-    }
-    const bool negative = value < 0;
-    const double magnitude = std::fabs(value);
-    const std::size_t size = out.size();
-    int fastExponent = 0;
-    if (FastExponent(magnitude, fastExponent)) {
-        const bool done = (fastExponent < -4 || fastExponent > precision)
-                              ? FastExponentForm(out, negative, magnitude, precision, fastExponent)
-                              : FastFixedForm(out, negative, magnitude, precision, fastExponent);
-        if (done) return;
-        out.resize(size);
-    }
+// The text of nan, inf and 0 at `out`; its length, or 0 for any other value.
+std::size_t WriteSpecial(char* out, double value, const char* zero) {
+    const char* text = nullptr;
+    if (std::isnan(value)) text = "nan";
+    else if (std::isinf(value)) text = value < 0 ? "-inf" : "inf";
+    else if (value == 0) text = zero;
+    else return 0;
+    const std::size_t size = std::strlen(text);
+    std::memcpy(out, text, size);
+    return size;
+}
+
+// Through the exact expansion, for any precision.
+void AppendGeneralExactly(std::string& out, bool negative, double magnitude, int precision) {
     const int exponent = DecimalExponent(magnitude);
     if (exponent < -4 || exponent > precision)
         AppendExponentForm(out, negative, magnitude, precision);
     else
         AppendFixedForm(out, negative, magnitude, precision, exponent);
+}
+
+}  // namespace
+
+std::size_t WriteGeneral(char* buffer, double value, int precision) {
+    if (const std::size_t size = WriteSpecial(buffer, value, "0")) return size;
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value);
+    int fastExponent = 0;
+    if (FastExponent(magnitude, fastExponent)) {
+        const std::size_t size = (fastExponent < -4 || fastExponent > precision)
+                                     ? FastExponentForm(buffer, negative, magnitude, precision, fastExponent)
+                                     : FastFixedForm(buffer, negative, magnitude, precision, fastExponent);
+        if (size != 0) return size;
+    }
+    std::string exact;
+    AppendGeneralExactly(exact, negative, magnitude, precision);
+    std::memcpy(buffer, exact.data(), exact.size());
+    return exact.size();
+}
+
+void AppendGeneral(std::string& out, double value, int precision) {
+    if (precision >= 0 && precision <= GeneralFastPrecision) {
+        char buffer[GeneralRoom];
+        out.append(buffer, WriteGeneral(buffer, value, precision));
+        return;
+    }
+    char special[8];
+    if (const std::size_t size = WriteSpecial(special, value, "0")) {
+        out.append(special, size);
+        return;
+    }
+    AppendGeneralExactly(out, value < 0, std::fabs(value), precision);
 }
 
 std::string FormatGeneral(double value, int precision) {
@@ -318,52 +353,51 @@ std::string FormatGeneral(double value, int precision) {
 }
 
 std::size_t WriteScientific(char* buffer, double value) {
-    auto literal = [buffer](const char* text) {
-        const std::size_t size = std::strlen(text);
-        std::memcpy(buffer, text, size);
-        return size;
-    };
-    if (std::isnan(value)) return literal("nan");
-    if (std::isinf(value)) return literal(value < 0 ? "-inf" : "inf");
-    if (value == 0) return literal("0e+00");
-    const bool negative = value < 0;
-    const double magnitude = std::fabs(value);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = bits >> 63 != 0;
+    const int binary = int(bits >> 52 & 0x7FF) - 1023;  // |value| in [2^binary, 2^(binary + 1))
 
-    // Seven significant digits: magnitude x 10^(6 - exponent) rounded to an
+    // Seven significant digits: |value| x 10^(6 - exponent) rounded to an
     // integer of seven digits (or 10^7 after a carry).  An exponent one off
     // (next to a power of ten) gives an integer outside that range, and the
-    // exact expansion decides.
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const int binary = int(bits >> 52 & 0x7FF) - 1023;
-    int exponent = (binary * 78913) >> 18;  // floor(log10(2^binary))
-    std::uint64_t n = 0;
-    if (binary >= -100 && binary <= 100 && exponent + 1 <= 31) {
-        if (magnitude >= Power10(exponent + 1)) ++exponent;
-        if (FastRound(magnitude, 6 - exponent, n)) {
-            if (n == 10000000) {
-                n = 1000000;
-                ++exponent;
-            }
-            if (n >= 1000000 && n < 10000000) {
-                char* p = buffer;
-                if (negative) *p++ = '-';
-                const unsigned rest = unsigned(n % 1000000);
-                *p++ = char('0' + n / 1000000);
-                if (rest != 0) {
-                    *p++ = '.';
-                    std::memcpy(p, Pairs + 2 * (rest / 10000), 2);
-                    std::memcpy(p + 2, Pairs + 2 * (rest / 100 % 100), 2);
-                    std::memcpy(p + 4, Pairs + 2 * (rest % 100), 2);
-                    p += 6;
-                    while (p[-1] == '0') --p;
-                }
-                return std::size_t(WriteExponent(p, exponent) - buffer);
-            }
+    // exact expansion decides.  Within 2^-50 ... 2^70 the exponent is -16 ...
+    // 21 and the scale 10^(6 - exponent) an exact double.
+    if (binary >= -50 && binary <= 70) [[likely]] {
+        const double magnitude = std::fabs(value);
+        int exponent = (binary * 78913) >> 18;  // floor(log10(2^binary))
+        exponent += magnitude >= Power10(exponent + 1) ? 1 : 0;
+        std::uint64_t n = 0;
+        FastRound(magnitude, 6 - exponent, n);
+        if (n == 10000000) [[unlikely]] {
+            n = 1000000;
+            ++exponent;
+        }
+        if (n >= 1000000 && n < 10000000) [[likely]] {
+            // "-" always written, then overwritten by the first digit when positive:
+            // -d.dddddd, the six decimals up to the last non-zero one (and no
+            // point when all are zeros), then the exponent of two digits.
+            buffer[0] = '-';
+            char* p = buffer + (negative ? 1 : 0);
+            const unsigned first = unsigned(n / 1000000);
+            const unsigned rest = unsigned(n - std::uint64_t(first) * 1000000);
+            p[0] = char('0' + first);
+            p[1] = '.';
+            std::memcpy(p + 2, Pairs + 2 * (rest / 10000), 2);
+            std::memcpy(p + 4, Pairs + 2 * (rest / 100 % 100), 2);
+            std::memcpy(p + 6, Pairs + 2 * (rest % 100), 2);
+            std::memcpy(p + 8, "00", 2);  // eight digits for the word at a time
+            char* end = DropTrailingZeros(p + 2);
+            end = end == p + 2 ? p + 1 : end;  // no decimals: no point
+            end[0] = 'e';
+            end[1] = exponent < 0 ? '-' : '+';
+            std::memcpy(end + 2, Pairs + 2 * (exponent < 0 ? -exponent : exponent), 2);
+            return std::size_t(end + 4 - buffer);
         }
     }
+    if (const std::size_t size = WriteSpecial(buffer, value, "0e+00")) return size;
     std::string exact;
-    AppendExponentForm(exact, negative, magnitude, 6);
+    AppendExponentForm(exact, negative, std::fabs(value), 6);
     std::memcpy(buffer, exact.data(), exact.size());
     return exact.size();
 }

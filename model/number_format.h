@@ -15,6 +15,11 @@
 std::string FormatGeneral(double value, int precision);
 // Appends FormatGeneral(value, precision) to out.
 void AppendGeneral(std::string& out, double value, int precision);
+// Writes FormatGeneral(value, precision) into buffer (GeneralRoom characters,
+// no NUL added) for a precision of 0 ... GeneralFastPrecision; returns its length.
+constexpr int GeneralFastPrecision = 15;
+constexpr std::size_t GeneralRoom = 48;
+std::size_t WriteGeneral(char* buffer, double value, int precision);
 std::string FormatScientific(double value);
 // Appends FormatScientific(value) to out without a temporary string.
 void AppendScientific(std::string& out, double value);

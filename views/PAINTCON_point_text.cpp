@@ -1,6 +1,7 @@
 // Data point labels.
 #include "views/PAINTCON_point_text.h"
 
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -12,34 +13,45 @@
 
 namespace {
 constexpr int LabelPrecision = 3;
-}
+static_assert(LabelPrecision <= GeneralFastPrecision);
 
-std::unique_ptr<char[]> FormatDataPointText(long i) {
-    static std::string text;  // built here, then copied into the new text
-    text.clear();
+// A whole number of packed degrees at `to`; returns the end.
+char* WriteWhole(char* to, long value) { return std::to_chars(to, to + 24, value).ptr; }
+}  // namespace
+
+void AppendDataPointText(std::string& out, long i) {
+    // The numbers are gathered here and appended in one piece, then the comment.
+    char numbers[3 * GeneralRoom + 8];
+    char* end = numbers;
     if (DrawingOptions.LabelXY) {
         double xOffset = 0, yOffset = 0;
         LoadNormalization(xOffset, yOffset);
         const double x = double(ScatterData.x(i)) + xOffset;
         const double y = double(ScatterData.y(i)) + yOffset;
         if (NOSData) {
-            text += std::to_string(ConvertDecDeg(x));
-            text += ',';
-            text += std::to_string(ConvertDecDeg(y));
+            end = WriteWhole(end, ConvertDecDeg(x));
+            *end++ = ',';
+            end = WriteWhole(end, ConvertDecDeg(y));
         } else {
-            AppendGeneral(text, x, LabelPrecision);
-            text += ',';
-            AppendGeneral(text, y, LabelPrecision);
+            end += WriteGeneral(end, x, LabelPrecision);
+            *end++ = ',';
+            end += WriteGeneral(end, y, LabelPrecision);
         }
     }
     if (DrawingOptions.LabelZ) {
-        if (!text.empty()) text += ',';
-        AppendGeneral(text, double(ScatterData.z(i)) - double(ScatterData.zAdjust()), LabelPrecision);
+        if (end != numbers) *end++ = ',';
+        end += WriteGeneral(end, double(ScatterData.z(i)) - double(ScatterData.zAdjust()), LabelPrecision);
     }
-    if (DrawingOptions.LabelComments) {
-        if (!text.empty()) text += ',';
-        if (const char* comment = ScatterData.comment(i)) text += comment;
-    }
+    if (DrawingOptions.LabelComments && end != numbers) *end++ = ',';
+    out.append(numbers, std::size_t(end - numbers));
+    if (DrawingOptions.LabelComments)
+        if (const char* comment = ScatterData.comment(i)) out += comment;
+}
+
+std::unique_ptr<char[]> FormatDataPointText(long i) {
+    static std::string text;  // built here, then copied into the new text
+    text.clear();
+    AppendDataPointText(text, i);
     auto result = std::make_unique_for_overwrite<char[]>(text.size() + 1);
     std::memcpy(result.get(), text.c_str(), text.size() + 1);
     return result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 // The label of point i from the label switches of DrawingOptions: x,y in map
 // units (packed degrees, as whole numbers, for NOS data), then the z as read,
@@ -10,3 +11,5 @@
 // text when no label switch is on.  The text is newly allocated and freed by
 // the returned pointer.
 std::unique_ptr<char[]> FormatDataPointText(long i);
+// Appends the same label to out, without a text of its own.
+void AppendDataPointText(std::string& out, long i);
