@@ -5,12 +5,14 @@
 //
 // Reports the time of WriteDXFfile and the time of writing the same bytes
 // through the output file writer alone (OutputFile: buffer, temporary file,
-// rename; in pieces of 128 bytes, as entities arrive), each the best of
-// several runs, into bench-data/ of the folder it runs in.  Goal: DXF <= 1.5 x
-// the bytes alone.
+// flush, rename; in the pieces the DXF writer hands over), taken in turn, each
+// the best of seven runs, into bench-data/ of the folder it runs in; then the
+// same two into /dev/null (the work without the file system), and each part of
+// the drawing alone.  Goal: DXF <= 1.5 x the bytes alone.
 //
 // Run from the build folder:  bench/bench_dxf
-// (bench/bench_dxf profile: only the whole drawing, 30 times, for a profiler;
+// (bench/bench_dxf profile [PATH]: only the whole drawing, 30 times, for a
+// profiler (PATH /dev/null leaves the file system out);
 // bench/bench_dxf write STEM: the drawing into STEM-2d.dxf and, with comment
 // labels on the 3d view, STEM-comments.dxf, to compare two builds' output)
 #include <sys/stat.h>
@@ -24,6 +26,7 @@
 #include <string>
 
 #include "files/DXFOUT.h"
+#include "files/DXFOUT_state.h"
 #include "files/output_file.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/TESSORAL.h"
@@ -70,9 +73,13 @@ void MakePoints(bool comments = false) {
     ScatterData.zAdjust(-20);
 }
 
-double BestSeconds(const std::function<void()>& work, int runs) {
+// Each run writes a new file: the one of the run before is removed first,
+// untimed (replacing a file adds the freeing of the old one's pages and
+// blocks, about 12 ms for this drawing, to either side alike).
+double BestSeconds(const std::function<void()>& work, int runs, const std::string& target) {
     double best = 1e300;
     for (int r = 0; r < runs; ++r) {
+        if (target != "/dev/null") std::remove(target.c_str());
         const auto start = std::chrono::steady_clock::now();
         work();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -98,8 +105,11 @@ int main(int argc, char** argv) {
     const std::string copy = "bench-data/bench-bytes.dxf";
     int written = 1;
     if (argc > 1 && std::string(argv[1]) == "profile") {  // the whole drawing only, for a profiler
-        for (int r = 0; r < 30; ++r) written &= WriteDXFfile(path.c_str(), options, PaintState2d);
-        std::remove(path.c_str());
+        const std::string target = argc > 2 ? argv[2] : path;
+        const double best =
+            BestSeconds([&] { written &= WriteDXFfile(target.c_str(), options, PaintState2d); }, 30, target);
+        if (target == path) std::remove(path.c_str());
+        std::printf("WriteDXFfile to %s: %.1f ms (best of 30)\n", target.c_str(), best * 1000);
         return written ? 0 : 1;
     }
     if (argc > 2 && std::string(argv[1]) == "write") {  // each drawing once, kept for comparison
@@ -113,8 +123,8 @@ int main(int argc, char** argv) {
         DrawingOptions = options;
         return written ? 0 : 1;
     }
-    const double dxf = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d); }, 7);
-
+    // The bytes of the drawing, to be written again through OutputFile alone.
+    written &= WriteDXFfile(path.c_str(), options, PaintState2d);
     std::string bytes;
     if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
         char buffer[1 << 16];
@@ -122,38 +132,52 @@ int main(int argc, char** argv) {
         while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
         std::fclose(in);
     }
-    const double alone = BestSeconds(
-        [&] {
-            OutputFile out;
-            if (!out.Open(copy.c_str())) return;
-            for (std::size_t at = 0; at < bytes.size(); at += 128) {
-                out.Buffer().append(bytes, at, 128);
-                if (!out.Good()) break;
-            }
-            written &= out.Close() && out.Commit();
-        },
-        7);
+    // In the pieces the DXF writer hands over: blocks of dxf::Block::BlockSize
+    // (one entity more at most, but that matters not).
+    const auto bytesAlone = [&](const std::string& target, std::size_t piece) {
+        OutputFile out;
+        if (!out.Open(target.c_str())) {
+            written = 0;
+            return;
+        }
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            out.Buffer().append(bytes, at, piece);
+            if (!out.Good()) break;
+        }
+        written &= out.Close() && out.Commit();
+    };
+    // The two in turn, so that a change of the machine's load hits both alike.
+    const std::string null = "/dev/null";
+    double dxf = 1e300, alone = 1e300, dxfCpu = 1e300, aloneCpu = 1e300, aloneSmall = 1e300;
+    for (int r = 0; r < 7; ++r) {
+        dxf = std::min(dxf, BestSeconds([&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d); }, 1, path));
+        alone = std::min(alone, BestSeconds([&] { bytesAlone(copy, dxf::Block::BlockSize); }, 1, copy));
+        aloneSmall = std::min(aloneSmall, BestSeconds([&] { bytesAlone(copy, 128); }, 1, copy));
+        dxfCpu = std::min(dxfCpu, BestSeconds([&] { written &= WriteDXFfile(null.c_str(), options, PaintState2d); }, 1, null));
+        aloneCpu = std::min(aloneCpu, BestSeconds([&] { bytesAlone(null, dxf::Block::BlockSize); }, 1, null));
+    }
     // Each part alone: the grid, the points with their labels, the contours.
     ContourOptionsType gridOnly, pointsOnly = options, contoursOnly;
     pointsOnly.HiddenGrid = 0;
     contoursOnly.HiddenGrid = 0;
-    const double grid = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), gridOnly, PaintState3d); }, 7);
-    const double points = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), pointsOnly, PaintState3d); }, 7);
+    const double grid = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), gridOnly, PaintState3d); }, 7, path);
+    const double points = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), pointsOnly, PaintState3d); }, 7, path);
     ContourOptionsType unlabelled = pointsOnly;
     unlabelled.LabelXY = unlabelled.LabelZ = 0;
     DrawingOptions = unlabelled;
-    const double bare = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), unlabelled, PaintState3d); }, 7);
+    const double bare = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), unlabelled, PaintState3d); }, 7, path);
     DrawingOptions = options;
     const double contours =
-        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), contoursOnly, PaintState2d); }, 7);
+        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), contoursOnly, PaintState2d); }, 7, path);
     std::remove(path.c_str());
     std::remove(copy.c_str());
 
     std::printf("grid %d x %d, %d levels, %ld labelled points: %.1f MB%s\n", GridSize, GridSize,
                 int(NumberOfContours), PointCount, bytes.size() / 1e6, written ? "" : " (a write failed)");
-    std::printf("%-24s %10s\n", "", "time (ms)");
-    std::printf("%-24s %10.1f\n", "WriteDXFfile", dxf * 1000);
-    std::printf("%-24s %10.1f\n", "same bytes, buffered", alone * 1000);
+    std::printf("%-34s %10s %14s\n", "", "time (ms)", "to /dev/null");
+    std::printf("%-34s %10.1f %14.1f\n", "WriteDXFfile", dxf * 1000, dxfCpu * 1000);
+    std::printf("%-34s %10.1f %14.1f\n", "same bytes, OutputFile alone", alone * 1000, aloneCpu * 1000);
+    std::printf("%-34s %10.1f\n", "  the same in pieces of 128 bytes", aloneSmall * 1000);
     std::printf("ratio %.2f (goal <= 1.5)\n", dxf / alone);
     std::printf("parts alone (ms): grid %.1f, points and labels %.1f (points without labels %.1f), "
                 "contours %.1f\n",

@@ -1,5 +1,6 @@
 // The DXF entities and the level layer names.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -22,7 +23,11 @@ char* Put(char* to, const char (&literal)[N]) {
     return to + N - 1;
 }
 char* Put(char* to, const Number& n) {
-    std::memcpy(to, n.text, sizeof n.text);
+    static_assert(sizeof n.text == 16);
+    std::uint64_t words[2];
+    std::memcpy(&words[0], n.text, 8);  // as WriteScientific stored them
+    std::memcpy(&words[1], n.text + 8, 8);
+    std::memcpy(to, words, 16);
     return to + n.size;
 }
 char* Put(char* to, const Layer& layer) {
@@ -32,20 +37,30 @@ char* Put(char* to, const Layer& layer) {
 
 }  // namespace
 
+bool Block::HandOver() {
+    out.Buffer().append(text, BlockSize);
+    const std::size_t rest = std::size_t(end - text) - BlockSize;  // less than EntityRoom
+    std::memmove(text, text + BlockSize, rest);
+    end = text + rest;
+    return out.Good();
+}
+
 char* Block::Put(char* to, const char* data, std::size_t size) {
-    const std::ptrdiff_t room = text + BlockSize - to;  // negative once the entity runs past BlockSize
-    if (room >= 0 && size <= std::size_t(room)) {
-        std::memcpy(to, data, size);
-        return to + size;
+    for (;;) {
+        const std::size_t used = std::size_t(to - text);
+        if (used + size <= BlockSize) {  // EntityRoom stays free
+            std::memcpy(to, data, size);
+            return to + size;
+        }
+        // Fill the block up (BlockSize bytes or more) and hand a block over.
+        const std::size_t piece = std::min(size, sizeof text - used);
+        std::memcpy(to, data, piece);
+        data += piece;
+        size -= piece;
+        end = to + piece;
+        if (!HandOver()) return nullptr;
+        to = end;
     }
-    end = to;
-    if (!Flush()) return nullptr;
-    if (size <= BlockSize) {
-        std::memcpy(text, data, size);
-        return text + size;
-    }
-    out.Buffer().append(data, size);
-    return out.Good() ? text : nullptr;
 }
 
 void SetX(Number& n, float x) { n.Set(double(x) + xNormalization); }

@@ -11,11 +11,14 @@
 
 namespace dxf {
 
-// Entities are written straight into a block of memory, which goes to the
-// output file's buffer whenever it holds BlockSize bytes, and at the end.
+// Entities are written straight into a block of memory, which hands the
+// output file's buffer BlockSize bytes at a time (a divisor of its flush
+// size, so that the file is written in whole, aligned pieces) and the rest at
+// the end.
 class Block {
 public:
     static constexpr std::size_t BlockSize = 16 * 1024;
+    static_assert(OutputFile::FlushSize % BlockSize == 0);
     // The most an entity writes at Cursor() before End() (its label aside).
     static constexpr std::size_t EntityRoom = 1024;
 
@@ -28,19 +31,23 @@ public:
     // Ends an entity written up to `to`; false once a write has failed.
     bool End(char* to) {
         end = to;
-        return std::size_t(end - text) < BlockSize || Flush();
+        return std::size_t(end - text) < BlockSize || HandOver();
     }
     // Appends a piece of any size at `to` (a label); returns where the
     // entity goes on, with EntityRoom bytes free, or null once a write has failed.
     char* Put(char* to, const char* data, std::size_t size);
-    // Hands what is gathered to the output file; false once a write has failed.
-    bool Flush() {
+    // Hands everything gathered to the output file; false once a write has failed.
+    bool Finish() {
         out.Buffer().append(text, std::size_t(end - text));
         end = text;
         return out.Good();
     }
 
 private:
+    // Hands the first BlockSize bytes over (at least that many are gathered)
+    // and keeps the rest.
+    bool HandOver();
+
     OutputFile& out;
     char* end = text;
     char text[BlockSize + EntityRoom];

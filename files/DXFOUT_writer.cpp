@@ -97,7 +97,7 @@ bool WriteDrawing(dxf::Block& out, const ContourOptionsType& options, unsigned p
     to = out.Cursor();
     static constexpr char end[] = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
     std::memcpy(to, end, sizeof end - 1);
-    return out.End(to + sizeof end - 1) && out.Flush();
+    return out.End(to + sizeof end - 1) && out.Finish();
 }
 
 }  // namespace

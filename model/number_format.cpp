@@ -192,6 +192,14 @@ constexpr char Pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The two digits of n < 100 as they lie in memory, the first in the low byte.
+inline std::uint16_t PairAt(unsigned n) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint16_t pair = 0;
+    std::memcpy(&pair, Pairs + 2 * n, 2);
+    return pair;
+}
+
 // The decimal digits of n (at least `width`, zero-padded) at the end of
 // buffer, two at a time; returns the first.
 char* WriteDigits(std::uint64_t n, char* end, int width) {
@@ -224,17 +232,6 @@ char* WriteExponent(char* p, int exponent) {
         std::memcpy(p, Pairs + 2 * e, 2);
     }
     return p + 2;
-}
-
-// The end of the eight digits at `from` once their trailing zeros are
-// dropped (`from` itself when all are zeros).
-inline char* DropTrailingZeros(char* from) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, from, sizeof word);
-    word ^= 0x3030303030303030u;  // a zero digit becomes a zero byte
-    // Bytes in memory order from the lowest; the last non-zero one ends the digits.
-    static_assert(std::endian::native == std::endian::little);
-    return from + (std::bit_width(word) + 7) / 8;
 }
 
 constexpr std::uint64_t Tens[16] = {1,           10,           100,           1000,           10000,
@@ -352,54 +349,71 @@ std::string FormatGeneral(double value, int precision) {
     return out;
 }
 
+namespace {
+
+// The eight decimal digits of n < 10^8 as characters, the first in the low
+// byte: the halves of four digits, their pairs and their digits are split in
+// lanes of one word, by multiplications that stand for the divisions.
+inline std::uint64_t EightDigits(std::uint32_t n) {
+    static_assert(std::endian::native == std::endian::little);
+    const std::uint64_t halves = n / 10000 | std::uint64_t(n % 10000) << 32;       // lanes of 32 bits, < 10^4
+    const std::uint64_t high = (halves * 10486) >> 20 & 0x0000007F0000007Fu;     // lane / 100
+    const std::uint64_t pairs = high | (halves - high * 100) << 16;                // lanes of 16 bits, < 100
+    const std::uint64_t tens = (pairs * 103) >> 10 & 0x000F000F000F000Fu;          // lane / 10
+    const std::uint64_t digits = tens | (pairs - tens * 10) << 8;                  // lanes of 8 bits, < 10
+    return digits + 0x3030303030303030u;
+}
+
+// The exact expansion decides: values next to a power of ten or out of the
+// fast path's range, nan, inf and 0.
+[[gnu::noinline]] std::size_t WriteScientificExactly(char* buffer, double value) {
+    if (const std::size_t size = WriteSpecial(buffer, value, "0e+00")) return size;
+    std::string exact;
+    AppendExponentForm(exact, value < 0, std::fabs(value), 6);
+    std::memcpy(buffer, exact.data(), exact.size());
+    return exact.size();
+}
+
+}  // namespace
+
 std::size_t WriteScientific(char* buffer, double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    const bool negative = bits >> 63 != 0;
+    const std::uint64_t negative = bits >> 63;
     const int binary = int(bits >> 52 & 0x7FF) - 1023;  // |value| in [2^binary, 2^(binary + 1))
 
     // Seven significant digits: |value| x 10^(6 - exponent) rounded to an
-    // integer of seven digits (or 10^7 after a carry).  An exponent one off
-    // (next to a power of ten) gives an integer outside that range, and the
-    // exact expansion decides.  Within 2^-50 ... 2^70 the exponent is -16 ...
-    // 21 and the scale 10^(6 - exponent) an exact double.
-    if (binary >= -50 && binary <= 70) [[likely]] {
-        const double magnitude = std::fabs(value);
-        int exponent = (binary * 78913) >> 18;  // floor(log10(2^binary))
-        exponent += magnitude >= Power10(exponent + 1) ? 1 : 0;
-        std::uint64_t n = 0;
-        FastRound(magnitude, 6 - exponent, n);
-        if (n == 10000000) [[unlikely]] {
-            n = 1000000;
-            ++exponent;
-        }
-        if (n >= 1000000 && n < 10000000) [[likely]] {
-            // "-" always written, then overwritten by the first digit when positive:
-            // -d.dddddd, the six decimals up to the last non-zero one (and no
-            // point when all are zeros), then the exponent of two digits.
-            buffer[0] = '-';
-            char* p = buffer + (negative ? 1 : 0);
-            const unsigned first = unsigned(n / 1000000);
-            const unsigned rest = unsigned(n - std::uint64_t(first) * 1000000);
-            p[0] = char('0' + first);
-            p[1] = '.';
-            std::memcpy(p + 2, Pairs + 2 * (rest / 10000), 2);
-            std::memcpy(p + 4, Pairs + 2 * (rest / 100 % 100), 2);
-            std::memcpy(p + 6, Pairs + 2 * (rest % 100), 2);
-            std::memcpy(p + 8, "00", 2);  // eight digits for the word at a time
-            char* end = DropTrailingZeros(p + 2);
-            end = end == p + 2 ? p + 1 : end;  // no decimals: no point
-            end[0] = 'e';
-            end[1] = exponent < 0 ? '-' : '+';
-            std::memcpy(end + 2, Pairs + 2 * (exponent < 0 ? -exponent : exponent), 2);
-            return std::size_t(end + 4 - buffer);
-        }
-    }
-    if (const std::size_t size = WriteSpecial(buffer, value, "0e+00")) return size;
-    std::string exact;
-    AppendExponentForm(exact, negative, std::fabs(value), 6);
-    std::memcpy(buffer, exact.data(), exact.size());
-    return exact.size();
+    // integer of seven digits.  An exponent one off (next to a power of ten)
+    // gives an integer outside that range, and so does a carry to 10^7: the
+    // exact expansion decides those.  Within 2^-50 ... 2^70 the exponent is
+    // -16 ... 21 and the scale 10^(6 - exponent) an exact double.
+    if (binary < -50 || binary > 70) [[unlikely]]
+        return WriteScientificExactly(buffer, value);
+    const double magnitude = std::fabs(value);
+    int exponent = (binary * 78913) >> 18;  // floor(log10(2^binary))
+    exponent += int(magnitude >= Power10(exponent + 1));
+    std::uint64_t n = 0;
+    FastRound(magnitude, 6 - exponent, n);
+    if (n - 1000000 >= 9000000) [[unlikely]]
+        return WriteScientificExactly(buffer, value);
+
+    // Put together in two words: d.dddddd with the six decimals up to the
+    // last non-zero one (and no point when all are zeros), then e+XX, all
+    // after the sign.
+    const std::uint64_t digits = EightDigits(std::uint32_t(n));  // "0ddddddd"
+    const std::uint64_t mantissa = (digits & ~std::uint64_t(0xFFFF)) | (digits >> 8 & 0xFF) | std::uint64_t('.') << 8;
+    const std::uint64_t decimals = (digits ^ 0x3030303030303030u) & ~std::uint64_t(0xFFFF);  // zero digits: zero bytes
+    const int length = (std::bit_width(decimals | 0x80) + 7) / 8;  // 1, or 3 ... 8 with the point
+    const std::uint64_t power = std::uint64_t('e') | std::uint64_t(exponent < 0 ? '-' : '+') << 8 |
+                                std::uint64_t(PairAt(unsigned(exponent < 0 ? -exponent : exponent))) << 16;
+    std::uint64_t low = (mantissa & ~std::uint64_t(0) >> (64 - 8 * length)) | power << (8 * length - 8) << 8;
+    std::uint64_t high = power >> (64 - 8 * length);
+    const int sign = int(negative) * 8;
+    high = high << sign | low >> 56 >> (8 - sign);
+    low = low << sign | negative * '-';
+    std::memcpy(buffer, &low, 8);
+    std::memcpy(buffer + 8, &high, 8);
+    return std::size_t(length + 4) + negative;
 }
 
 void AppendScientific(std::string& out, double value) {

@@ -24,6 +24,8 @@ std::string FormatScientific(double value);
 // Appends FormatScientific(value) to out without a temporary string.
 void AppendScientific(std::string& out, double value);
 // Writes FormatScientific(value) into buffer (ScientificRoom characters, no
-// NUL added); returns its length.
-constexpr std::size_t ScientificRoom = 24;
+// NUL added; the text has at most 14); returns its length.  Its usual path
+// stores the room as two 8-byte words, so that a copy by two such words right
+// after it is served from those stores.
+constexpr std::size_t ScientificRoom = 16;
 std::size_t WriteScientific(char* buffer, double value);
