@@ -14,7 +14,8 @@
 // (bench/bench_dxf profile [PATH]: only the whole drawing, 30 times, for a
 // profiler (PATH /dev/null leaves the file system out);
 // bench/bench_dxf write STEM: the drawing into STEM-2d.dxf and, with comment
-// labels on the 3d view, STEM-comments.dxf, to compare two builds' output)
+// labels on the 3d view, STEM-comments.dxf and STEM-mixed.dxf, to compare two
+// builds' output)
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
         written &= WriteDXFfile((stem + "-2d.dxf").c_str(), options, PaintState2d);
         DrawingOptions = all;
         written &= WriteDXFfile((stem + "-comments.dxf").c_str(), all, PaintState3d);
+        // The labels follow DrawingOptions, whatever the options of the call say.
+        written &= WriteDXFfile((stem + "-mixed.dxf").c_str(), options, PaintState2d);
         DrawingOptions = options;
         return written ? 0 : 1;
     }

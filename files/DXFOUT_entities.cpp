@@ -23,11 +23,7 @@ char* Put(char* to, const char (&literal)[N]) {
     return to + N - 1;
 }
 char* Put(char* to, const Number& n) {
-    static_assert(sizeof n.text == 16);
-    std::uint64_t words[2];
-    std::memcpy(&words[0], n.text, 8);  // as WriteScientific stored them
-    std::memcpy(&words[1], n.text + 8, 8);
-    std::memcpy(to, words, 16);
+    std::memcpy(to, n.text, sizeof n.text);
     return to + n.size;
 }
 char* Put(char* to, const Layer& layer) {
@@ -103,9 +99,10 @@ char* PutTextStart(char* to, const Number& x, const Number& y, const Number& z, 
 
 // A point's comment may hold line breaks, which would end the value early and
 // shift every group after it: each break (CR LF, CR or LF) becomes a blank.
-char* PutLabel(Block& block, char* to, std::string_view label) {
+char* PutLabel(Block& block, char* to, std::string_view label, bool withComment) {
     bool breaks = false;
-    for (const char c : label) breaks |= (c == '\r') | (c == '\n');
+    if (withComment)
+        for (const char c : label) breaks |= (c == '\r') | (c == '\n');
     if (!breaks) {
         to = block.Put(to, label.data(), label.size());
     } else {

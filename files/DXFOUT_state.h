@@ -89,8 +89,9 @@ char* PutLine(char* to, const Layer& layer, const Number& x1, const Number& y1, 
 char* PutPoint(char* to, const Number& x, const Number& y, const Number& z);
 // A TEXT entity up to its label's group code; the label and its line end follow.
 char* PutTextStart(char* to, const Number& x, const Number& y, const Number& z, const Number& height);
-// A label on one value line, at `to`, with its line end; null once a write has failed.
-char* PutLabel(Block& block, char* to, std::string_view label);
+// A label on one value line, at `to`, with its line end; null once a write
+// has failed.  Only a label with a comment can hold line breaks.
+char* PutLabel(Block& block, char* to, std::string_view label, bool withComment);
 
 // z of an internal height in input units, as written.
 inline float OutputZ(float z) { return float(double(z) - double(DXFzAdjust)); }

@@ -57,6 +57,7 @@ bool WriteDataPoints(dxf::Block& out, const ContourOptionsType& options) {
     height.Set(float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02));
     const bool labelled = options.LabelXY || options.LabelZ || options.LabelComments;
     std::string label;  // reused: its room stays
+    const bool withComments = DrawingOptions.LabelComments != 0;  // as the labels are built
     const long count = ScatterData.Size();
     for (long i = 0; i < count; ++i) {
         dxf::SetX(x, ScatterData.x(i));
@@ -66,7 +67,7 @@ bool WriteDataPoints(dxf::Block& out, const ContourOptionsType& options) {
         if (labelled) {
             label.clear();
             AppendDataPointText(label, i);
-            to = dxf::PutLabel(out, dxf::PutTextStart(to, x, y, z, height), label);
+            to = dxf::PutLabel(out, dxf::PutTextStart(to, x, y, z, height), label, withComments);
             if (to == nullptr) return false;
         }
         if (!out.End(to)) return false;

@@ -149,40 +149,52 @@ constexpr double Powers[] = {1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e
 inline double Power10(int k) { return Powers[k - PowerLow]; }
 
 // Decimal exponent of the leading digit of magnitude (finite, non-zero);
-// false outside the table or within 1e-14 of a power of ten.
+// false outside the table, or within 1e-14 of a power of ten that is not an
+// exact double (below 1 or beyond 1e22).
 bool FastExponent(double magnitude, int& exponent) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int binary = int(bits >> 52 & 0x7FF) - 1023;  // magnitude in [2^binary, 2^(binary + 1))
     if (binary < -100 || binary > 100) return false;
-    int k = (binary * 78913) >> 18;  // floor(log10(2^binary))
-    if (magnitude >= Power10(k + 1)) ++k;
+    int k = (binary * 78913) >> 18;  // floor(log10(2^binary)): one short at most
+    k += int(magnitude >= Power10(k + 1));
     if (k < PowerLow || k > 31) return false;
-    const double low = Power10(k), high = Power10(k + 1);
-    if (magnitude - low < low * 1e-14 || high - magnitude < high * 1e-14) return false;
+    if (k < 0 || k > 21) [[unlikely]] {
+        const double low = Power10(k), high = Power10(k + 1);
+        if (magnitude - low < low * 1e-14 || high - magnitude < high * 1e-14) return false;
+    }
     exponent = k;
     return true;
 }
 
 // magnitude x 10^scale rounded half-up; false when the scaling is not one
-// operation with an exact power of ten or the result reaches 2^52.  The
-// scaled value's fraction is exact; when it is exactly one half, the sign of
-// the scaling's own rounding error (found with a fused multiply-add) tells
-// whether the exact value lies above, on or below the tie.
+// operation with an exact power of ten or the result reaches 2^52.  From 1
+// to 2^52 the scaled value m plus one half, rounded, never crosses an integer
+// (halves are multiples of m's last place, and a sum that reaches the next
+// power of two lies half a unit or more from the next integer), and
+// m - (that integer) is exact: it is -0.5 exactly when m lies on a tie.  Then
+// the sign of the scaling's own rounding error (found with a fused
+// multiply-add) tells whether the exact value lies above, on or below it.
 inline bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     if (scale < -22 || scale > 22) return false;
     const double power = Power10(scale < 0 ? -scale : scale);
     const double m = scale >= 0 ? magnitude * power : magnitude / power;
     if (!(m < 4503599627370496.0)) return false;
-    const std::int64_t truncated = std::int64_t(m);  // m < 2^52: a signed conversion is one instruction
-    const double fraction = m - double(truncated);
-    bool up = fraction > 0.5;
-    if (fraction == 0.5) [[unlikely]] {
+    std::uint64_t n = 0;
+    bool tie = false;
+    if (m >= 1) [[likely]] {
+        n = std::uint64_t(std::int64_t(m + 0.5));  // below 2^52 a signed conversion is one instruction
+        tie = m - double(n) == -0.5;
+    } else {
+        n = m >= 0.5 ? 1 : 0;
+        tie = m == 0.5;
+    }
+    if (tie) [[unlikely]] {
         // exact value - m, or its sign for a quotient
         const double error = scale >= 0 ? std::fma(magnitude, power, -m) : std::fma(-m, power, magnitude);
-        up = error >= 0;
+        if (error < 0) --n;
     }
-    rounded = std::uint64_t(truncated) + (up ? 1 : 0);
+    rounded = n;
     return true;
 }
 
@@ -239,6 +251,40 @@ constexpr std::uint64_t Tens[16] = {1,           10,           100,           10
                                     10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
                                     1000000000000000};
 
+// The eight decimal digits of n < 10^8 as characters, the first in the low
+// byte: the digits come out of the fraction n / 10^6 held with 48 bits, a
+// pair per multiplication by 100.
+inline std::uint64_t EightDigits(std::uint64_t n) {
+    constexpr std::uint64_t Fraction = (std::uint64_t(1) << 48) - 1;
+    std::uint64_t t = n * 281474977u;  // ceil(2^48 / 10^6): exact for n < 10^8
+    std::uint64_t digits = PairAt(unsigned(t >> 48));
+    for (int shift = 16; shift < 64; shift += 16) {
+        t = (t & Fraction) * 100;
+        digits |= std::uint64_t(PairAt(unsigned(t >> 48))) << shift;
+    }
+    return digits;
+}
+
+// The digits of a word of characters as non-zero bytes, zeros as zero bytes.
+inline std::uint64_t NonZeroDigits(std::uint64_t digits) { return digits ^ 0x3030303030303030u; }
+
+// Bytes that end with the last non-zero one (0 for a zero word).
+inline int UsedBytes(std::uint64_t word) { return (std::bit_width(word) + 7) / 8; }
+
+// "e-32" ... "e+32" as they lie in memory, the "e" in the low byte.
+constexpr int ExponentLow = -32;
+constexpr auto ExponentTexts = [] {
+    struct Table {
+        std::uint32_t text[65];
+    } table{};
+    for (int e = ExponentLow; e <= 32; ++e) {
+        const int a = e < 0 ? -e : e;
+        table.text[e - ExponentLow] = std::uint32_t('e') | std::uint32_t(e < 0 ? '-' : '+') << 8 |
+                                      std::uint32_t('0' + a / 10) << 16 | std::uint32_t('0' + a % 10) << 24;
+    }
+    return table;
+}();
+
 // m.ddd (decimals digits, trailing zeros dropped) e+XX at `out`; its length,
 // or 0 when the exact expansion must decide.
 std::size_t FastExponentForm(char* out, bool negative, double magnitude, int decimals, int exponent) {
@@ -250,6 +296,22 @@ std::size_t FastExponentForm(char* out, bool negative, double magnitude, int dec
         ++exponent;
     }
     if (n < top || n >= top * 10) return 0;
+    if (decimals <= 6) {
+        // The digits end a word of eight: the first, the point and the
+        // decimals up to the last non-zero one (no point without them) in
+        // one word, then the exponent over what lies beyond; all after the
+        // sign, which is overwritten when there is none.
+        const std::uint64_t digits = EightDigits(n);
+        const std::uint64_t fraction = decimals == 0 ? 0 : digits >> (8 * (8 - decimals));
+        const int kept = UsedBytes(decimals == 0 ? 0 : NonZeroDigits(digits) >> (8 * (8 - decimals)));
+        const std::uint64_t mantissa = (digits >> (8 * (7 - decimals)) & 0xFF) | std::uint64_t('.') << 8 | fraction << 16;
+        const int length = kept == 0 ? 1 : kept + 2;
+        out[0] = '-';
+        char* const start = out + (negative ? 1 : 0);
+        std::memcpy(start, &mantissa, 8);
+        std::memcpy(start + length, &ExponentTexts.text[exponent - ExponentLow], 4);
+        return std::size_t(start + length + 4 - out);
+    }
     // The digits land one place to the right of the sign; the first moves
     // left and the point takes its place: d.ddd
     char* start = out + (negative ? 1 : 0);
@@ -271,6 +333,29 @@ std::size_t FastFixedForm(char* out, bool negative, double magnitude, int decima
     if (n == 0) {
         out[0] = '0';
         return 1;
+    }
+    if (n < 100000000 && decimals >= 1 && decimals <= 7) {
+        // Eight digits with leading zeros: the integer digits from the first
+        // non-zero one (at least the units), then the point and the decimals
+        // up to the last non-zero one, each as a word; all after the sign,
+        // which is overwritten when there is none.
+        const std::uint64_t digits = EightDigits(n);
+        const std::uint64_t nonZero = NonZeroDigits(digits);
+        const int units = 7 - decimals;  // the byte of the units digit
+        const int first = std::countr_zero(nonZero | std::uint64_t(1) << (8 * units)) / 8;
+        const std::uint64_t integer = digits >> (8 * first);
+        const std::uint64_t fraction = digits >> (8 * (8 - decimals));
+        const int kept = UsedBytes(nonZero >> (8 * (8 - decimals)));
+        out[0] = '-';
+        char* p = out + (negative ? 1 : 0);
+        std::memcpy(p, &integer, 8);
+        p += units + 1 - first;
+        if (kept != 0) {
+            *p = '.';
+            std::memcpy(p + 1, &fraction, 8);
+            p += kept + 1;
+        }
+        return std::size_t(p - out);
     }
     char buffer[32];
     char* end = buffer + sizeof buffer;
@@ -351,19 +436,6 @@ std::string FormatGeneral(double value, int precision) {
 
 namespace {
 
-// The eight decimal digits of n < 10^8 as characters, the first in the low
-// byte: the halves of four digits, their pairs and their digits are split in
-// lanes of one word, by multiplications that stand for the divisions.
-inline std::uint64_t EightDigits(std::uint32_t n) {
-    static_assert(std::endian::native == std::endian::little);
-    const std::uint64_t halves = n / 10000 | std::uint64_t(n % 10000) << 32;       // lanes of 32 bits, < 10^4
-    const std::uint64_t high = (halves * 10486) >> 20 & 0x0000007F0000007Fu;     // lane / 100
-    const std::uint64_t pairs = high | (halves - high * 100) << 16;                // lanes of 16 bits, < 100
-    const std::uint64_t tens = (pairs * 103) >> 10 & 0x000F000F000F000Fu;          // lane / 10
-    const std::uint64_t digits = tens | (pairs - tens * 10) << 8;                  // lanes of 8 bits, < 10
-    return digits + 0x3030303030303030u;
-}
-
 // The exact expansion decides: values next to a power of ten or out of the
 // fast path's range, nan, inf and 0.
 [[gnu::noinline]] std::size_t WriteScientificExactly(char* buffer, double value) {
@@ -379,41 +451,35 @@ inline std::uint64_t EightDigits(std::uint32_t n) {
 std::size_t WriteScientific(char* buffer, double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    const std::uint64_t negative = bits >> 63;
+    const bool negative = bits >> 63 != 0;
     const int binary = int(bits >> 52 & 0x7FF) - 1023;  // |value| in [2^binary, 2^(binary + 1))
 
-    // Seven significant digits: |value| x 10^(6 - exponent) rounded to an
-    // integer of seven digits.  An exponent one off (next to a power of ten)
-    // gives an integer outside that range, and so does a carry to 10^7: the
-    // exact expansion decides those.  Within 2^-50 ... 2^70 the exponent is
-    // -16 ... 21 and the scale 10^(6 - exponent) an exact double.
+    // Seven significant digits: |value| x 10^(6 - exponent) rounded half-up
+    // to an integer of seven digits.  An exponent one off (next to a power of
+    // ten) gives an integer outside that range, and so does a carry to 10^7:
+    // the exact expansion decides those.  Within 2^-50 ... 2^70 the exponent
+    // is -16 ... 21 and the scale 10^(6 - exponent) an exact double.
     if (binary < -50 || binary > 70) [[unlikely]]
         return WriteScientificExactly(buffer, value);
     const double magnitude = std::fabs(value);
-    int exponent = (binary * 78913) >> 18;  // floor(log10(2^binary))
+    int exponent = (binary * 78913) >> 18;  // floor(log10(2^binary)): one short at most
     exponent += int(magnitude >= Power10(exponent + 1));
     std::uint64_t n = 0;
     FastRound(magnitude, 6 - exponent, n);
     if (n - 1000000 >= 9000000) [[unlikely]]
         return WriteScientificExactly(buffer, value);
 
-    // Put together in two words: d.dddddd with the six decimals up to the
-    // last non-zero one (and no point when all are zeros), then e+XX, all
-    // after the sign.
-    const std::uint64_t digits = EightDigits(std::uint32_t(n));  // "0ddddddd"
+    // d.dddddd in one word, with the decimals up to the last non-zero one
+    // (and no point when all are zeros), then e+XX over what lies beyond it;
+    // all after the sign, which is overwritten when there is none.
+    const std::uint64_t digits = EightDigits(n);  // "0ddddddd"
     const std::uint64_t mantissa = (digits & ~std::uint64_t(0xFFFF)) | (digits >> 8 & 0xFF) | std::uint64_t('.') << 8;
-    const std::uint64_t decimals = (digits ^ 0x3030303030303030u) & ~std::uint64_t(0xFFFF);  // zero digits: zero bytes
-    const int length = (std::bit_width(decimals | 0x80) + 7) / 8;  // 1, or 3 ... 8 with the point
-    const std::uint64_t power = std::uint64_t('e') | std::uint64_t(exponent < 0 ? '-' : '+') << 8 |
-                                std::uint64_t(PairAt(unsigned(exponent < 0 ? -exponent : exponent))) << 16;
-    std::uint64_t low = (mantissa & ~std::uint64_t(0) >> (64 - 8 * length)) | power << (8 * length - 8) << 8;
-    std::uint64_t high = power >> (64 - 8 * length);
-    const int sign = int(negative) * 8;
-    high = high << sign | low >> 56 >> (8 - sign);
-    low = low << sign | negative * '-';
-    std::memcpy(buffer, &low, 8);
-    std::memcpy(buffer + 8, &high, 8);
-    return std::size_t(length + 4) + negative;
+    const int length = UsedBytes((NonZeroDigits(digits) & ~std::uint64_t(0xFFFF)) | 0x80);  // 1, or 3 ... 8
+    buffer[0] = '-';
+    char* const start = buffer + (negative ? 1 : 0);
+    std::memcpy(start, &mantissa, 8);
+    std::memcpy(start + length, &ExponentTexts.text[exponent - ExponentLow], 4);
+    return std::size_t(start + length + 4 - buffer);
 }
 
 void AppendScientific(std::string& out, double value) {
