@@ -146,7 +146,7 @@ int DecimalExponent(double magnitude) {
 
 constexpr int PowerLow = -32;
 constexpr double Powers[] = {1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32};
-inline double Power10(int k) { return Powers[k - PowerLow]; }
+constexpr double Power10(int k) { return Powers[k - PowerLow]; }
 
 // Decimal exponent of the leading digit of magnitude (finite, non-zero);
 // false outside the table, or within 1e-14 of a power of ten that is not an
@@ -175,6 +175,12 @@ bool FastExponent(double magnitude, int& exponent) {
 // m - (that integer) is exact: it is -0.5 exactly when m lies on a tie.  Then
 // the sign of the scaling's own rounding error (found with a fused
 // multiply-add) tells whether the exact value lies above, on or below it.
+[[gnu::noinline]] bool AtOrAboveTie(double magnitude, double power, double m, bool divided) {
+    // exact value - m, or its sign for a quotient
+    const double error = divided ? std::fma(-m, power, magnitude) : std::fma(magnitude, power, -m);
+    return error >= 0;
+}
+
 inline bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     if (scale < -22 || scale > 22) return false;
     const double power = Power10(scale < 0 ? -scale : scale);
@@ -183,17 +189,15 @@ inline bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     std::uint64_t n = 0;
     bool tie = false;
     if (m >= 1) [[likely]] {
-        n = std::uint64_t(std::int64_t(m + 0.5));  // below 2^52 a signed conversion is one instruction
-        tie = m - double(n) == -0.5;
+        const std::int64_t whole = std::int64_t(m + 0.5);  // below 2^52 signed conversions are one instruction
+        n = std::uint64_t(whole);
+        tie = m - double(whole) == -0.5;
     } else {
         n = m >= 0.5 ? 1 : 0;
         tie = m == 0.5;
     }
-    if (tie) [[unlikely]] {
-        // exact value - m, or its sign for a quotient
-        const double error = scale >= 0 ? std::fma(magnitude, power, -m) : std::fma(-m, power, magnitude);
-        if (error < 0) --n;
-    }
+    if (tie && !AtOrAboveTie(magnitude, power, m, scale < 0)) [[unlikely]]
+        --n;
     rounded = n;
     return true;
 }
@@ -258,11 +262,12 @@ inline std::uint64_t EightDigits(std::uint64_t n) {
     constexpr std::uint64_t Fraction = (std::uint64_t(1) << 48) - 1;
     std::uint64_t t = n * 281474977u;  // ceil(2^48 / 10^6): exact for n < 10^8
     std::uint64_t digits = PairAt(unsigned(t >> 48));
-    for (int shift = 16; shift < 64; shift += 16) {
-        t = (t & Fraction) * 100;
-        digits |= std::uint64_t(PairAt(unsigned(t >> 48))) << shift;
-    }
-    return digits;
+    t = (t & Fraction) * 100;
+    digits |= std::uint64_t(PairAt(unsigned(t >> 48))) << 16;
+    t = (t & Fraction) * 100;
+    digits |= std::uint64_t(PairAt(unsigned(t >> 48))) << 32;
+    t = (t & Fraction) * 100;
+    return digits | std::uint64_t(PairAt(unsigned(t >> 48))) << 48;
 }
 
 // The digits of a word of characters as non-zero bytes, zeros as zero bytes.
@@ -397,21 +402,30 @@ void AppendGeneralExactly(std::string& out, bool negative, double magnitude, int
 
 }  // namespace
 
-std::size_t WriteGeneral(char* buffer, double value, int precision) {
+namespace {
+
+// Values the fast forms leave: nan, inf, 0 and those the exact expansion decides.
+[[gnu::noinline]] std::size_t WriteGeneralExactly(char* buffer, double value, int precision) {
     if (const std::size_t size = WriteSpecial(buffer, value, "0")) return size;
-    const bool negative = value < 0;
-    const double magnitude = std::fabs(value);
-    int fastExponent = 0;
-    if (FastExponent(magnitude, fastExponent)) {
-        const std::size_t size = (fastExponent < -4 || fastExponent > precision)
-                                     ? FastExponentForm(buffer, negative, magnitude, precision, fastExponent)
-                                     : FastFixedForm(buffer, negative, magnitude, precision, fastExponent);
-        if (size != 0) return size;
-    }
     std::string exact;
-    AppendGeneralExactly(exact, negative, magnitude, precision);
+    AppendGeneralExactly(exact, value < 0, std::fabs(value), precision);
     std::memcpy(buffer, exact.data(), exact.size());
     return exact.size();
+}
+
+}  // namespace
+
+std::size_t WriteGeneral(char* buffer, double value, int precision) {
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value);
+    int exponent = 0;
+    if (FastExponent(magnitude, exponent)) [[likely]] {  // not for nan, inf and 0
+        const std::size_t size = (exponent < -4 || exponent > precision)
+                                     ? FastExponentForm(buffer, negative, magnitude, precision, exponent)
+                                     : FastFixedForm(buffer, negative, magnitude, precision, exponent);
+        if (size != 0) return size;
+    }
+    return WriteGeneralExactly(buffer, value, precision);
 }
 
 void AppendGeneral(std::string& out, double value, int precision) {
@@ -446,6 +460,24 @@ namespace {
     return exact.size();
 }
 
+// For each binary exponent b of the fast path: floor(log10(2^b)), one short
+// of the decimal exponent at most, and the power of ten that tells.
+constexpr int StepLow = -50, StepHigh = 70;
+struct ExponentStep {
+    double next;  // 10^(exponent + 1)
+    int exponent;
+};
+constexpr auto ExponentSteps = [] {
+    struct Table {
+        ExponentStep step[StepHigh - StepLow + 1];
+    } table{};
+    for (int b = StepLow; b <= StepHigh; ++b) {
+        const int e = (b * 78913) >> 18;
+        table.step[b - StepLow] = {Power10(e + 1), e};
+    }
+    return table;
+}();
+
 }  // namespace
 
 std::size_t WriteScientific(char* buffer, double value) {
@@ -459,11 +491,11 @@ std::size_t WriteScientific(char* buffer, double value) {
     // ten) gives an integer outside that range, and so does a carry to 10^7:
     // the exact expansion decides those.  Within 2^-50 ... 2^70 the exponent
     // is -16 ... 21 and the scale 10^(6 - exponent) an exact double.
-    if (binary < -50 || binary > 70) [[unlikely]]
+    if (binary < StepLow || binary > StepHigh) [[unlikely]]
         return WriteScientificExactly(buffer, value);
     const double magnitude = std::fabs(value);
-    int exponent = (binary * 78913) >> 18;  // floor(log10(2^binary)): one short at most
-    exponent += int(magnitude >= Power10(exponent + 1));
+    const ExponentStep& step = ExponentSteps.step[binary - StepLow];
+    const int exponent = step.exponent + int(magnitude >= step.next);
     std::uint64_t n = 0;
     FastRound(magnitude, 6 - exponent, n);
     if (n - 1000000 >= 9000000) [[unlikely]]
