@@ -235,6 +235,21 @@ TEST_F(Paint2dTest, LabelsFollowTheirSwitches) {
     EXPECT_STREQ(FormatDataPointText(0).get(), "-70300000,41150000");
 }
 
+// The DXF writer appends labels to a text it reuses: what came before stays,
+// and a point without a comment still gets the separator.
+TEST_F(Paint2dTest, AppendedLabelsKeepWhatCameBefore) {
+    FlatGrid(2);
+    ScatterData.SetNext(1234.5678f, 10, 5.25f, nullptr, 0);
+    ScatterData.SetNext(-3, 0.0004f, -0.5f, "two\r\nlines", 0);
+    DrawingOptions.LabelXY = DrawingOptions.LabelZ = DrawingOptions.LabelComments = 1;
+    std::string text = "before|";
+    AppendDataPointText(text, 0);
+    text += '|';
+    AppendDataPointText(text, 1);
+    EXPECT_EQ(text, "before|1234.568,10,5.25,|-3,0,-0.5,two\r\nlines");
+    EXPECT_STREQ(FormatDataPointText(1).get(), "-3,0,-0.5,two\r\nlines");
+}
+
 TEST_F(Paint2dTest, PointLabelsBesideVisiblePointsAndTheTitle) {
     FlatGrid(3);
     DrawingOptions.HiddenGrid = 0;
