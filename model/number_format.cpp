@@ -181,24 +181,27 @@ bool FastExponent(double magnitude, int& exponent) {
     return error >= 0;
 }
 
+// m = magnitude x power (or / power when divided), one rounding, m from 1 to
+// 2^52: m rounded half-up, as the exact value rounds.
+inline std::uint64_t RoundScaled(double magnitude, double power, double m, bool divided) {
+    const std::int64_t whole = std::int64_t(m + 0.5);  // below 2^52 signed conversions are one instruction
+    std::uint64_t n = std::uint64_t(whole);
+    if (m - double(whole) == -0.5 && !AtOrAboveTie(magnitude, power, m, divided)) [[unlikely]]
+        --n;
+    return n;
+}
+
 inline bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     if (scale < -22 || scale > 22) return false;
     const double power = Power10(scale < 0 ? -scale : scale);
     const double m = scale >= 0 ? magnitude * power : magnitude / power;
     if (!(m < 4503599627370496.0)) return false;
-    std::uint64_t n = 0;
-    bool tie = false;
     if (m >= 1) [[likely]] {
-        const std::int64_t whole = std::int64_t(m + 0.5);  // below 2^52 signed conversions are one instruction
-        n = std::uint64_t(whole);
-        tie = m - double(whole) == -0.5;
+        rounded = RoundScaled(magnitude, power, m, scale < 0);
     } else {
-        n = m >= 0.5 ? 1 : 0;
-        tie = m == 0.5;
+        rounded = m >= 0.5 ? 1 : 0;
+        if (m == 0.5 && !AtOrAboveTie(magnitude, power, m, scale < 0)) rounded = 0;
     }
-    if (tie && !AtOrAboveTie(magnitude, power, m, scale < 0)) [[unlikely]]
-        --n;
-    rounded = n;
     return true;
 }
 
@@ -463,8 +466,11 @@ namespace {
 // For each binary exponent b of the fast path: floor(log10(2^b)), one short
 // of the decimal exponent at most, and the power of ten that tells.
 constexpr int StepLow = -50, StepHigh = 70;
+// With it the scales to seven digits, 10^(6 - exponent) and 10^(5 - exponent),
+// where they are whole powers (else 0).
 struct ExponentStep {
     double next;  // 10^(exponent + 1)
+    double scale, scaleAbove;
     int exponent;
 };
 constexpr auto ExponentSteps = [] {
@@ -473,7 +479,7 @@ constexpr auto ExponentSteps = [] {
     } table{};
     for (int b = StepLow; b <= StepHigh; ++b) {
         const int e = (b * 78913) >> 18;
-        table.step[b - StepLow] = {Power10(e + 1), e};
+        table.step[b - StepLow] = {Power10(e + 1), e <= 6 ? Power10(6 - e) : 0, e <= 5 ? Power10(5 - e) : 0, e};
     }
     return table;
 }();
@@ -495,9 +501,14 @@ std::size_t WriteScientific(char* buffer, double value) {
         return WriteScientificExactly(buffer, value);
     const double magnitude = std::fabs(value);
     const ExponentStep& step = ExponentSteps.step[binary - StepLow];
-    const int exponent = step.exponent + int(magnitude >= step.next);
+    const bool above = magnitude >= step.next;
+    const int exponent = step.exponent + int(above);
+    const double scale = above ? step.scaleAbove : step.scale;
     std::uint64_t n = 0;
-    FastRound(magnitude, 6 - exponent, n);
+    if (scale != 0) [[likely]]
+        n = RoundScaled(magnitude, scale, magnitude * scale, false);  // m from 10^6 on
+    else
+        FastRound(magnitude, 6 - exponent, n);  // a quotient
     if (n - 1000000 >= 9000000) [[unlikely]]
         return WriteScientificExactly(buffer, value);
 
