@@ -6,9 +6,10 @@
 // Reports the time of WriteDXFfile and the time of writing the same bytes
 // through the output file writer alone (OutputFile: buffer, temporary file,
 // flush, rename; in the pieces the DXF writer hands over), taken in turn, each
-// the best of seven runs, into bench-data/ of the folder it runs in; then the
-// same two into /dev/null (the work without the file system), and each part of
-// the drawing alone.  Goal: DXF <= 1.5 x the bytes alone.
+// the best of seven runs, each run into a new file in bench-data/ of the
+// folder it runs in; then the same two into /dev/null (the work without the
+// file system) and over the file of the run before, and each part of the
+// drawing alone.  Goal: DXF <= 1.5 x the bytes alone.
 //
 // Run from the build folder:  bench/bench_dxf
 // (bench/bench_dxf profile [PATH]: only the whole drawing, 30 times, for a
@@ -75,12 +76,11 @@ void MakePoints(bool comments = false) {
 }
 
 // Each run writes a new file: the one of the run before is removed first,
-// untimed (replacing a file adds the freeing of the old one's pages and
-// blocks, about 12 ms for this drawing, to either side alike).
-double BestSeconds(const std::function<void()>& work, int runs, const std::string& target) {
+// untimed; unless `replace`, when it is left for the run to replace.
+double BestSeconds(const std::function<void()>& work, int runs, const std::string& target, bool replace = false) {
     double best = 1e300;
     for (int r = 0; r < runs; ++r) {
-        if (target != "/dev/null") std::remove(target.c_str());
+        if (target != "/dev/null" && !replace) std::remove(target.c_str());
         const auto start = std::chrono::steady_clock::now();
         work();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -152,12 +152,20 @@ int main(int argc, char** argv) {
     // The two in turn, so that a change of the machine's load hits both alike.
     const std::string null = "/dev/null";
     double dxf = 1e300, alone = 1e300, dxfCpu = 1e300, aloneCpu = 1e300, aloneSmall = 1e300;
+    double dxfReplacing = 1e300, aloneReplacing = 1e300;
     for (int r = 0; r < 7; ++r) {
-        dxf = std::min(dxf, BestSeconds([&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d); }, 1, path));
+        const auto writeDxf = [&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d); };
+        dxf = std::min(dxf, BestSeconds(writeDxf, 1, path));
         alone = std::min(alone, BestSeconds([&] { bytesAlone(copy, dxf::Block::BlockSize); }, 1, copy));
         aloneSmall = std::min(aloneSmall, BestSeconds([&] { bytesAlone(copy, 128); }, 1, copy));
-        dxfCpu = std::min(dxfCpu, BestSeconds([&] { written &= WriteDXFfile(null.c_str(), options, PaintState2d); }, 1, null));
+        const auto writeNull = [&] { written &= WriteDXFfile(null.c_str(), options, PaintState2d); };
+        dxfCpu = std::min(dxfCpu, BestSeconds(writeNull, 1, null));
         aloneCpu = std::min(aloneCpu, BestSeconds([&] { bytesAlone(null, dxf::Block::BlockSize); }, 1, null));
+        // Over the file of the run before: the old file's pages and blocks are freed too.
+        const auto replaceDxf = [&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d); };
+        dxfReplacing = std::min(dxfReplacing, BestSeconds(replaceDxf, 1, path, true));
+        const auto replaceCopy = [&] { bytesAlone(copy, dxf::Block::BlockSize); };
+        aloneReplacing = std::min(aloneReplacing, BestSeconds(replaceCopy, 1, copy, true));
     }
     // Each part alone: the grid, the points with their labels, the contours.
     ContourOptionsType gridOnly, pointsOnly = options, contoursOnly;
@@ -182,6 +190,8 @@ int main(int argc, char** argv) {
     std::printf("%-34s %10.1f %14.1f\n", "same bytes, OutputFile alone", alone * 1000, aloneCpu * 1000);
     std::printf("%-34s %10.1f\n", "  the same in pieces of 128 bytes", aloneSmall * 1000);
     std::printf("ratio %.2f (goal <= 1.5)\n", dxf / alone);
+    std::printf("replacing the file of the run before: WriteDXFfile %.1f, bytes alone %.1f, ratio %.2f\n",
+                dxfReplacing * 1000, aloneReplacing * 1000, dxfReplacing / aloneReplacing);
     std::printf("parts alone (ms): grid %.1f, points and labels %.1f (points without labels %.1f), "
                 "contours %.1f\n",
                 grid * 1000, points * 1000, bare * 1000, contours * 1000);
