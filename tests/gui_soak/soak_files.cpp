@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -104,6 +105,15 @@ std::vector<Content> GridFiles() {
     };
 }
 
+// The files every reader of their kind takes whole.
+const std::set<std::string>& SoundNames() {
+    static const std::set<std::string> names = {
+        "three.txt",     "five.txt",      "lattice.txt",    "scattered.txt",  "scattered_crlf_tabs.txt",
+        "scattered_cr.txt", "across_lines.txt", "nos_valid.nos", "dca_valid.dca", "dca_fields.dca",
+        "grid.grd",      "lattice.grd"};
+    return names;
+}
+
 }  // namespace
 
 SoakFiles::SoakFiles(const std::string& scratch) : folder(scratch), outputs(scratch + "/out") {
@@ -113,6 +123,7 @@ SoakFiles::SoakFiles(const std::string& scratch) : folder(scratch), outputs(scra
             const std::string path = folder + "/" + name;
             WriteWholeFile(path, content);
             inputs.push_back(path);
+            if (SoundNames().count(name)) sound.push_back(path);
         }
 }
 
@@ -140,7 +151,8 @@ std::string SoakFiles::Mutation(SoakRandom& random) {
 
 std::string SoakFiles::OpenPath(SoakRandom& random) {
     const int kind = random.Below(100);
-    if (kind < 55) return random.Pick(inputs);
+    if (kind < 35) return random.Pick(sound);
+    if (kind < 60) return random.Pick(inputs);
     if (kind < 80) return Mutation(random);
     if (kind < 95) {
         std::vector<std::string> written;

@@ -29,5 +29,6 @@ private:
     std::string folder;
     std::string outputs;
     std::vector<std::string> inputs;
+    std::vector<std::string> sound;  // the inputs that read without a complaint
     int mutations = 0;
 };

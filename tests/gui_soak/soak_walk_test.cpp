@@ -57,7 +57,7 @@
 
 namespace {
 
-constexpr int DefaultSteps = 250;
+constexpr int DefaultSteps = 1000;
 constexpr std::uint64_t DefaultSeed = 1;
 constexpr int LoggedSteps = 40;             // steps shown with a failure
 constexpr int SettleMilliseconds = 90'000;  // a step that takes longer hangs
@@ -156,6 +156,7 @@ protected:
     };
 
     void SetUp() override {
+        previousHandler = qInstallMessageHandler(QuietHandler);
         ProgramTest::SetUp();
         steps = int(EnvironmentNumber("TESSORAL_SOAK_STEPS", DefaultSteps));
         seed = EnvironmentNumber("TESSORAL_SOAK_SEED", DefaultSeed);
@@ -172,7 +173,6 @@ protected:
         });
         watchdog.start(1000);
         PrintStepsWhenTheProcessDies();
-        previousHandler = qInstallMessageHandler(QuietHandler);
         MainWidget()->resize(640, 480);
     }
 
@@ -436,6 +436,14 @@ protected:
         ADD_FAILURE() << report.str();
     }
 
+    // What became of the grid, when the step changed it.
+    void NoteGrid() {
+        const std::string grid = std::to_string(Zgrid.xsize()) + " x " + std::to_string(Zgrid.ysize()) +
+                                 (DoGenerateGrid ? " being generated" : GridGeneratedOK ? " generated" : " not generated");
+        if (grid != lastGrid) Say(" | grid " + grid);
+        lastGrid = grid;
+    }
+
     void EndStep() {
         if (verbose) std::cerr << currentStep << std::endl;
         recentSteps.push_back(currentStep);
@@ -447,6 +455,7 @@ protected:
     std::uint64_t seed = DefaultSeed;
     bool verbose = false;
     int step = 0;
+    std::string lastGrid;
     std::unique_ptr<SoakFiles> files;
     std::unique_ptr<SoakAnswerer> answerer;
     QTimer watchdog;
@@ -466,6 +475,7 @@ TEST_F(SoakWalkTest, RandomWalkKeepsTheProgramSound) {
         std::string broken;
         if (!Settle(random) && !quit) broken = "the program did not settle within the time limit";
         if (broken.empty() && (quit || !IsWindow(main))) broken = Restart();
+        NoteGrid();
         if (broken.empty() && answerer->Assertions().size() > assertionsSeen)
             broken = "an \"Assertion Failure\" box showed: " + answerer->Assertions().back();
         assertionsSeen = answerer->Assertions().size();
