@@ -21,14 +21,15 @@ std::string Describe(const Parts&... parts) {
     return text.str();
 }
 
-std::string BrokenStore(const SaveLineType& store, const char* name) {
+std::string BrokenStore(const SaveLineType& store, const char* name, bool insidePicture) {
     if (store.Size() < 0 || store.Size() > SaveLineType::SaveLineMax)
         return Describe(name, " holds ", store.Size(), " entries");
     for (long k = 0; k < store.Size(); ++k) {
         const int x = store.x(k), y = store.y(k), pen = store.Pen(k);
-        if (x < 0 || x > LogicalSpace || y < 0 || y > LogicalSpace || pen < 0 || pen > 2)
+        const bool outside = x < 0 || x > LogicalSpace || y < 0 || y > LogicalSpace;
+        if ((insidePicture && outside) || pen < 0 || pen > 2)
             return Describe(name, " entry ", k, " of ", store.Size(), " is (", x, ", ", y, ") pen ", pen,
-                            ", outside the logical space");
+                            outside ? ", outside the logical space" : "");
     }
     return "";
 }
@@ -66,8 +67,10 @@ std::string BrokenGridInvariant() {
 }
 
 std::string BrokenSavedLinesInvariant() {
-    std::string broken = BrokenStore(SavedLines2d, "the 2d saved line store");
-    return broken.empty() ? BrokenStore(SavedLines3d, "the 3d saved line store") : broken;
+    std::string broken = BrokenStore(SavedLines2d, "the 2d saved line store", true);
+    // A perspective view magnifies what lies near the eye beyond the
+    // picture; the parallel view keeps every point inside it.
+    return broken.empty() ? BrokenStore(SavedLines3d, "the 3d saved line store", Projection == 0) : broken;
 }
 
 std::string BrokenViewStateInvariant() {

@@ -263,7 +263,7 @@ protected:
     void Resize(SoakRandom& random) {
         const auto side = [&random] {
             const int kind = random.Below(10);
-            return kind < 2 ? random.Between(1, 80) : kind < 9 ? random.Between(100, 1200) : 2400;
+            return kind < 2 ? random.Between(1, 40) : kind < 9 ? random.Between(100, 1200) : 2400;
         };
         const int width = side(), height = side();
         MainWidget()->resize(width, height);
