@@ -356,18 +356,16 @@ protected:
     // finished); sometimes only some nodes further, so that the next action
     // meets a generation under way.
     bool Settle(SoakRandom& random) {
-        if (DoGenerateGrid && !quit && random.Chance(20)) {
-            const int target = XpandPercentDone() + random.Between(1, 40);
-            Say(" | until node " + std::to_string(target));
-            return RunUntil([target] { return !DoGenerateGrid || XpandPercentDone() >= target; },
-                            SettleMilliseconds);
-        }
-        return RunUntil(
-            [] {
-                MSG waiting;
-                return !DoGenerateGrid && !PeekMessage(&waiting, nullptr, 0, 0, PM_NOREMOVE);
-            },
-            SettleMilliseconds);
+        const auto idle = [] {
+            MSG waiting;
+            return !DoGenerateGrid && !PeekMessage(&waiting, nullptr, 0, 0, PM_NOREMOVE);
+        };
+        if (quit || !random.Chance(20)) return RunUntil(idle, SettleMilliseconds);
+        const int target = (DoGenerateGrid ? XpandPercentDone() : 0) + random.Between(1, 40);
+        const bool settled = RunUntil(
+            [&] { return DoGenerateGrid ? XpandPercentDone() >= target : idle(); }, SettleMilliseconds);
+        if (DoGenerateGrid) Say(" | left at node " + std::to_string(XpandPercentDone()));
+        return settled;
     }
 
     // Program windows that still exist, or any window still shown.
