@@ -1,45 +1,19 @@
 #include "batch/generate.h"
 
-#include "base/UTILITYS.h"
 #include "batch/progress.h"
+#include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "shell/TESSORAL.h"
-#include "views/PAINTCON_levels.h"
-#include "views/ROTATE.h"
 
 namespace batch {
 
-namespace {
-
-// What the progress dialog does when it closes at the end of a generation:
-// levels over the new grid's range, the views out of date, the grid trimmed
-// to what it stores.
-void FinishGeneration() {
-    PaintContourReset();
-    ContourLinesSet();
-    RotateReset();
-    DoGenerateGrid = 0;
-    Zgrid.collapse();
-}
-
-}  // namespace
-
-int GenerateGridNow(HWND&) {
-    Zooming = 0;
-    if (DoGenerateGrid == 1) DoAssert("!DoGenerateGrid", "TESSORAL", 399);
-    if (ScatterData.Size() < 3) {
-        NotifyUser(9);
-        return 0;
-    }
+int GenerateGridNow(HWND& window) {
+    if (!GenerationMayStart()) return 0;
 
     ProgressShow("Presorting", 0);
     SetXpandInitObserver(&ProgressPresorting);
-    SetWaitCursor();
-    XpandInit(Zgrid, ScatterData);
-    RestoreCursor();
+    PresortForGeneration();
     SetXpandInitObserver(nullptr);
-    DoGenerateGrid = 1;
-    GridGeneratedOK = 1;
 
     // The main loop's idle passes: one node each, until the last one.
     const long long nodes = (long long)Zgrid.xsize() * Zgrid.ysize();
@@ -50,7 +24,7 @@ int GenerateGridNow(HWND&) {
         ++done;
         if (nodes > 0) ProgressGenerating(done, nodes);
     }
-    FinishGeneration();
+    FinishGeneration(window, nullptr);  // the progress dialog's finish, without the dialog
     ProgressClear();
     return 1;
 }

@@ -1,5 +1,7 @@
 #include "batch/outputs.h"
 
+#include <cstdio>
+
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "batch/progress.h"

@@ -1,8 +1,7 @@
 #include "batch/pictures.h"
 
-#include <cstdio>
-
-#include "batch/progress.h"
+#include "base/UTILITYS.h"
+#include "files/output_file.h"
 #include "platform/gdi_device.h"
 #include "platform/gdi_metafile.h"
 #include "platform/gdi_svg.h"
@@ -13,23 +12,7 @@
 namespace batch {
 
 namespace {
-
 constexpr int PdfUnitsPerInch = 300;
-
-void ReportWriteFailure(const char* kind, const std::string& path) {
-    ProgressClear();
-    const std::string text = std::string("Error writing ") + kind + " output to the file " + path + ". Output terminated. ";
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(nullptr, text.c_str(), "Write failure", MB_OK | MB_ICONHAND | MB_TASKMODAL);
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
-}
-
 }  // namespace
 
 int WriteWindowSvg(const std::string& path, int width, int height) {
@@ -42,9 +25,11 @@ int WriteWindowSvg(const std::string& path, int width, int height) {
     frame.height = height;
     const std::string svg = MetafileToSvg(*MetafileCalls(metafile), frame);
     DeleteMetaFile(metafile);
-    if (WriteText(path, svg)) return 1;
-    ReportWriteFailure("SVG", path);
-    return 0;
+    const auto write = [&svg](OutputFile& out) {
+        out.Buffer() = svg;
+        return out.Good();
+    };
+    return WriteOutputFiles({{path.c_str(), write}}, OutputTerminated, "Error writing SVG output to the file ");
 }
 
 int WriteWindowPng(const std::string& path, int width, int height) {
@@ -53,16 +38,26 @@ int WriteWindowPng(const std::string& path, int width, int height) {
     RECT client{0, 0, std::int16_t(width), std::int16_t(height)};
     PaintClientArea(dc, client);
     DeleteDC(dc);
-    if (SaveImageDevicePng(*image, path)) return 1;
-    ReportWriteFailure("PNG", path);
-    return 0;
+    const auto write = [&image](OutputFile& out) { return SaveImageDevicePng(*image, out.TemporaryPath()); };
+    return WriteOutputFiles({{path.c_str(), write}}, OutputTerminated, "Error writing PNG output to the file ");
 }
 
+// The print writes the file, and reports its own failure (naming the final
+// name); the file is then put in place as every output is.
 int WritePrintedPdf(const std::string& path, double pageWidthMm, double pageHeightMm) {
-    HDC printer = CreateDeviceContext(CreatePdfDevice(path, pageWidthMm, pageHeightMm, PdfUnitsPerInch).release(), true);
-    const int printed = PrintView(printer);  // reports its own failure
+    OutputFile out;
+    if (!out.Open(path.c_str())) {
+        NotifyUser(11);
+        return 0;
+    }
+    HDC printer = CreateDeviceContext(
+        CreatePdfDevice(out.TemporaryPath(), pageWidthMm, pageHeightMm, PdfUnitsPerInch, path).release(), true);
+    const int printed = PrintView(printer);
     DeleteDC(printer);
-    return printed;
+    if (!printed) return 0;  // the temporary file goes with `out`
+    if (out.Close() && out.Commit()) return 1;
+    ReportFileFailure(FileFailure::Write, "Error writing Print output to the file " + path + OutputTerminated);
+    return 0;
 }
 
 }  // namespace batch

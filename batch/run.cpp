@@ -25,12 +25,13 @@
 #include <cstring>
 
 #include "batch/batch_backend.h"
-#include "batch/dialog_actions.h"
 #include "batch/drawing_dialogs.h"
 #include "batch/generate.h"
 #include "batch/outputs.h"
 #include "batch/pictures.h"
 #include "batch/progress.h"
+#include "batch/settings.h"
+#include "dialogs/DIALOGBX.h"
 #include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
@@ -109,28 +110,18 @@ int RunBatch(const BatchOptions& options) {
     CreatePens();
     ApplyDrawingRequest(options.drawing);
 
-    if (options.keepEveryNth || options.keepZeroZ)
-        DataInputOptionsOK(options.keepEveryNth.value_or(KeepEveryNth()), !options.keepZeroZ);
-    if (options.gridSizeRatio) {
-        GenerationOptionsRequest ratioOnly;
-        ratioOnly.gridSizeRatio = options.gridSizeRatio;
-        GridGenerationOptionsOK(ratioOnly);
-    }
+    ApplyInputSettings(options);
 
     if (ReadInput(window, options)) {
         if (options.title) TitleOK(*options.title);
-        if (options.gridLines) GridLineCoordinatesOK(window, *options.gridLines);
-        if (!options.generation.Empty()) GridGenerationOptionsOK(options.generation);
-        if (options.turn || options.tilt || options.projection)
-            RotationParametersOK(options.turn, options.tilt, options.projection);
-        if (options.zratio) SurfaceZRatioOK(*options.zratio);
+        ApplyGridSettings(options);
         if (!options.noGenerate) GenerateGridNow(window);
 
         if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
         if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
         if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
 
-        if (!options.contours.Empty() && !ContourLinesOK(options.contours)) failed = true;
+        if (!options.contours.Empty() && !ContourIntervals(options.contours)) failed = true;
         if (options.svg && !WriteWindowSvg(*options.svg, options.width, options.height)) failed = true;
         if (options.png && !WriteWindowPng(*options.png, options.width, options.height)) failed = true;
         if (options.pdf && !WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm)) failed = true;

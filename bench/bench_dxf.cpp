@@ -118,6 +118,11 @@ int main() {
     contoursOnly.HiddenGrid = 0;
     const double grid = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), gridOnly, PaintState3d); }, 7);
     const double points = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), pointsOnly, PaintState3d); }, 7);
+    ContourOptionsType unlabelled = pointsOnly;
+    unlabelled.LabelXY = unlabelled.LabelZ = 0;
+    DrawingOptions = unlabelled;
+    const double bare = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), unlabelled, PaintState3d); }, 7);
+    DrawingOptions = options;
     const double contours =
         BestSeconds([&] { written &= WriteDXFfile(path.c_str(), contoursOnly, PaintState2d); }, 7);
     std::remove(path.c_str());
@@ -129,7 +134,8 @@ int main() {
     std::printf("%-24s %10.1f\n", "WriteDXFfile", dxf * 1000);
     std::printf("%-24s %10.1f\n", "same bytes, buffered", alone * 1000);
     std::printf("ratio %.2f (goal <= 1.5)\n", dxf / alone);
-    std::printf("parts alone (ms): grid %.1f, points and labels %.1f, contours %.1f\n", grid * 1000,
-                points * 1000, contours * 1000);
+    std::printf("parts alone (ms): grid %.1f, points and labels %.1f (points without labels %.1f), "
+                "contours %.1f\n",
+                grid * 1000, points * 1000, bare * 1000, contours * 1000);
     return written ? 0 : 1;
 }

@@ -15,8 +15,6 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "views/PAINTCON_levels.h"
-#include "views/ROTATE.h"
 
 namespace {
 
@@ -30,24 +28,23 @@ void ShowFigures(HWND hDlg) {
     SetDlgItemInt(hDlg, IdGridgenShell, UINT(XpandPercentShell()), 0);
 }
 
-void Finish(HWND hDlg) {
-    HWND parent = GetParent(hDlg);
-    PaintContourReset();
-    ContourLinesSet();  // levels over the grid's range as it now is, complete or not
-    RotateReset();
-    InvalidateRect(parent, nullptr, 0);
-    HMENU menu = GetMenu(parent);
+}  // namespace
+
+void FinishGeneration(HWND mainWindow, HWND progressDialog) {
+    NewGridInstalled(NewGridLevels::Spread);  // levels over the grid's range as it now is, complete or not
+    InvalidateRect(mainWindow, nullptr, 0);
+    HMENU menu = GetMenu(mainWindow);
     for (UINT position : {MenuPositionFile, MenuPositionView, MenuPositionEdit})
         EnableMenuItem(menu, position, MF_BYPOSITION | MF_ENABLED);
-    DrawMenuBar(parent);
-    KillTimer(hDlg, RefreshTimer);
-    DestroyWindow(hDlg);
-    if (hGridgenDlgBox == hDlg) hGridgenDlgBox = nullptr;
+    DrawMenuBar(mainWindow);
+    if (progressDialog != nullptr) {
+        KillTimer(progressDialog, RefreshTimer);
+        DestroyWindow(progressDialog);
+        if (hGridgenDlgBox == progressDialog) hGridgenDlgBox = nullptr;
+    }
     DoGenerateGrid = 0;
     Zgrid.collapse();
 }
-
-}  // namespace
 
 BOOL GRIDGENDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
@@ -69,14 +66,14 @@ BOOL GRIDGENDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
         case IdGridgenHelp:
             if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 6)) NotifyUser(1);
             return 1;
-        case IDCANCEL: Finish(hDlg); return 1;
+        case IDCANCEL: FinishGeneration(GetParent(hDlg), hDlg); return 1;
         default: return 0;
         }
     case WM_TIMER:
         if (DoGenerateGrid) ShowFigures(hDlg);
-        else Finish(hDlg);
+        else FinishGeneration(GetParent(hDlg), hDlg);
         return 1;
-    case WM_CLOSE: Finish(hDlg); return 1;
+    case WM_CLOSE: FinishGeneration(GetParent(hDlg), hDlg); return 1;
     default: return 0;
     }
 }

@@ -3,14 +3,12 @@
 #include "files/DXFOUT.h"
 #include "files/DXFOUT_state.h"
 
-#include <utility>
-
 namespace dxf {
 
 OutputFile* Output = nullptr;
 float DXFzAdjust = 0;
 float DXFLevel = 0;
-short DXFWriteError = 0;
+std::int16_t DXFWriteError = 0;
 float LastDXFPoint[3] = {0, 0, 0};
 std::string LevelLayer = "CONTOUR";
 
@@ -44,7 +42,7 @@ void OutputDXFContourLine(float x, float y, int draw) {
     LastDXFPoint[0] = x;
     LastDXFPoint[1] = y;
     LastDXFPoint[2] = DXFLevel;
-    std::swap(lastX, nextX);
-    std::swap(lastY, nextY);
-    lastZ.text = levelZ.text;
+    lastX = nextX;
+    lastY = nextY;
+    lastZ = levelZ;
 }

@@ -38,7 +38,7 @@ public:
     // The group code line (with its line end), then the value line.
     void Group(std::string_view groupCode, const Number& value) {
         Put(groupCode);
-        Put(value.text);
+        Put(value.View());
         Put("\r\n"sv);
     }
 
@@ -60,11 +60,6 @@ void AppendOneLine(std::string& out, const char* text) {
 }
 
 }  // namespace
-
-void Number::Set(double value) {
-    text.clear();
-    AppendScientific(text, value);
-}
 
 void SetX(Number& n, float x) { n.Set(double(x) + xNormalization); }
 void SetY(Number& n, float y) { n.Set(double(y) + yNormalization); }

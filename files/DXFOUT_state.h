@@ -1,9 +1,12 @@
 // State and entity writers shared by the DXF writer and its contour sink.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "files/output_file.h"
+#include "model/number_format.h"
 
 namespace dxf {
 
@@ -11,7 +14,7 @@ namespace dxf {
 extern OutputFile* Output;
 extern float DXFzAdjust;        // zAdjust when the output began
 extern float DXFLevel;          // the level being traced, internal z units
-extern short DXFWriteError;     // set by the contour sink when a write failed
+extern std::int16_t DXFWriteError;  // set by the contour sink when a write failed
 extern float LastDXFPoint[3];   // x, y and level of the previous sink call
 extern std::string LevelLayer;  // "CONTOUR" + the suffix of DXFLevel
 
@@ -21,8 +24,10 @@ void SetLevel(float level);
 // A coordinate or height as written: the scientific notation of the value.
 // Each is formatted once and reused by every entity that shares it.
 struct Number {
-    std::string text;
-    void Set(double value);
+    char text[ScientificRoom];
+    unsigned char size = 0;
+    void Set(double value) { size = static_cast<unsigned char>(WriteScientific(text, value)); }
+    std::string_view View() const { return {text, size}; }
 };
 // Map coordinates of a normalized x or y (the offset added back).
 void SetX(Number& n, float x);

@@ -9,9 +9,9 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "files/output_file.h"
-#include "model/number_format.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "model/number_format.h"
 #include "platform/commdlg.h"
 
 namespace {

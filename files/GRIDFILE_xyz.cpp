@@ -5,9 +5,9 @@
 #include "base/UTILITYS.h"
 #include "files/GRIDFILE.h"
 #include "files/output_file.h"
-#include "model/number_format.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "model/number_format.h"
 
 namespace {
 

@@ -69,7 +69,9 @@ bool InputFile::Refill() {
     do count = ::read(fd, buffer, BufferSize);
     while (count < 0 && errno == EINTR);
     if (count <= 0) {
-        failed = count < 0;
+        // A regular file that ends before the size it had when opened has
+        // been cut while it was read: that is a failure, not its end.
+        failed = count < 0 || (totalBytes >= 0 && bytesRead < totalBytes);
         finished = true;
         buffer[0] = '\0';
         p = end = buffer;

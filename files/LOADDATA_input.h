@@ -33,7 +33,8 @@ public:
 
     // Reads the next chunk; false at the end of the data or after a read error.
     bool Refill();
-    // True after a read error (as opposed to reaching the end of the file).
+    // True after a read error, or when a regular file ended short of the size
+    // it had when opened (it shrank while it was read); false at its real end.
     bool Failed() const { return failed; }
 
     int Get() {

@@ -49,6 +49,11 @@ std::string ReplacedName(const std::string& path) {
     return target;
 }
 
+// Names of the system's own files (/dev/stdout, /dev/fd/3, /proc/self/fd/1):
+// they stand for a file someone already holds open, which must be written
+// itself, not replaced by a new one.
+bool IsSystemName(const std::string& path) { return path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0; }
+
 // Opens path for writing without blocking, so that a pipe nobody reads is
 // refused instead of waiting for ever; blocking writes are restored once it is open.
 int OpenDirect(const char* path, int extraFlags, mode_t mode) {
@@ -90,7 +95,7 @@ bool OutputFile::Open(const char* name) {
         NoteFileError(path.c_str(), EISDIR);
         return false;
     }
-    if (exists && !S_ISREG(info.st_mode)) {
+    if (exists && (!S_ISREG(info.st_mode) || IsSystemName(path) || IsSystemName(target))) {
         direct = true;  // a device or a pipe: written in place
         fd = OpenDirect(target.c_str(), O_TRUNC, 0666);
         if (fd < 0) {

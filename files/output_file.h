@@ -11,7 +11,8 @@
 // never committed) removes the temporary file.
 //
 // A final name that is not a regular file (a device such as /dev/null, a
-// named pipe) is written directly: there is nothing to replace.  A symbolic
+// named pipe), or that names an open file through /dev or /proc
+// (/dev/stdout), is written directly: there is nothing to replace.  A symbolic
 // link is followed, so the link stays and its target is replaced.
 //
 // WriteOutputFiles is the one sequence every writer follows: open (message 11

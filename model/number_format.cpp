@@ -186,13 +186,15 @@ bool FastRound(double magnitude, int scale, std::uint64_t& rounded) {
     return true;
 }
 
+// The two decimal digits of each of 0 ... 99.
+constexpr char Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The decimal digits of n (at least `width`, zero-padded) at the end of
 // buffer, two at a time; returns the first.
 char* WriteDigits(std::uint64_t n, char* end, int width) {
-    static constexpr char Pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     char* p = end;
     while (n >= 100) {
         const unsigned pair = unsigned(n % 100);
@@ -315,25 +317,60 @@ std::string FormatGeneral(double value, int precision) {
     return out;
 }
 
-void AppendScientific(std::string& out, double value) {
-    if (std::isnan(value)) {
-        out += "nan";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-inf" : "inf";
-        return;
-    }
-    if (value == 0) {
-        out += "0e+00";
-        return;
-    }
+std::size_t WriteScientific(char* buffer, double value) {
+    auto literal = [buffer](const char* text) {
+        const std::size_t size = std::strlen(text);
+        std::memcpy(buffer, text, size);
+        return size;
+    };
+    if (std::isnan(value)) return literal("nan");
+    if (std::isinf(value)) return literal(value < 0 ? "-inf" : "inf");
+    if (value == 0) return literal("0e+00");
+    const bool negative = value < 0;
     const double magnitude = std::fabs(value);
-    int exponent = 0;
-    const std::size_t size = out.size();
-    if (FastExponent(magnitude, exponent) && FastExponentForm(out, value < 0, magnitude, 6, exponent)) return;
-    out.resize(size);
-    AppendExponentForm(out, value < 0, magnitude, 6);
+
+    // Seven significant digits: magnitude x 10^(6 - exponent) rounded to an
+    // integer of seven digits (or 10^7 after a carry).  An exponent one off
+    // (next to a power of ten) gives an integer outside that range, and the
+    // exact expansion decides.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int binary = int(bits >> 52 & 0x7FF) - 1023;
+    int exponent = (binary * 78913) >> 18;  // floor(log10(2^binary))
+    std::uint64_t n = 0;
+    if (binary >= -100 && binary <= 100 && exponent + 1 <= 31) {
+        if (magnitude >= Power10(exponent + 1)) ++exponent;
+        if (FastRound(magnitude, 6 - exponent, n)) {
+            if (n == 10000000) {
+                n = 1000000;
+                ++exponent;
+            }
+            if (n >= 1000000 && n < 10000000) {
+                char* p = buffer;
+                if (negative) *p++ = '-';
+                const unsigned rest = unsigned(n % 1000000);
+                *p++ = char('0' + n / 1000000);
+                if (rest != 0) {
+                    *p++ = '.';
+                    std::memcpy(p, Pairs + 2 * (rest / 10000), 2);
+                    std::memcpy(p + 2, Pairs + 2 * (rest / 100 % 100), 2);
+                    std::memcpy(p + 4, Pairs + 2 * (rest % 100), 2);
+                    p += 6;
+                    while (p[-1] == '0') --p;
+                }
+                return std::size_t(WriteExponent(p, exponent) - buffer);
+            }
+        }
+    }
+    std::string exact;
+    AppendExponentForm(exact, negative, magnitude, 6);
+    std::memcpy(buffer, exact.data(), exact.size());
+    return exact.size();
+}
+
+void AppendScientific(std::string& out, double value) {
+    char buffer[ScientificRoom];
+    out.append(buffer, WriteScientific(buffer, value));
 }
 
 std::string FormatScientific(double value) {

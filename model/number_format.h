@@ -9,6 +9,7 @@
 // exponent raised.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 std::string FormatGeneral(double value, int precision);
@@ -17,3 +18,7 @@ void AppendGeneral(std::string& out, double value, int precision);
 std::string FormatScientific(double value);
 // Appends FormatScientific(value) to out without a temporary string.
 void AppendScientific(std::string& out, double value);
+// Writes FormatScientific(value) into buffer (ScientificRoom characters, no
+// NUL added); returns its length.
+constexpr std::size_t ScientificRoom = 24;
+std::size_t WriteScientific(char* buffer, double value);

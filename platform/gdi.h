@@ -125,6 +125,10 @@ int GetDeviceCaps(HDC dc, int index);
 int Escape(HDC dc, int escape, int count, const char* in, void* out);
 // Deletes a context made by PrintDlg or a surface constructor.
 BOOL DeleteDC(HDC dc);
+// A context hands a run of LineTo calls to its device when something else is
+// drawn, the pen or the mapping changes, or the context ends; this hands
+// over what every context holds now.
+BOOL GdiFlush();
 
 // Window painting.
 struct PAINTSTRUCT {

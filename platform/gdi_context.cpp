@@ -90,7 +90,11 @@ bool Record(DeviceContextObject& context, const MetafileCall& call) {
 
 void ForgetSelectedObject(HGDIOBJ object) {
     for (const auto& context : Contexts()) {
-        if (context->pen == object) context->pen = DefaultPen();
+        if (context->pen == object) {
+            if (context->device) FlushPolyline(*context);
+            context->pen = DefaultPen();
+            context->devicePenValid = false;
+        }
         if (context->brush == object) context->brush = DefaultBrush();
     }
 }
@@ -105,18 +109,39 @@ HDC CreateDeviceContext(DrawingDevice* device, bool owned) {
 
 DrawingDevice* ContextDevice(HDC dc) {
     DeviceContextObject* context = LiveContext(dc);
+    if (context && context->device) FlushPolyline(*context);
     return context ? context->device : nullptr;
 }
 
 BOOL DeleteDC(HDC dc) {
     DeviceContextObject* context = LiveContext(dc);
     if (context == nullptr) return 0;
-    if (context->device) context->device->Flush();
+    if (context->device) {
+        FlushPolyline(*context);
+        context->device->Flush();
+    }
     DropContext(dc);
     return 1;
 }
 
+const DevicePen& SelectedDevicePen(DeviceContextObject& context) {
+    if (!context.devicePenValid) {
+        const GdiObject* pen = LiveObject(context.pen);
+        context.devicePen = DevicePenOf(context, pen ? *pen : *DefaultPen());
+        context.devicePenValid = true;
+    }
+    return context.devicePen;
+}
+
+BOOL GdiFlush() {
+    for (const auto& context : Contexts())
+        if (context->device) FlushPolyline(*context);
+    return 1;
+}
+
 void UpdateScale(DeviceContextObject& context) {
+    if (context.device) FlushPolyline(context);
+    context.devicePenValid = false;
     if (context.mapMode == MM_ISOTROPIC) {
         const IsotropicMapping mapping = MappingOf(context);
         context.scaleX = mapping.ScaleX();
@@ -125,11 +150,6 @@ void UpdateScale(DeviceContextObject& context) {
         context.scaleX = 1;
         context.scaleY = 1;
     }
-}
-
-DevicePoint ToDevice(const DeviceContextObject& context, int x, int y) {
-    return DevicePoint{context.viewportOrgX + (x - context.windowOrgX) * context.scaleX,
-                       context.viewportOrgY + (y - context.windowOrgY) * context.scaleY};
 }
 
 DevicePen DevicePenOf(const DeviceContextObject& context, const GdiObject& pen) {
@@ -144,8 +164,10 @@ DevicePen DevicePenOf(const DeviceContextObject& context, const GdiObject& pen) 
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr) return nullptr;
+    if (object != nullptr && (object == context->pen || object == context->brush)) return object;  // nothing changes
     GdiObject* live = LiveObject(object);
-    if (context == nullptr || live == nullptr) return nullptr;
+    if (live == nullptr) return nullptr;
     if (live->kind == GdiObject::Kind::Region) {
         SelectClipRgn(dc, object);
         return object;
@@ -153,7 +175,9 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     HGDIOBJ& slot = live->kind == GdiObject::Kind::Pen ? context->pen : context->brush;
     HGDIOBJ previous = slot;
     if (previous == object) return previous;  // nothing changes, nothing is recorded
+    if (context->device) FlushPolyline(*context);
     slot = object;
+    context->devicePenValid = false;
     MetafileCall call;
     call.kind = live->kind == GdiObject::Kind::Pen ? MetafileCall::Kind::SelectPen : MetafileCall::Kind::SelectBrush;
     call.a = live->style;
@@ -245,6 +269,7 @@ int Escape(HDC dc, int escape, int count, const char* in, void*) {
     DeviceContextObject* context = LiveContext(dc);
     if (context == nullptr || context->device == nullptr) return SP_ERROR;
     DrawingDevice& device = *context->device;
+    FlushPolyline(*context);
     switch (escape) {
     case STARTDOC: {
         const std::string name = in ? std::string(in, strnlen(in, std::size_t(std::max(count, 0)))) : std::string();

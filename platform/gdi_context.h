@@ -33,7 +33,14 @@ struct DeviceContextObject {
     double scaleX = 1, scaleY = 1;
 
     POINT position;  // logical
+    // The run of LineTo calls not yet handed to the device: connected, with
+    // the selected pen, in device units.  Handed over before anything else
+    // reaches the device or the pen or mapping changes.
+    std::vector<DevicePoint> polyline;
     HPEN pen = nullptr;
+    // The selected pen in device terms, worked out once per selection and mapping.
+    DevicePen devicePen;
+    bool devicePenValid = false;
     HBRUSH brush = nullptr;
     UINT textAlign = 0;
     bool clipped = false;
@@ -58,9 +65,19 @@ void ForgetSelectedObject(HGDIOBJ object);
 // what a new context starts with: the black hairline pen and the white brush.
 HPEN DefaultPen();
 HBRUSH DefaultBrush();
+// Hands the pending run of lines to the device.
+inline void FlushPolyline(DeviceContextObject& context) {
+    if (context.polyline.size() >= 2) context.device->Polyline(context.polyline.data(), context.polyline.size(), context.devicePen);
+    context.polyline.clear();
+}
 // Recomputes scaleX, scaleY after a mapping change.
 void UpdateScale(DeviceContextObject& context);
 // Logical to device units with the context's mapping.
-DevicePoint ToDevice(const DeviceContextObject& context, int x, int y);
+inline DevicePoint ToDevice(const DeviceContextObject& context, int x, int y) {
+    return DevicePoint{context.viewportOrgX + (x - context.windowOrgX) * context.scaleX,
+                       context.viewportOrgY + (y - context.windowOrgY) * context.scaleY};
+}
 // The device pen for a pen object under the context's mapping.
 DevicePen DevicePenOf(const DeviceContextObject& context, const GdiObject& pen);
+// The selected pen in device terms (cached until the pen or the mapping changes).
+const DevicePen& SelectedDevicePen(DeviceContextObject& context);

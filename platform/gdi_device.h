@@ -48,6 +48,11 @@ public:
     virtual int UnitsPerInch() const { return int(ScreenUnitsPerInch); }
 
     virtual void Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) = 0;
+    // Connected segments of one pen through count points; by default one
+    // Segment per pair.  Contexts hand over runs of LineTo this way.
+    virtual void Polyline(const DevicePoint* points, std::size_t count, const DevicePen& pen) {
+        for (std::size_t k = 1; k < count; ++k) Segment(points[k - 1], points[k], pen);
+    }
     virtual void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) = 0;
     // align: TA_* of platform/gdi.h, the point being that corner of the text's box.
     virtual void Text(DevicePoint at, const std::string& text, UINT align) = 0;

@@ -9,11 +9,6 @@ namespace {
 
 std::int16_t Clamp16(long value) { return std::int16_t(std::clamp(value, -32768L, 32767L)); }
 
-const GdiObject& PenOf(const DeviceContextObject& context) {
-    const GdiObject* pen = LiveObject(context.pen);
-    return pen ? *pen : *DefaultPen();
-}
-
 COLORREF BrushColour(const DeviceContextObject& context) {
     const GdiObject* brush = LiveObject(context.brush);
     return brush ? brush->colour : RGB(255, 255, 255);
@@ -34,7 +29,8 @@ DWORD MoveTo(HDC dc, int x, int y) {
     if (context == nullptr) return 0;
     const DWORD previous = DWORD(std::uint16_t(context->position.x)) | (DWORD(std::uint16_t(context->position.y)) << 16);
     context->position = POINT{Clamp16(x), Clamp16(y)};
-    Record(*context, Call(MetafileCall::Kind::MoveTo, context->position.x, context->position.y));
+    if (context->recording) Record(*context, Call(MetafileCall::Kind::MoveTo, context->position.x, context->position.y));
+    else FlushPolyline(*context);
     return previous;
 }
 
@@ -42,27 +38,34 @@ BOOL LineTo(HDC dc, int x, int y) {
     DeviceContextObject* context = LiveContext(dc);
     if (context == nullptr) return 0;
     const POINT from = context->position;
-    context->position = POINT{Clamp16(x), Clamp16(y)};
-    if (Record(*context, Call(MetafileCall::Kind::LineTo, context->position.x, context->position.y))) return 1;
-    if (from.x == context->position.x && from.y == context->position.y) return 1;  // a line to its start draws nothing
-    if (!context->drawable) return 1;
-    context->device->Segment(ToDevice(*context, from.x, from.y),
-                             ToDevice(*context, context->position.x, context->position.y),
-                             DevicePenOf(*context, PenOf(*context)));
+    const POINT to{Clamp16(x), Clamp16(y)};
+    context->position = to;
+    if (context->recording) return Record(*context, Call(MetafileCall::Kind::LineTo, to.x, to.y)) ? 1 : 0;
+    if ((from.x == to.x && from.y == to.y) || !context->drawable) return 1;  // a line to its start draws nothing
+    if (context->polyline.empty()) {
+        SelectedDevicePen(*context);
+        context->polyline.push_back(ToDevice(*context, from.x, from.y));
+    }
+    context->polyline.push_back(ToDevice(*context, to.x, to.y));
     return 1;
 }
 
 BOOL Polygon(HDC dc, const POINT* points, int count) {
     DeviceContextObject* context = LiveContext(dc);
     if (context == nullptr || points == nullptr || count < 2) return 0;
-    MetafileCall call = Call(MetafileCall::Kind::Polygon);
-    call.points.assign(points, points + count);
-    if (Record(*context, call)) return 1;
+    if (context->recording) {
+        MetafileCall call = Call(MetafileCall::Kind::Polygon);
+        call.points.assign(points, points + count);
+        return Record(*context, call) ? 1 : 0;
+    }
     if (!context->drawable) return 1;
-    std::vector<DevicePoint> mapped;
-    mapped.reserve(std::size_t(count));
+    FlushPolyline(*context);
+    // A hidden-surface mesh draws thousands of small polygons: the mapped
+    // points reuse one buffer.
+    static std::vector<DevicePoint> mapped;
+    mapped.clear();
     for (int k = 0; k < count; ++k) mapped.push_back(ToDevice(*context, points[k].x, points[k].y));
-    context->device->Polygon(mapped, DevicePenOf(*context, PenOf(*context)), BrushColour(*context));
+    context->device->Polygon(mapped, SelectedDevicePen(*context), BrushColour(*context));
     return 1;
 }
 
@@ -82,6 +85,7 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int length) {
     call.text.assign(text, strnlen(text, std::size_t(length)));
     if (Record(*context, call)) return 1;
     if (call.text.empty() || !context->drawable) return 1;
+    FlushPolyline(*context);
     context->device->Text(ToDevice(*context, call.a, call.b), call.text, context->textAlign);
     return 1;
 }
@@ -98,6 +102,7 @@ int FillRect(HDC dc, const RECT* area, HBRUSH brush) {
     const DevicePoint a = ToDevice(*context, area->left, area->top);
     const DevicePoint b = ToDevice(*context, area->right, area->bottom);
     const DeviceRect mapped{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    FlushPolyline(*context);
     if (context->drawable && mapped.right > mapped.left && mapped.bottom > mapped.top) context->device->FillRectangle(mapped, fill->colour);
     return 1;
 }
@@ -119,6 +124,7 @@ int SelectClipRgn(HDC dc, HRGN region) {
     }
     context->clipped = call.clipped;
     if (Record(*context, call)) return 1;
+    FlushPolyline(*context);
     if (call.clipped) {
         const DeviceRect area{double(call.a), double(call.b), double(call.c), double(call.d)};
         context->device->Clip(&area);

@@ -41,6 +41,7 @@ HDC WindowContext(HWND window) {
 void EndWindowContext(HWND window, HDC dc) {
     DeviceContextObject* context = LiveContext(dc);
     if (context == nullptr || context->window != window) return;
+    FlushPolyline(*context);
     context->device->Flush();
     if (!context->ownedDevice) Backend().EndWindowDrawing(window, context->device);
     DropContext(dc);

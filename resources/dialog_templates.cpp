@@ -50,9 +50,21 @@ constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, Dia
 }  // namespace
 
 extern const DialogTemplate gridCoordinateInfoBox;  // resources/dialog_GRIDCOORDINATEINFO.cpp
+extern const DialogTemplate contoursDialog;  // resources/dialog_CONTOURS.cpp
+extern const DialogTemplate rotateDialog;  // resources/dialog_ROTATE.cpp
+extern const DialogTemplate technicalDialog;  // resources/dialog_TECHNICAL.cpp
+extern const DialogTemplate titleDialog;  // resources/dialog_TITLE.cpp
+extern const DialogTemplate inputDialog;  // resources/dialog_DATAINPUTOPTIONS.cpp
+extern const DialogTemplate pointsDialog;  // resources/dialog_VIEWDATAPOINTOPTIONS.cpp
+extern const DialogTemplate zratioDialog;  // resources/dialog_ZRATIO.cpp
+extern const DialogTemplate gridLinesDialog;  // resources/dialog_NEWGRIDLINES.cpp
 
 namespace {
-const DialogTemplate* const dialogs[] = {&aboutBox, &gridgenBox, &readingData, &gridCoordinateInfoBox};
+const DialogTemplate* const dialogs[] = {
+    &aboutBox,       &gridgenBox,    &readingData,     &gridCoordinateInfoBox, &contoursDialog,
+    &rotateDialog,   &technicalDialog, &titleDialog,   &inputDialog,           &pointsDialog,
+    &zratioDialog,   &gridLinesDialog,
+};
 }  // namespace
 
 const DialogTemplate* FindDialogResource(const char* name) {

@@ -74,6 +74,69 @@ constexpr int IdAboutVersion = 102;
 // READINGDATA.
 constexpr int IdReadingText = 100;
 
+// Common to the settings dialogs and NEWGRIDLINES.
+constexpr int IdDialogHelp = 101;
+
+// CONTOURS.
+constexpr int IdContourLines = 130;
+constexpr int IdContourFrom = 131;
+constexpr int IdContourTo = 132;
+constexpr int IdContourStart = 134;
+constexpr int IdContourIncrement = 135;
+constexpr int IdContourEnd = 136;
+constexpr int IdContourHighlight = 137;
+
+// ROTATE.
+constexpr int IdRotateTilt = 103;
+constexpr int IdRotateTurn = 104;
+constexpr int IdRotateProjection = 106;
+
+// TECHNICAL.
+constexpr int IdTechnicalGridRatio = 115;
+constexpr int IdTechnicalScan = 116;
+constexpr int IdTechnicalDistance = 120;
+constexpr int IdTechnicalEdge = 152;
+constexpr int IdTechnicalUndefinedSet = 155;
+constexpr int IdTechnicalUndefined = 156;
+constexpr int IdTechnicalSample = 157;
+
+// TITLE.
+constexpr int IdTitleText = 170;
+
+// DATAINPUTOPTIONS.
+constexpr int IdInputIgnoreZero = 250;
+constexpr int IdInputEveryNth = 251;
+
+// VIEWDATAPOINTOPTIONS.
+constexpr int IdPointMarks = 501;
+constexpr int IdPointLabelXY = 502;
+constexpr int IdPointLabelZ = 503;
+constexpr int IdPointLabelComments = 504;
+constexpr int IdPointConnect = 506;
+
+// ZRATIO.
+constexpr int IdZRatio = 401;
+
+// NEWGRIDLINES.
+constexpr int IdGridXLines = 180;
+constexpr int IdGridYLines = 181;
+constexpr int IdGridDataXMin = 182;
+constexpr int IdGridDataXMax = 183;
+constexpr int IdGridDataYMin = 184;
+constexpr int IdGridDataYMax = 185;
+constexpr int IdGridXStart = 186;
+constexpr int IdGridXIncrement = 187;
+constexpr int IdGridXEnd = 188;
+constexpr int IdGridYStart = 189;
+constexpr int IdGridYIncrement = 190;
+constexpr int IdGridYEnd = 191;
+constexpr int IdGridDataXRange = 192;
+constexpr int IdGridDataYRange = 193;
+constexpr int IdGridEncloseView = 194;
+constexpr int IdGridIncrementFromLines = 195;
+constexpr int IdGridLinesFromIncrement = 196;
+constexpr int IdGridEncloseData = 197;
+
 // GRIDCOORDINATEINFO, the point information dialog.
 constexpr int IdInfoKind = 208;        // "Searching...", "Data Point:" or "Grid Location:"
 constexpr int IdInfoFirst = 201;       // point number, or grid x index

@@ -31,10 +31,17 @@ int MessageLoopPass(int& exitCode);
 LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The WM_COMMAND handling of the main window.
 void MainWindowCommand(HWND hwnd, UINT id);
+// The Edit menu's dialog commands; false for any other command.
+bool EditMenuCommand(HWND hwnd, UINT id);
 // The File menu's grid commands (12, 13, 131, 132, 6); false for any other id.
 bool FileMenuCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
 void StartGeneration(HWND hwnd);
+// The two halves of a start that need no window: the checks (zoom off, a
+// running generation ended, message 9 with fewer than 3 points; 0 when the
+// generation may not start), and the presort that sets DoGenerateGrid.
+int GenerationMayStart();
+void PresortForGeneration();
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);
 

@@ -60,6 +60,7 @@ void FlipOption(HWND, HMENU menu, std::int16_t& option, unsigned id) {
 }
 
 void MainWindowCommand(HWND hwnd, UINT id) {
+    if (EditMenuCommand(hwnd, id)) return;
     switch (id) {
     case CmdInputMetric: ReadPoints(hwnd, "Open metric data file", LoadFileMetricData); break;
     case CmdInputNOS: ReadPoints(hwnd, "Open NOS data file", LoadFileNOSData); break;

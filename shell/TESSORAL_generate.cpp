@@ -10,7 +10,7 @@
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 
-void StartGeneration(HWND hwnd) {
+int GenerationMayStart() {
     Zooming = 0;
     if (DoGenerateGrid) {
         DoAssert("!DoGenerateGrid", "TESSORAL", 399);
@@ -20,8 +20,21 @@ void StartGeneration(HWND hwnd) {
     }
     if (ScatterData.Size() < 3) {
         NotifyUser(9);
-        return;
+        return 0;
     }
+    return 1;
+}
+
+void PresortForGeneration() {
+    SetWaitCursor();
+    XpandInit(Zgrid, ScatterData);
+    RestoreCursor();
+    DoGenerateGrid = 1;
+    GridGeneratedOK = 1;
+}
+
+void StartGeneration(HWND hwnd) {
+    if (!GenerationMayStart()) return;
     HMENU menu = GetMenu(hwnd);
     for (UINT position : {MenuPositionFile, MenuPositionView, MenuPositionEdit})
         EnableMenuItem(menu, position, MF_BYPOSITION | MF_GRAYED);
@@ -30,9 +43,5 @@ void StartGeneration(HWND hwnd) {
     hGridgenDlgBox = CreateDialog(hInst, "GRIDGENBOX", hwnd, GRIDGENDLGPROC);
     PostMessage(hGridgenDlgBox, WM_COMMAND, CmdGridgenStart, 0);
 
-    SetWaitCursor();
-    XpandInit(Zgrid, ScatterData);
-    RestoreCursor();
-    DoGenerateGrid = 1;
-    GridGeneratedOK = 1;
+    PresortForGeneration();
 }

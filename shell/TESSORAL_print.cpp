@@ -1,13 +1,13 @@
 // Printing (command 19) and the clipboard copy (command 50).
 #include <string>
 
+#include "base/UTILITYS.h"
 #include "platform/clipboard.h"
 #include "platform/commdlg_print.h"
 #include "platform/gdi_device.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_paint.h"
-#include "base/UTILITYS.h"
 #include "views/PAINTCON.h"
 
 namespace {
@@ -19,8 +19,7 @@ void ReportPrintFailure(HDC& printer) {
     const std::string file = device ? device->OutputFile() : std::string();
     const std::string text = file.empty() ? std::string("Error writing Print output to the printer. Output terminated. ")
                                           : "Error writing Print output to the file " + file + ". Output terminated. ";
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(nullptr, text.c_str(), "Write failure", MB_OK | MB_ICONHAND | MB_TASKMODAL);
+    ReportFileFailure(FileFailure::Write, text);
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 // options, levels, mapping and line sink.
 #pragma once
 
+#include <string>
+
 #include "platform/gdi.h"
 #include "views/PAINTCON_3d.h"
 #include "views/ROTATE.h"
@@ -26,3 +28,8 @@ void MarkDataPoint(HDC& dc, int X, int Y, long k);
 float NearestGridLines(float x, float y, long& ix, long& iy);
 // The four corners of the visible map labelled with their nearest grid nodes.
 void LabelCorners2d(HDC& dc);
+// The corner label of grid node (ix, iy): "(x,y,z)" as shown (normalization
+// added back, packed degrees for NOS data, z as read, precision 3), without
+// the z part for an undefined node.  Reads the grid as it is: the painters
+// call it with the view transform off.
+std::string GridNodeLabel(long ix, long iy);

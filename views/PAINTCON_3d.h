@@ -14,3 +14,6 @@ void Paint3dSurface(HDC& dc, ContourOptionsType& options);
 // in ix, iy (-1 when none is visible) and the squared distance.  With neither
 // grid style on it returns 1024000000 and leaves ix, iy as they were.
 float NearestScreenNode(int X, int Y, long& ix, long& iy);
+// The corners of the visible area labelled with their nearest projected nodes
+// (the see-through mesh only; the painter calls it with the view transform off).
+void LabelCorners3d(HDC& dc);

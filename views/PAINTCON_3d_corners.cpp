@@ -3,29 +3,19 @@
 #include <string>
 
 #include "base/TESSORAL.h"
-#include "files/LOADDATA.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
-#include "model/number_format.h"
+#include "views/PAINTCON.h"
 #include "views/PAINTCON_3d.h"
 #include "views/PAINTCON_mapping.h"
 #include "views/ROTATE.h"
 
 namespace {
 
-std::string Coordinate(double value) {
-    if (NOSData) return std::to_string(ConvertDecDeg(value));
-    return FormatGeneral(value, 3);
-}
-
-// "(x,y,z)" of node (ix, iy) with a cross at its projected position; the
-// view transform is off, so the values are the stored ones.
+// The label and cross of node (ix, iy) at its projected position; the view
+// transform is off, so the values are the stored ones.
 void LabelScreenCorner(HDC& dc, long ix, long iy, UINT alignment) {
-    double xOffset = 0, yOffset = 0;
-    LoadNormalization(xOffset, yOffset);
-    const std::string text = "(" + Coordinate(Zgrid.x(int(ix)) + xOffset) + "," +
-                             Coordinate(Zgrid.y(int(iy)) + yOffset) + "," +
-                             FormatGeneral(double(Zgrid.z(int(ix), int(iy))) - ScatterData.zAdjust(), 3) + ")";
+    const std::string text = GridNodeLabel(ix, iy);
     const int X = ScreenGrid.x(int(ix), int(iy)), Y = ScreenGrid.y(int(ix), int(iy));
     SetTextAlign(dc, alignment);
     TextOut(dc, X, Y, text.c_str(), int(text.size()));

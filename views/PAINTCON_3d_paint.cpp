@@ -10,15 +10,13 @@
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "views/HATCH.h"
+#include "views/PAINTCON.h"
 #include "views/PAINTCON_3d.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_pens.h"
 #include "views/PAINTCON_sink.h"
 #include "views/ROTATE.h"
-
-void LabelCorners3d(HDC& dc);
-void MarkDataPoint(HDC& dc, int X, int Y, long k);
 
 namespace {
 

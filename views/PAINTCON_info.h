@@ -4,12 +4,6 @@
 
 #include "views/PAINTCON_options.h"
 
-// The nearest grid lines to a user point (x, y), among those whose logical
-// position lies inside VisibleRect: x line ix and y line iy.  Returns the sum
-// of the two squared user distances.  A direction without a visible line
-// gives index 0 and twice the grid's extent as its distance.
-float NearestGridLines(float x, float y, long& ix, long& iy);
-
 // What lies under a right click, at logical (x, y) of the view just painted:
 // the nearest drawn grid node or the nearest drawn data point, whichever is
 // closer (a point only when strictly closer).  The 2d lookup measures in user

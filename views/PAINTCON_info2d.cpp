@@ -11,6 +11,7 @@
 #include "gridgen/XPAND.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "views/PAINTCON.h"
 #include "views/PAINTCON_info.h"
 #include "views/PAINTCON_mapping.h"
 

@@ -22,10 +22,7 @@ std::string Coordinates(double x, double y) {
 }
 
 void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
-    std::string text = "(" + Coordinates(Zgrid.x(int(ix)), Zgrid.y(int(iy)));
-    const float z = Zgrid.z(int(ix), int(iy));
-    if (z >= 0) text += "," + FormatGeneral(double(z) - ScatterData.zAdjust(), 3);
-    text += ")";
+    const std::string text = GridNodeLabel(ix, iy);
     const int X = ScaleX(Zgrid.x(int(ix))), Y = ScaleY(Zgrid.y(int(iy)));
     SetTextAlign(dc, alignment);
     TextOut(dc, X, Y, text.c_str(), int(text.size()));
@@ -36,6 +33,13 @@ void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
 }
 
 }  // namespace
+
+std::string GridNodeLabel(long ix, long iy) {
+    std::string text = "(" + Coordinates(Zgrid.x(int(ix)), Zgrid.y(int(iy)));
+    const float z = Zgrid.z(int(ix), int(iy));
+    if (z >= 0) text += "," + FormatGeneral(double(z) - ScatterData.zAdjust(), 3);
+    return text + ")";
+}
 
 float NearestGridLines(float x, float y, long& ix, long& iy) {
     const RECT& visible = VisibleRect();

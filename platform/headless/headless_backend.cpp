@@ -71,8 +71,9 @@ std::string HeadlessBackend::WindowTitle(HWND window) {
     return found == titles.end() ? std::string() : found->second;
 }
 
-bool HeadlessBackend::Help(HWND, const std::string& helpFile, UINT, unsigned long) {
+bool HeadlessBackend::Help(HWND, const std::string& helpFile, UINT, unsigned long data) {
     helpRequests.push_back(helpFile);
+    helpData.push_back(data);
     return helpInstalled;
 }
 

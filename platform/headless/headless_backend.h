@@ -60,6 +60,7 @@ public:
     CursorShape cursor = CursorShape::Arrow;
     int cursorDisplayCount = 0;
     std::vector<std::string> helpRequests;
+    std::vector<unsigned long> helpData;  // the context (or other data) of each help request
     std::map<HWND, Window> windows;  // every window ever created
     std::set<std::pair<HWND, UINT>> timers;  // running
     bool timersAvailable = true;  // false: the window system refuses every timer

@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <clocale>
 #include <map>
@@ -34,6 +38,19 @@ namespace {
 // input still answers within a fraction of a screen frame.
 constexpr qint64 PollIntervalNanoseconds = 2'000'000;
 constexpr int PollsPerClockReading = 16;
+
+// Qt's own file dialog (used where the desktop offers none) opens narrow,
+// cutting its detail columns: give it room and let the columns fit their
+// contents, the name taking what is left.
+void ShowColumnsWhole(QFileDialog& dialog) {
+    dialog.resize(880, 520);
+    for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
 
 class QtBackend : public PlatformBackend {
 public:
@@ -67,8 +84,13 @@ public:
     bool ChooseFile(const FilePrompt& prompt, std::string& path) override {
         QFileDialog dialog(nullptr, FromLocal(prompt.title));
         QStringList filters;
-        for (const auto& [description, pattern] : prompt.filters)
-            filters << FromLocal(description + " (" + pattern + ")");
+        for (const auto& [description, pattern] : prompt.filters) {
+            // A description such as "All files(*.*)" already names its pattern.
+            const std::string named = "(" + pattern + ")";
+            const bool namesPattern = description.size() >= named.size() &&
+                                      description.compare(description.size() - named.size(), named.size(), named) == 0;
+            filters << FromLocal(namesPattern ? description : description + " " + named);
+        }
         dialog.setNameFilters(filters);
         if (prompt.selectedFilter >= 0 && prompt.selectedFilter < filters.size())
             dialog.selectNameFilter(filters[prompt.selectedFilter]);
@@ -77,9 +99,13 @@ public:
         dialog.setFileMode(save || !prompt.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (save && !prompt.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (!prompt.defaultExtension.empty()) dialog.setDefaultSuffix(FromLocal(prompt.defaultExtension));
+        dialog.setDirectory(lastFolder);
         if (!prompt.initialName.empty()) dialog.selectFile(FromLocal(prompt.initialName));
+        ShowColumnsWhole(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        path = ToLocal(dialog.selectedFiles().front());
+        const QString chosen = dialog.selectedFiles().front();
+        lastFolder = QFileInfo(chosen).absolutePath();
+        path = ToLocal(chosen);
         return true;
     }
 
@@ -222,6 +248,7 @@ private:
     }
 
     bool waitShown = false;
+    QString lastFolder = QDir::homePath();  // where the next file prompt opens
     std::map<HWND, QPointer<QWidget>> widgets;
     std::map<std::pair<HWND, UINT>, std::unique_ptr<QTimer>> timers;
     QElapsedTimer lastPoll;

@@ -40,7 +40,7 @@ QLabel* MakeLabel(const ControlTemplate& control, QWidget* parent) {
     Qt::Alignment alignment = Qt::AlignLeft;
     if (control.kind == ControlKind::CentredText) alignment = Qt::AlignHCenter;
     if (control.kind == ControlKind::RightText) alignment = Qt::AlignRight;
-    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAlignment(alignment | Qt::AlignVCenter);  // level with a field of the same height
     return label;
 }
 

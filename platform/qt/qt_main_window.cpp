@@ -3,11 +3,14 @@
 //
 // The client area shows the picture the program drew into its image; until
 // the first paint, and wherever the image does not reach, it is white.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QTimer>
 #include <memory>
 
 #include "platform/native_events.h"
@@ -31,6 +34,19 @@ void ShowItem(QAction* action, bool checked, bool grayed) {
     action->setChecked(checked);
     action->setEnabled(!grayed);
 }
+
+// The menu bar's style: a separator puts the items after it at the right
+// end, so that "Help" sits right and is still a position of the same bar.
+// Alt is the program's own business (MenuKey), not the style's.
+class MenuBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DrawMenuBarSeparator) return 1;
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 class ClientWidget : public QWidget {
 public:
@@ -68,7 +84,13 @@ protected:
         NativeMouseDown(window, event->button() == Qt::RightButton, at.x(), at.y());
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (!ReportKey(window, *event)) QWidget::keyPressEvent(event);
+        auto* main = static_cast<MainWindowWidget*>(QWidget::window());
+        if (main->MenuKey(*event)) return;
+        if (!ReportKey(this->window, *event)) QWidget::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        auto* main = static_cast<MainWindowWidget*>(QWidget::window());
+        if (!main->MenuKey(*event)) QWidget::keyReleaseEvent(event);
     }
     void paintEvent(QPaintEvent*) override {
         if (!picture) return;  // the white background shows
@@ -93,22 +115,23 @@ MainWindowWidget::MainWindowWidget(HWND window, const MenuModel* menu) : window(
 void MainWindowWidget::BuildMenu(const MenuModel& menu) {
     shown = menu;
     QMenuBar* bar = menuBar();
-    QMenuBar* rightBar = nullptr;  // items whose text starts with "\b"
+    auto* style = new MenuBarStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
+    bar->installEventFilter(this);
+    connect(bar, &QMenuBar::triggered, this, &MainWindowWidget::RestoreFocusLater);
+    bool rightPart = false;  // the items whose text starts with "\b" follow a separator
     for (std::size_t position = 0; position < menu.bar.size(); ++position) {
         const MenuModel::BarItem& entry = menu.bar[position];
         QAction* barAction = nullptr;
         if (entry.items.empty()) {
             const bool right = !entry.text.empty() && entry.text[0] == '\b';
             barAction = new QAction(MenuText(right ? entry.text.substr(1) : entry.text), this);
-            if (right) {
-                if (rightBar == nullptr) {
-                    rightBar = new QMenuBar(bar);
-                    bar->setCornerWidget(rightBar, Qt::TopRightCorner);
-                }
-                rightBar->addAction(barAction);
-            } else {
-                bar->addAction(barAction);
+            if (right && !rightPart) {
+                bar->addSeparator();
+                rightPart = true;
             }
+            bar->addAction(barAction);
             const UINT id = entry.id;
             connect(barAction, &QAction::triggered, this, [this, id, position] {
                 const MenuModel::BarItem& state = shown.bar[position];
@@ -117,6 +140,7 @@ void MainWindowWidget::BuildMenu(const MenuModel& menu) {
             });
         } else {
             QMenu* popup = bar->addMenu(MenuText(entry.text));
+            connect(popup, &QMenu::aboutToHide, this, &MainWindowWidget::RestoreFocusLater);
             barAction = popup->menuAction();
             for (const MenuModel::Item& item : entry.items) {
                 if (item.separator) {
@@ -166,6 +190,86 @@ void MainWindowWidget::closeEvent(QCloseEvent* event) {
     NativeCloseRequest(window);
 }
 
+bool MainWindowWidget::MenuKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    if (event.type() == QEvent::KeyRelease) {
+        // Alt pressed and released with nothing in between activates the bar.
+        const bool alone = altAlone && key == Qt::Key_Alt;
+        altAlone = false;
+        if (alone && menuBar()->activeAction() == nullptr && !barActions.empty()) OpenMenuPosition(0);
+        return alone;
+    }
+    altAlone = key == Qt::Key_Alt && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier);
+    if (altAlone) return true;
+    if (key == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+        if (!barActions.empty()) OpenMenuPosition(0);
+        return true;
+    }
+    if (modifiers != Qt::AltModifier || key < Qt::Key_A || key > Qt::Key_Z) return false;
+    // The texts carry no mnemonics: the first letter of a position serves.
+    const QChar letter = QChar('a' + (key - Qt::Key_A));
+    for (std::size_t position = 0; position < barActions.size(); ++position) {
+        const QString text = barActions[position]->text();
+        if (text.isEmpty() || text[0].toLower() != letter) continue;
+        OpenMenuPosition(position);
+        return true;
+    }
+    return false;
+}
+
+void MainWindowWidget::OpenMenuPosition(std::size_t position) {
+    QAction* action = barActions[position];
+    if (!action->isEnabled()) return;
+    if (action->menu() == nullptr) {
+        action->trigger();
+        return;
+    }
+    // With the bar holding the focus, the arrows keep moving along it when
+    // they reach a position without a menu ("About", "Help"), and Escape
+    // leaves it.
+    QMenuBar* bar = menuBar();
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(action);
+}
+
+void MainWindowWidget::RestoreFocusLater() {
+    // Once the bar is left (Escape, a choice), the keys go to the client area again.
+    QTimer::singleShot(0, this, [this] {
+        QMenuBar* bar = menuBar();
+        if (bar->hasFocus() && bar->activeAction() == nullptr && QApplication::activePopupWidget() == nullptr)
+            client->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    QMenuBar* bar = menuBar();
+    if (watched == bar && event->type() == QEvent::KeyPress) {
+        RestoreFocusLater();
+        // A highlighted position: Enter chooses a command, Enter or Down opens a menu.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QAction* active = bar->activeAction();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (active && (enter || key == Qt::Key_Down || key == Qt::Key_Up)) {
+            if (active->menu() == nullptr) {
+                if (enter) {
+                    bar->setActiveAction(nullptr);
+                    active->trigger();
+                }
+            } else {
+                bar->setActiveAction(active);
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindowWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (!MenuKey(*event)) QMainWindow::keyReleaseEvent(event);
+}
+
 void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
+    if (MenuKey(*event)) return;
     if (!ReportKey(window, *event)) QMainWindow::keyPressEvent(event);
 }

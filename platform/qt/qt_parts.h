@@ -21,8 +21,11 @@
 
 class QAction;
 
+class QPrinter;
 // The print dialog: the chosen printer's page, or nullptr when cancelled.
 std::unique_ptr<DrawingDevice> ChooseQtPrinter(QWidget* owner);
+// The page of a printer set up elsewhere (the dialog, or a test).
+std::unique_ptr<DrawingDevice> PrinterPage(std::unique_ptr<QPrinter> printer);
 // Puts the picture's SVG and PNG forms on the system clipboard.
 bool PlaceQtClipboardPicture(const ClipboardPicture& picture);
 
@@ -42,6 +45,10 @@ public:
     MainWindowWidget(HWND window, const MenuModel* menu);
     QWidget* ClientArea() const { return client; }
     void ShowMenu(const MenuModel& menu);
+    // The menu bar's keys (pressed or released): F10 or Alt alone opens its
+    // first menu, Alt with a position's first letter opens that position (or
+    // chooses it, for a command).  False for any other key.
+    bool MenuKey(const QKeyEvent& event);
     // The client area's picture, kept between paints: the device to draw on
     // (client size, at the screen's pixel ratio) and the end of a drawing.
     DrawingDevice* BeginDrawing();
@@ -50,9 +57,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RestoreFocusLater();
     void BuildMenu(const MenuModel& menu);
+    void OpenMenuPosition(std::size_t position);
+    bool altAlone = false;  // Alt is down and no other key came since
     HWND window;
     QWidget* client = nullptr;
     MenuModel shown;                       // the model the actions show

@@ -21,10 +21,9 @@ public:
     explicit PrinterDevice(std::unique_ptr<QPrinter> chosen) : printer(std::move(chosen)) {
         cosmeticHairlines = false;
         if (printer->outputFormat() == QPrinter::PdfFormat) printer->setFullPage(true);
-        const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-        const double toUnits = double(PageUnitsPerInch) / printer->resolution();
-        width = int(std::lround(page.width() * toUnits));
-        height = int(std::lround(page.height() * toUnits));
+        const QRectF page = printer->pageLayout().paintRect(QPageLayout::Millimeter);
+        width = int(std::lround(page.width() / 25.4 * PageUnitsPerInch));
+        height = int(std::lround(page.height() / 25.4 * PageUnitsPerInch));
     }
     ~PrinterDevice() override {
         if (Attached()) {
@@ -70,6 +69,10 @@ private:
 
 }  // namespace
 
+std::unique_ptr<DrawingDevice> PrinterPage(std::unique_ptr<QPrinter> printer) {
+    return std::make_unique<PrinterDevice>(std::move(printer));
+}
+
 std::unique_ptr<DrawingDevice> ChooseQtPrinter(QWidget* owner) {
     // A new printer set-up for every print: the default printer and its defaults.
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -77,5 +80,5 @@ std::unique_ptr<DrawingDevice> ChooseQtPrinter(QWidget* owner) {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
-    return std::make_unique<PrinterDevice>(std::move(printer));
+    return PrinterPage(std::move(printer));
 }

@@ -7,8 +7,9 @@
 
 #include "platform/qt/qt_surfaces.h"
 
-ImageDevice::ImageDevice(int width, int height, double pixelRatio)
-    : width(std::max(width, 0)), height(std::max(height, 0)), pixelRatio(pixelRatio > 0 ? pixelRatio : 1) {
+ImageDevice::ImageDevice(int width, int height, double pixelRatio, int unitsPerInch)
+    : width(std::max(width, 0)), height(std::max(height, 0)), pixelRatio(pixelRatio > 0 ? pixelRatio : 1),
+      unitsPerInch(unitsPerInch > 0 ? unitsPerInch : 96) {
     image = QImage(std::max(1, int(std::lround(this->width * this->pixelRatio))),
                    std::max(1, int(std::lround(this->height * this->pixelRatio))), QImage::Format_RGB32);
     image.setDevicePixelRatio(this->pixelRatio);
@@ -48,9 +49,9 @@ bool SaveImageDevicePng(DrawingDevice& device, const std::string& path) {
     return written && file.error() == QFileDevice::NoError;
 }
 
-std::string RenderMetafilePng(HMETAFILE metafile, int width, int height) {
+std::string RenderMetafilePng(HMETAFILE metafile, int width, int height, int unitsPerInch) {
     EnsureGuiApplication();
-    ImageDevice device(width, height, 1.0);
+    ImageDevice device(width, height, 1.0, unitsPerInch);
     device.Open();
     HDC dc = CreateDeviceContext(&device, false);
     SetMapMode(dc, MM_ISOTROPIC);

@@ -7,14 +7,16 @@
 
 class ImageDevice : public PainterDevice {
 public:
-    // width x height device units, pixelRatio image pixels per unit, white.
-    ImageDevice(int width, int height, double pixelRatio);
+    // width x height device units, pixelRatio image pixels per unit, white;
+    // text at the default font's size for unitsPerInch device units per inch.
+    ImageDevice(int width, int height, double pixelRatio, int unitsPerInch = 96);
     ~ImageDevice() override;
     ImageDevice(const ImageDevice&) = delete;
     ImageDevice& operator=(const ImageDevice&) = delete;
 
     int Width() const override { return width; }
     int Height() const override { return height; }
+    int UnitsPerInch() const override { return unitsPerInch; }
     // Starts drawing (drawing calls outside Open ... Close are dropped).
     void Open();
     // Ends drawing; the image then holds everything drawn.
@@ -25,6 +27,7 @@ public:
 private:
     int width, height;
     double pixelRatio;
+    int unitsPerInch;
     QImage image;
     QPainter painter;
 };

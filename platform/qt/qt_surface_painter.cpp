@@ -3,6 +3,22 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+namespace {
+
+// Qt's raster engine runs AVX code and may return with the upper halves of
+// the vector registers in use; the program's own SSE code then runs at a
+// fraction of its speed on processors that track that state (the contour
+// tracer was measured 2.7 x slower after a paint).  Clearing it whenever
+// drawing hands control back costs next to nothing.
+void ClearUpperVectorState() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+}  // namespace
+
 QColor ColourOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 QString TextOf(const std::string& text) {
@@ -15,6 +31,8 @@ QString TextOf(const std::string& text) {
 void PainterDevice::Attach(QPainter* newPainter) {
     painter = newPainter;
     pending.clear();
+    pending.reserve(4096);
+    penKnown = brushKnown = false;
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     font = QFont("DejaVu Sans");
@@ -44,34 +62,58 @@ QPen PainterDevice::PenOf(const DevicePen& pen) const {
 
 void PainterDevice::Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) {
     if (painter == nullptr) return;
-    const QPointF start(from.x, from.y);
-    if (!pending.isEmpty() && pending.last() == start && pen == pendingPen) {
+    // The polyline goes on when the segment starts exactly where it ended.
+    if (!pending.isEmpty() && from == pendingEnd && pen == pendingPen) {
         pending.append(QPointF(to.x, to.y));
+        pendingEnd = to;
         return;
     }
     Flush();
     pendingPen = pen;
-    pending.append(start);
+    pending.append(QPointF(from.x, from.y));
     pending.append(QPointF(to.x, to.y));
+    pendingEnd = to;
+}
+
+static_assert(sizeof(DevicePoint) == sizeof(QPointF) && alignof(DevicePoint) == alignof(QPointF),
+              "device points are drawn as Qt points without copying");
+
+void PainterDevice::Polyline(const DevicePoint* points, std::size_t count, const DevicePen& pen) {
+    if (painter == nullptr || count < 2) return;
+    Flush();
+    UsePen(pen);
+    painter->drawPolyline(reinterpret_cast<const QPointF*>(points), int(count));
+    ClearUpperVectorState();
 }
 
 void PainterDevice::Flush() {
     if (painter == nullptr || pending.isEmpty()) return;
-    painter->setPen(PenOf(pendingPen));
+    UsePen(pendingPen);
     painter->drawPolyline(pending);
     pending.clear();
+    ClearUpperVectorState();
+}
+
+void PainterDevice::UsePen(const DevicePen& pen) {
+    if (penKnown && pen == painterPen) return;
+    painter->setPen(PenOf(pen));
+    painterPen = pen;
+    penKnown = true;
 }
 
 void PainterDevice::Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) {
     if (painter == nullptr) return;
     Flush();
-    QPolygonF polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (const DevicePoint& point : points) polygon.append(QPointF(point.x, point.y));
-    painter->setPen(PenOf(pen));
-    painter->setBrush(ColourOf(fill));
-    painter->drawPolygon(polygon);
-    painter->setBrush(Qt::NoBrush);
+    polygon.clear();
+    for (const DevicePoint& point : points) polygon.push_back(QPointF(point.x, point.y));
+    UsePen(pen);
+    if (!brushKnown || fill != painterFill) {
+        painter->setBrush(ColourOf(fill));
+        painterFill = fill;
+        brushKnown = true;
+    }
+    painter->drawPolygon(polygon.data(), int(polygon.size()));
+    ClearUpperVectorState();
 }
 
 void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
@@ -84,13 +126,16 @@ void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
     if (align & TA_RIGHT) x -= metrics.horizontalAdvance(shown);
     if (align & TA_BOTTOM) baseline = at.y - metrics.descent();
     painter->setPen(QPen(Qt::black));
+    penKnown = false;
     painter->drawText(QPointF(x, baseline), shown);
+    ClearUpperVectorState();
 }
 
 void PainterDevice::FillRectangle(const DeviceRect& area, COLORREF colour) {
     if (painter == nullptr) return;
     Flush();
     painter->fillRect(QRectF(area.left, area.top, area.right - area.left, area.bottom - area.top), ColourOf(colour));
+    ClearUpperVectorState();
 }
 
 void PainterDevice::Clip(const DeviceRect* area) {

@@ -8,12 +8,14 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <string>
+#include <vector>
 
 #include "platform/gdi_device.h"
 
 class PainterDevice : public DrawingDevice {
 public:
     void Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) override;
+    void Polyline(const DevicePoint* points, std::size_t count, const DevicePen& pen) override;
     void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) override;
     void Text(DevicePoint at, const std::string& text, UINT align) override;
     void FillRectangle(const DeviceRect& area, COLORREF colour) override;
@@ -32,10 +34,20 @@ protected:
 
 private:
     QPen PenOf(const DevicePen& pen) const;
+    // Sets the painter's pen unless it is the one set last.
+    void UsePen(const DevicePen& pen);
     QPainter* painter = nullptr;
     QFont font;
     QPolygonF pending;
     DevicePen pendingPen;
+    DevicePoint pendingEnd;  // the last point of the pending polyline
+    // What the painter has set, so that runs of polygons of one pen and one
+    // fill set them once.  Only polygons use the brush.
+    bool penKnown = false;
+    DevicePen painterPen;
+    bool brushKnown = false;
+    COLORREF painterFill = 0;
+    std::vector<QPointF> polygon;  // reused by every polygon
 };
 
 QColor ColourOf(COLORREF colour);

@@ -12,8 +12,10 @@ namespace {
 
 class PdfDevice : public PainterDevice {
 public:
-    PdfDevice(const std::string& path, double widthMm, double heightMm, int unitsPerInch)
-        : path(path), unitsPerInch(unitsPerInch), writer(QString::fromLocal8Bit(path.c_str())) {
+    PdfDevice(const std::string& path, const std::string& shownName, double widthMm, double heightMm,
+              int unitsPerInch)
+        : path(path), shownName(shownName.empty() ? path : shownName), unitsPerInch(unitsPerInch),
+          writer(QString::fromLocal8Bit(path.c_str())) {
         cosmeticHairlines = false;
         writer.setResolution(unitsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
@@ -33,7 +35,7 @@ public:
     int Width() const override { return width; }
     int Height() const override { return height; }
     int UnitsPerInch() const override { return unitsPerInch; }
-    std::string OutputFile() const override { return path; }
+    std::string OutputFile() const override { return shownName; }
 
     bool StartDocument(const std::string& name) override {
         writer.setTitle(QString::fromLocal8Bit(name.c_str()));
@@ -53,6 +55,7 @@ public:
 
 private:
     std::string path;
+    std::string shownName;  // the file a failure names
     int unitsPerInch;
     int width = 0, height = 0;
     bool failed = false;
@@ -63,7 +66,7 @@ private:
 }  // namespace
 
 std::unique_ptr<DrawingDevice> CreatePdfDevice(const std::string& path, double pageWidthMm, double pageHeightMm,
-                                               int unitsPerInch) {
+                                               int unitsPerInch, const std::string& shownName) {
     EnsureGuiApplication();
-    return std::make_unique<PdfDevice>(path, pageWidthMm, pageHeightMm, unitsPerInch);
+    return std::make_unique<PdfDevice>(path, shownName, pageWidthMm, pageHeightMm, unitsPerInch);
 }

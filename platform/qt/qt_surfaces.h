@@ -25,9 +25,12 @@ bool SaveImageDevicePng(DrawingDevice& device, const std::string& path);
 // A one-page PDF file: a page of pageWidthMm x pageHeightMm with no border,
 // at unitsPerInch device units per inch.  The file is written by the print
 // escapes (STARTDOC opens it, ENDDOC completes it); they fail when it cannot be.
+// A failure names shownName, or path when it is empty (a caller writing to a
+// temporary file passes the final name).
 std::unique_ptr<DrawingDevice> CreatePdfDevice(const std::string& path, double pageWidthMm, double pageHeightMm,
-                                               int unitsPerInch);
+                                               int unitsPerInch, const std::string& shownName = {});
 
-// A recording drawn into a width x height pixel image, its window fitted
-// isotropically into the image, encoded as PNG; empty when it could not be.
-std::string RenderMetafilePng(HMETAFILE metafile, int width, int height);
+// A recording drawn into a width x height pixel image of unitsPerInch pixels
+// per inch, its window fitted isotropically into the image, encoded as PNG;
+// empty when it could not be.
+std::string RenderMetafilePng(HMETAFILE metafile, int width, int height, int unitsPerInch);

@@ -71,6 +71,19 @@ TEST(BatchDrawing, DxfFollowsTheViewAndTheSwitches) {
     EXPECT_EQ(ReadDxfWithOgr(folder + "/out.dxf").lastText["SCATDATA"], "1020,2020,18");
 }
 
+// A grid file brings no data points (the store holds two): no POINT, even
+// with the points switched on.
+TEST(BatchDrawing, LoadedGridGivesNoPoints) {
+    const std::string folder = ScratchFolder();
+    const BatchRun run = RunBatchTool({"--load-grid", TestDataPath("batch_grid.grd"), "--no-generate", "--points",
+                                       "--label-z", "--dxf", folder + "/out.dxf"},
+                                      folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const OgrDxf read = ReadDxfWithOgr(folder + "/out.dxf");
+    EXPECT_EQ(read.counts.count("POINT SCATDATA") + read.counts.count("TEXT SCATDATA"), 0u);
+    EXPECT_GT(read.counts.count("LINE GRID"), 0u);
+}
+
 TEST(BatchDrawing, OutputsNeedAGrid) {
     const std::string folder = ScratchFolder();
     const BatchRun run = RunBatchTool({"--metric", TestDataPath("batch_lattice.txt"), "--no-generate", "--dxf",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "batch/batch_runner.h"
@@ -88,18 +89,30 @@ TEST(BatchPictures, ContourDialogRulesAndMessages) {
     }
 }
 
-TEST(BatchPictures, PicturesThatCannotBeWrittenAreWriteFailures) {
+// Pictures are outputs like the others: one that cannot be created gets
+// message 11 and the line naming it; one that is written replaces the file
+// of its name only once complete.
+TEST(BatchPictures, PicturesThatCannotBeCreatedAreNamed) {
     const std::string folder = ScratchFolder();
     const std::string missing = folder + "/no/such/folder";
     const BatchRun run = RunBatchTool({"--test-data", "--svg", missing + "/a.svg", "--png", missing + "/a.png",
                                        "--pdf", missing + "/a.pdf"},
                                       folder);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(Lines(run.err),
-              (std::vector<std::string>{
-                  "Write failure: Error writing SVG output to the file " + missing + "/a.svg. Output terminated. ",
-                  "Write failure: Error writing PNG output to the file " + missing + "/a.png. Output terminated. ",
-                  "Write failure: Error writing Print output to the file " + missing + "/a.pdf. Output terminated. "}));
+    std::vector<std::string> expected;
+    for (const char* name : {"/a.svg", "/a.png", "/a.pdf"}) {
+        expected.push_back("Tessoral: Error - Cannot open output file. ");
+        expected.push_back("tessoral-batch: cannot write " + missing + name + ": its folder does not exist");
+    }
+    EXPECT_EQ(Lines(run.err), expected);
+
+    const BatchRun written = RunBatchTool({"--test-data", "--svg", folder + "/a.svg", "--png", folder + "/a.png",
+                                           "--pdf", folder + "/a.pdf"},
+                                          folder);
+    EXPECT_EQ(written.status, 0) << written.err;
+    for (const char* name : {"/a.svg", "/a.png", "/a.pdf"}) EXPECT_GT(ReadWholeFile(folder + name).size(), 100u);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST(BatchPictures, OptionsAreCheckedAndNamedInTheHelp) {

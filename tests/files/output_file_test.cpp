@@ -2,6 +2,7 @@
 // complete: a failed write leaves the earlier file as it was and no
 // temporary file behind.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +73,21 @@ TEST_F(OutputFileTest, ReplacedFileKeepsItsPermissionsAndLinksStay) {
     ASSERT_EQ(stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(OtherEntries(folder, {"target.grd", "link.grd"}), std::vector<std::string>{});
+}
+
+// /dev/fd/N names a file the caller holds open: it is written itself, so the
+// holder sees the data (a replacement would leave it the old, empty file).
+TEST_F(OutputFileTest, FilesHeldOpenThroughDevAreWrittenInPlace) {
+    MakeGrid({0, 1, 2}, {0, 1, 2}, [](int, int) { return 1.0f; });
+    const std::string captured = folder + "/captured";
+    const int fd = open(captured.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string name = "/dev/fd/" + std::to_string(fd);
+    EXPECT_EQ(WriteGridFile(name.c_str()), 1);
+    struct stat info {};
+    ASSERT_EQ(fstat(fd, &info), 0);
+    EXPECT_GT(info.st_size, 0);
+    close(fd);
 }
 
 TEST_F(OutputFileTest, PendingOutputsCanBeRemovedAndUncommittedOnesAreDiscarded) {

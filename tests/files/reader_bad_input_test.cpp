@@ -278,4 +278,28 @@ TEST_F(BadInputTest, ProgressIsReportedPerChunkUpToTheFileSize) {
     EXPECT_EQ(progressCalls.back().first, (long long)content.size());
 }
 
+std::string shrinkingPath;
+void CutAfterTheFirstChunk(long long bytesRead, long long) {
+    if (bytesRead == 1 << 20) truncate(shrinkingPath.c_str(), 1 << 20);
+}
+
+// A file cut to its first megabyte while it is read: the points of that
+// megabyte are kept, and the read ends with the read-failure report naming
+// the record after them.
+TEST_F(BadInputTest, FileThatShrinksWhileReadEndsWithTheReadFailure) {
+    std::string content;
+    char record[32];
+    for (int i = 0; content.size() < (2u << 20); ++i) {
+        std::snprintf(record, sizeof record, "%06d %06d 2\n", i, (i * 7) % 1000);  // 16 bytes
+        content += record;
+    }
+    shrinkingPath = Write("shrinking.txt", content);
+    SetReadProgressObserver(CutAfterTheFirstChunk);
+    EXPECT_EQ(LoadFileMetricData(window, shrinkingPath.c_str()), 1);
+    SetReadProgressObserver(nullptr);
+    EXPECT_EQ(ScatterData.Size(), (1 << 20) / 16);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error reading scattered data points from file " + shrinkingPath +
+                                                   " at line number 65537. Input terminated. "});
+}
+
 }  // namespace

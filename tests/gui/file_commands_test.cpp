@@ -108,4 +108,22 @@ TEST_F(FileCommandsTest, GridCommandsWriteAndReadTheirFiles) {
     EXPECT_STREQ(FileName, (folder + "/grid.grd").c_str());
 }
 
+// An unreadable grid file: the reader's report, and no grid afterwards, so
+// the outputs refuse with message 25 until one is made again.
+TEST_F(FileCommandsTest, UnreadableGridFileLeavesNoGrid) {
+    GenerateTestGrid();
+    const std::string folder = ScratchFolder();
+    ASSERT_TRUE(WriteWholeFile(folder + "/bad.grd", "3 3 zero\r\n"));
+    std::string shown;
+    ASSERT_TRUE(ChooseWithFile(CmdLoadGrid, folder + "/bad.grd", [&] {
+        WhenModalShows([&](QWidget* box) {
+            shown = BoxText(box);
+            PressOk(box);
+        });
+    }));
+    EXPECT_EQ(shown.rfind("Error reading a grid from file " + folder + "/bad.grd", 0), 0u) << shown;
+    EXPECT_EQ(GridGeneratedOK, 0);
+    EXPECT_FALSE(NoticeShows());
+}
+
 }  // namespace

@@ -1,7 +1,13 @@
 // The window shows the map: painted from the program's picture of the
 // client area, with the title of the visible range; a repaint replays the
 // saved contours instead of tracing them again.
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <cstdlib>
 
 #include "gui/program_fixture.h"
@@ -55,4 +61,43 @@ TEST_F(PaintTest, TestDataShowsTheMapAndARepaintReplaysIt) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(SavedLines2d.Size(), saved);  // a trace would have added its points again
     EXPECT_EQ(ClientPicture(MainWidget()), shown);
+}
+
+TEST_F(PaintTest, CtrlCPutsTheMapOnTheClipboardAsSvgAndPng) {
+    Choose(CmdLoadTestData);
+    ASSERT_TRUE(RunUntilIdle());
+    QApplication::clipboard()->clear();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3)));
+    QApplication::sendEvent(MainWidget()->findChild<QWidget*>("client"), &copy);
+    ASSERT_TRUE(RunUntilIdle());
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat("image/svg+xml"));
+    ASSERT_TRUE(data->hasFormat("image/png"));
+    const QByteArray svg = data->data("image/svg+xml");
+    EXPECT_TRUE(svg.contains("width=\"100mm\""));  // the test data's view is square
+    EXPECT_TRUE(svg.contains("<polyline"));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(data->data("image/png"), "PNG"));
+    EXPECT_EQ(png.width(), 1181);  // 100 mm at 300 per inch
+    EXPECT_GT(ColouredPixels(png), 1000);
+    if (const char* keep = std::getenv("TESSORAL_KEEP_PICTURES")) {
+        png.save(QString(keep) + "/clipboard.png");
+        QFile file(QString(keep) + "/clipboard.svg");
+        if (file.open(QIODevice::WriteOnly)) file.write(svg);
+    }
+}
+
+TEST_F(PaintTest, PrintShowsThePrintDialogAndCancelPrintsNothing) {
+    Choose(CmdLoadTestData);
+    ASSERT_TRUE(RunUntilIdle());
+    bool shown = false;
+    WhenModalShows([&shown](QWidget* dialog) {
+        shown = dialog->inherits("QPrintDialog") || dialog->inherits("QAbstractPrintDialog");
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    Choose(CmdPrint);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(WindowsTitled("Write failure"), 0);
 }

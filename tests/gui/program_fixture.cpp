@@ -27,6 +27,9 @@ void ResetProgramState() {
     Zooming = 0;
     ZoomFactor = 2;
     FileName[0] = '\0';
+    Turn = 35.0f;  // the rotation dialog's test changes the angles
+    Tilt = 35.0f;
+    Projection = 5.0f;
     hGridgenDlgBox = hReadingDataDlgBox = hGridLocationDlgBox = nullptr;
     SetTimerCapacity(16);
     XpandSample(1);

@@ -74,13 +74,39 @@ TEST(QtSurfaces, RecordingRendersIntoPngOfTheGivenSize) {
     MoveTo(recorder, 0, 250);
     LineTo(recorder, 1000, 250);
     HMETAFILE metafile = CloseMetaFile(recorder);
-    const std::string png = RenderMetafilePng(metafile, 200, 100);
+    const std::string png = RenderMetafilePng(metafile, 200, 100, 96);
     DeleteMetaFile(metafile);
     QImage image;
     ASSERT_TRUE(image.loadFromData(QByteArray(png.data(), qsizetype(png.size())), "PNG"));
     EXPECT_EQ(image.width(), 200);
     EXPECT_EQ(image.height(), 100);
     EXPECT_LT(qGray(image.pixel(100, 50)), 128);
+}
+
+}  // namespace
+
+#include <QPageSize>
+#include <QPrinter>
+
+#include "platform/qt/qt_parts.h"
+
+namespace {
+
+TEST(QtSurfaces, PrinterPageOfAPdfFileIsTheWholeSheet) {
+    const std::string path = ScratchFolder() + "/printed.pdf";
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(path));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    HDC dc = CreateDeviceContext(PrinterPage(std::move(printer)).release(), true);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480);  // 210 mm at 300 per inch, no border
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508);
+    EXPECT_EQ(Escape(dc, STARTDOC, 8, "Tessoral", nullptr), 1);
+    DrawCross(dc, 2480);
+    EXPECT_EQ(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(Escape(dc, ENDDOC, 0, nullptr, nullptr), 1);
+    DeleteDC(dc);
+    EXPECT_EQ(ReadWholeFile(path).substr(0, 5), "%PDF-");
 }
 
 }  // namespace

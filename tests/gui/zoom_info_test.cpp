@@ -82,7 +82,9 @@ TEST_F(ZoomInfoTest, LeftClicksZoomInOutAndPanAroundThePressedPixel) {
 }
 
 TEST_F(ZoomInfoTest, RightClickOnPointTenShowsItAndUncheckingRegenerates) {
-    DrawingOptions.DataPoints = 1;
+    Choose(CmdDataPoints);
+    ASSERT_TRUE(RunUntilIdle());
+    ASSERT_EQ(DrawingOptions.DataPoints, 1);
     Press(Qt::RightButton, PixelOf(2.2f, 1.8f));
     HWND dialog = hGridLocationDlgBox;
     ASSERT_NE(dialog, nullptr);

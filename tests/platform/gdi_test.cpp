@@ -61,6 +61,7 @@ TEST_F(GdiTest, TextModeIsOneToOneWithOrigins) {
     SetWindowOrg(dc, 10, 20);
     MoveTo(dc, 10, 20);
     LineTo(dc, 15, 30);
+    GdiFlush();
     ASSERT_EQ(device.primitives.size(), 1u);
     EXPECT_EQ(device.primitives[0].points[0], (DevicePoint{0, 0}));
     EXPECT_EQ(device.primitives[0].points[1], (DevicePoint{5, 10}));
@@ -115,6 +116,7 @@ TEST_F(GdiTest, PenWidthsScaleButNeverVanish) {
         MoveTo(dc, 0, 0);
         LineTo(dc, 6800, 6800);
     }
+    GdiFlush();
     ASSERT_EQ(device.primitives.size(), 3u);
     EXPECT_TRUE(device.primitives[0].pen.hairline);
     EXPECT_TRUE(device.primitives[0].pen.dotted);
@@ -175,6 +177,7 @@ TEST_F(GdiTest, FillRectAndClipRegionAreInDeviceTerms) {
 TEST_F(GdiTest, LogicalCoordinatesStopAtSixteenBits) {
     MoveTo(dc, -100000, 0);
     LineTo(dc, 100000, 40000);
+    GdiFlush();
     ASSERT_EQ(device.primitives.size(), 1u);
     EXPECT_EQ(device.primitives[0].points[0].x, -32768);
     EXPECT_EQ(device.primitives[0].points[1], (DevicePoint{32767, 32767}));
@@ -239,9 +242,11 @@ TEST_F(GdiTest, MetafileRecordsLogicalCallsAndReplaysTheSameStrokes) {
     EXPECT_EQ(calls->calls[6].b, 3400);
 
     DrawSample(dc);
+    GdiFlush();
     RecordingDevice replayed(600, 400);
     HDC target = CreateDeviceContext(&replayed, false);
     ASSERT_TRUE(PlayMetaFile(target, metafile));
+    GdiFlush();
     ASSERT_EQ(replayed.primitives.size(), device.primitives.size());
     for (std::size_t k = 0; k < device.primitives.size(); ++k) {
         EXPECT_EQ(replayed.primitives[k].points, device.primitives[k].points) << k;

@@ -21,6 +21,10 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         platform->echo = false;
+        // A suite before may have left its window's quit message behind.
+        MSG left;
+        while (PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) {
+        }
         AutoGenerate = 1;
         PaintState = PaintState2d;
         DrawingOptions = ContourOptionsType{};
@@ -28,6 +32,9 @@ protected:
         ZoomFactor = 2;
         hGridgenDlgBox = hReadingDataDlgBox = hGridLocationDlgBox = nullptr;
         XpandSample(1);
+        MSG stale;  // left by an earlier test, a quit message among them
+        while (PeekMessage(&stale, nullptr, 0, 0, PM_REMOVE)) {
+        }
         main = CreateMainWindow(ProgramInstance(), nullptr, SW_SHOWNORMAL);
         ASSERT_TRUE(IsWindow(main));
         Run();
@@ -63,6 +70,9 @@ protected:
     }
     // The client pixel showing user point (x, y) in the view last painted.
     static POINT DeviceOf(float x, float y) {
+        return DeviceOfLogical(POINT{std::int16_t(ScaleX(x)), std::int16_t(ScaleY(y))});
+    }
+    static POINT DeviceOfLogical(POINT logical) {
         IsotropicMapping mapping;
         mapping.windowOriginX = WindowPort().xOrigin;
         mapping.windowOriginY = WindowPort().yOrigin;
@@ -72,7 +82,7 @@ protected:
         mapping.viewportOriginY = ViewportPort().yOrigin;
         mapping.viewportExtentX = ViewportPort().xExtent;
         mapping.viewportExtentY = ViewportPort().yExtent;
-        return mapping.LogicalToDevice(POINT{std::int16_t(ScaleX(x)), std::int16_t(ScaleY(y))});
+        return mapping.LogicalToDevice(logical);
     }
     bool Checked(UINT id) const {
         for (const auto& bar : platform->windows[main].menu.bar)

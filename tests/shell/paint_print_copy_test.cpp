@@ -34,6 +34,9 @@ protected:
     }
     void TearDown() override {
         DestroyWindow(window);
+        MSG left;  // the quit message the window's destruction posts
+        while (PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) {
+        }
         DoGenerateGrid = 0;
         GridGeneratedOK = 0;
         PaintState = PaintState2d;
@@ -250,6 +253,48 @@ TEST_F(ShellPaintTest, CopyPlacesTheRecordedViewWithItsHeader) {
     }
     DeleteDC(dc);
     EXPECT_EQ(Segments(replayed), shown);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::vector<DevicePoint>> Polygons(const RecordingDevice& device) {
+    std::vector<std::vector<DevicePoint>> polygons;
+    for (const auto& primitive : device.primitives)
+        if (primitive.kind == Kind::Polygon) polygons.push_back(primitive.points);
+    return polygons;
+}
+
+// The 3d view on the window, a printed page and the clipboard: the same
+// hidden-surface cells, each inside its surface, with the angles in the title.
+TEST_F(ShellPaintTest, SurfaceIsPaintedPrintedAndCopied) {
+    TestDataGrid();
+    Turn = Tilt = 35;
+    Projection = 5;
+    RotateInitialize(Turn, Tilt, Aspect);
+    Command(CmdView3d);
+    const std::vector<std::vector<DevicePoint>> shown = Polygons(Paint());
+    ASSERT_GT(shown.size(), 60u);
+    for (const auto& cell : shown)
+        for (const DevicePoint& p : cell) EXPECT_TRUE(p.x >= 0 && p.x <= 600 && p.y >= 0 && p.y <= 400);
+    EXPECT_EQ(platform->titles[window], "Tessoral - Internal test data - Angle about: 35 above: 35");
+    EXPECT_EQ(Zgrid.x(0), 1.0f);  // the view transform is off after the paint
+
+    Command(CmdPrint);
+    ASSERT_EQ(platform->printed.size(), 1u);
+    const std::vector<std::vector<DevicePoint>> printed = Polygons(platform->printed[0]);
+    EXPECT_EQ(printed.size(), shown.size());
+    for (const auto& cell : printed)
+        for (const DevicePoint& p : cell) EXPECT_TRUE(p.x >= 120 && p.x <= 2280 && p.y >= 165 && p.y <= 3135);
+
+    Command(CmdCopy);
+    ASSERT_EQ(platform->clipboard.size(), 1u);
+    std::size_t cells = 0;
+    for (const MetafileCall& call : platform->clipboard[0].recording.calls)
+        if (call.kind == MetafileCall::Kind::Polygon) ++cells;
+    EXPECT_EQ(cells, shown.size());
+    EXPECT_TRUE(platform->boxes.empty());
 }
 
 }  // namespace

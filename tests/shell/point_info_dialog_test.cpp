@@ -6,6 +6,7 @@
 #include "dialogs/DIALOGBX.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
+#include "views/ROTATE.h"
 #include "shell/main_window_fixture.h"
 
 namespace {
@@ -78,6 +79,25 @@ TEST_F(PointInfoTest, UncheckingPointTenRegeneratesTheGridWithIt) {
     Press(dialog, IDOK);
     EXPECT_EQ(ScatterData.flags(9), 1);
     EXPECT_EQ(GenerationsStarted(), before + 1);
+}
+
+TEST_F(PointInfoTest, AFlagChangedDuringAGenerationRestartsItWithoutAnAssertion) {
+    DrawingOptions.DataPoints = 1;
+    HWND dialog = RightClick(2.2f, 1.8f);
+    PostMessage(main, WM_COMMAND, CmdGenerateGrid, 0);
+    int exitCode = 0;
+    MessageLoopPass(exitCode);
+    MessageLoopPass(exitCode);  // a few nodes
+    ASSERT_EQ(DoGenerateGrid, 1);
+    const int before = GenerationsStarted();
+    CheckDlgButton(dialog, IdInfoDoNotUse, BST_UNCHECKED);
+    SendMessage(dialog, WM_COMMAND, IDOK, 0);  // the dialog stays usable while the grid is computed
+    Run();
+    EXPECT_TRUE(platform->boxes.empty());
+    EXPECT_EQ(GenerationsStarted(), before + 1);
+    EXPECT_EQ(DoGenerateGrid, 0);
+    EXPECT_EQ(hGridgenDlgBox, nullptr);
+    EXPECT_EQ(ScatterData.flags(9), 0);
 }
 
 TEST_F(PointInfoTest, OKStoresAnEditedCommentAndCancelChangesNothing) {
@@ -224,8 +244,8 @@ TEST_F(PointInfoTest, ThreeDHiddenGridRefusesWithMessage23AndClosesTheDialog) {
     HWND dialog = RightClick(2.0f, 2.0f);
     ASSERT_NE(dialog, nullptr);
     Command(CmdView3d);
-    PaintState = PaintState3d;  // until the View commands arrive
-    RightClick(2.0f, 2.0f);
+    ASSERT_EQ(PaintState, PaintState3d);
+    Click(WM_RBUTTONDOWN, POINT{300, 300});
     ASSERT_EQ(platform->boxes.size(), 1u);
     EXPECT_EQ(platform->boxes[0].text,
               "Right button information is not available in 3d hidden grid mode. Use the transparent grid option "
@@ -236,7 +256,35 @@ TEST_F(PointInfoTest, ThreeDHiddenGridRefusesWithMessage23AndClosesTheDialog) {
     GetxyInfo(ix, iy);
     EXPECT_EQ(ix, 1);  // the previous result remains
     EXPECT_EQ(iy, 1);
-    PaintState = PaintState2d;
+}
+
+TEST_F(PointInfoTest, ThreeDTransparentGridShowsTheNodeUnderTheClick) {
+    Command(CmdView3d);
+    Command(CmdTransparentGrid);
+    ASSERT_EQ(DrawingOptions.TransparentGrid, 1);
+    ASSERT_EQ(DrawingOptions.HiddenGrid, 0);
+    for (auto [i, j] : {std::pair{5, 5}, std::pair{2, 1}, std::pair{7, 8}}) {
+        ASSERT_GE(Zgrid.z(i, j), 0) << i << "," << j;
+        const POINT at = DeviceOfLogical(POINT{std::int16_t(ScreenGrid.x(i, j)), std::int16_t(ScreenGrid.y(i, j))});
+        Click(WM_RBUTTONDOWN, at);
+        HWND dialog = hGridLocationDlgBox;
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Text(dialog, IdInfoKind), "Grid Location:");
+        EXPECT_EQ(Text(dialog, IdInfoFirst), std::to_string(i + 1));
+        EXPECT_EQ(Text(dialog, IdInfoSecond), std::to_string(j + 1));
+    }
+}
+
+TEST_F(PointInfoTest, ZoomClicksRedrawTheSavedContoursWithoutTracingAgain) {
+    ASSERT_GT(SavedLines2d.Size(), 0);
+    std::vector<int> saved;
+    for (long k = 0; k < SavedLines2d.Size(); ++k) saved.push_back(SavedLines2d.x(k));
+    for (int i = 0; i < Zgrid.xsize(); ++i) Zgrid.zset(i, 0, 0);  // a trace would now give other lines
+    Click(WM_LBUTTONDOWN, DeviceOf(5, 5));
+    ASSERT_EQ(Zooming, 1);
+    std::vector<int> replayed;
+    for (long k = 0; k < SavedLines2d.Size(); ++k) replayed.push_back(SavedLines2d.x(k));
+    EXPECT_EQ(replayed, saved);
 }
 
 }  // namespace

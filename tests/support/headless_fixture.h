@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/message.h"
 
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform = &InstallHeadlessBackend();
         platform->echo = std::getenv("TESSORAL_TEST_ECHO") != nullptr;
+        // Nothing an earlier test left in the queue (the quit message of a
+        // window it destroyed) may reach this test's loops.
+        MSG left;
+        while (PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) {
+        }
     }
 
     // The texts of every box shown so far.

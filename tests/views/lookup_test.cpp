@@ -9,6 +9,7 @@
 #include "model/GRID.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
+#include "views/PAINTCON.h"
 #include "views/PAINTCON_info.h"
 #include "views/PAINTCON_mapping.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "model/GRID.h"
+#include "platform/gdi_metafile.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
 #include "views/PAINTCON_mapping.h"
-#include "platform/gdi_metafile.h"
 
 namespace {
 

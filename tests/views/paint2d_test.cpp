@@ -2,12 +2,14 @@
 // replayed, data points with marks, labels and joins, title, corner labels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
+#include "platform/gdi_device_recorder.h"
 #include "platform/gdi_metafile.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
@@ -299,6 +301,62 @@ TEST_F(Paint2dTest, SecondPaintReplaysTheSameContourStrokes) {
     for (const Stroke& stroke : traced.strokes) dotted += stroke.dotted;
     EXPECT_EQ(dotted, 6);  // the three segments of each of the level's two lines
     PenHighLite = 5;
+}
+
+}  // namespace
+
+namespace {
+
+// Degenerate grids, a zoom far into a corner and the longest texts: the
+// paint finishes, every device point is a finite number, and the next
+// ordinary paint is the same as before.
+TEST_F(Paint2dTest, DegenerateGridsAndExtremeZoomsPaintSafely) {
+    DrawingOptions.DataPoints = 1;
+    DrawingOptions.LabelComments = 1;
+    DrawingOptions.CornerCoords = 1;
+    const std::string longComment(255, 'c');
+    for (int k = 0; k < 5; ++k) ScatterData.SetNext(0, float(k), 1, longComment.c_str(), 0);
+    std::memset(szTitle, 't', 254);
+    szTitle[254] = '\0';
+
+    auto paintOnDevice = [](int width, int height) {
+        RecordingDevice device(width, height);
+        HDC dc = CreateDeviceContext(&device, false);
+        Scale2dRectangle();
+        RECT area{0, 0, std::int16_t(width), std::int16_t(height)};
+        CentreDisplay(dc, area, Zooming);
+        Paint2dSurface(dc, DrawingOptions);
+        DeleteDC(dc);
+        for (const auto& primitive : device.primitives)
+            for (const DevicePoint& point : primitive.points) {
+                EXPECT_TRUE(std::isfinite(point.x));
+                EXPECT_TRUE(std::isfinite(point.y));
+            }
+        return device.primitives.size();
+    };
+
+    // One grid line wide in x: the map is a line; a grid without extent at all.
+    Zgrid.New(1, 5);
+    Zgrid.xset(0, 0);
+    for (int j = 0; j < 5; ++j) Zgrid.yset(j, float(j)), Zgrid.zset(0, j, 1);
+    EXPECT_GT(paintOnDevice(600, 400), 0u);
+    Zgrid.New(1, 1);
+    Zgrid.xset(0, 5);
+    Zgrid.yset(0, 5);
+    Zgrid.zset(0, 0, 1);
+    paintOnDevice(600, 400);
+
+    // A zoom of the smallest window into a far corner, and back.
+    FlatGrid(5);
+    const std::size_t before = paintOnDevice(600, 400);
+    Zooming = 1;
+    for (int k = 0; k < 6; ++k) ZoomViewDouble(POINT{32000, 32000}, 2);
+    paintOnDevice(600, 400);
+    ZoomViewDouble(POINT{-32000, -32000}, -2);
+    paintOnDevice(600, 400);
+    paintOnDevice(600, 0);  // minimised
+    Zooming = 0;
+    EXPECT_EQ(paintOnDevice(600, 400), before);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
         RotateReset();
         PaintContourReset();
         DrawingOptions = ContourOptionsType{};
-        szTitle[0] = '\\0';
+        szTitle[0] = '\0';
         Zgrid.zratio(0);
         ScatterData.Reset();
     }
@@ -165,15 +165,15 @@ TEST_F(Paint3dTest, UndefinedNodeLeavesAHoleAndBreaksTheMeshLines) {
     RotateReset();
     std::vector<std::vector<POINT>> polygons = Polygons(Paint());
     ASSERT_EQ(polygons.size(), 2u);  // only the cells (3, 2) and (3, 1) keep four defined corners
-    EXPECT_EQ(polygons[0][0], (POINT{ScreenGrid.x(3, 2), ScreenGrid.y(3, 2)}));
-    EXPECT_EQ(polygons[1][0], (POINT{ScreenGrid.x(3, 1), ScreenGrid.y(3, 1)}));
+    auto node = [](int i, int j) { return POINT{std::int16_t(ScreenGrid.x(i, j)), std::int16_t(ScreenGrid.y(i, j))}; };
+    EXPECT_EQ(polygons[0][0], node(3, 2));
+    EXPECT_EQ(polygons[1][0], node(3, 1));
 
     DrawingOptions.HiddenGrid = 0;
     DrawingOptions.TransparentGrid = 1;
     const std::vector<MetafileCall> lines = Only(Paint(), {Kind::MoveTo, Kind::LineTo});
-    auto node = [](int i, int j) { return POINT{ScreenGrid.x(i, j), ScreenGrid.y(i, j)}; };
     std::vector<std::pair<Kind, POINT>> got;
-    for (const MetafileCall& call : lines) got.push_back({call.kind, POINT{call.a, call.b}});
+    for (const MetafileCall& call : lines) got.push_back({call.kind, POINT{std::int16_t(call.a), std::int16_t(call.b)}});
     std::vector<std::pair<Kind, POINT>> expected;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 3; ++j) {

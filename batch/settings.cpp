@@ -1,0 +1,102 @@
+#include "batch/settings.h"
+
+#include <cstdio>
+#include <string>
+
+#include "base/UTILITYS.h"
+#include "batch/progress.h"
+#include "dialogs/DIALOGBX.h"
+#include "dialogs/DLGGRID.h"
+#include "shell/TESSORAL.h"
+#include "views/PAINTCON_levels.h"
+#include "views/ROTATE.h"
+
+namespace batch {
+
+namespace {
+
+// A real number as a field holding it exactly.
+std::string FieldText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// What an unsigned 16-bit field reads for a whole number typed into it.
+UINT UnsignedField(int value) { return value < 0 || value > 65535 ? 0 : UINT(value); }
+
+// One line on stderr: the shift is made, but the user is told what it costs.
+void WarnOfLostPrecision(float shift, const ZShiftEffect& effect) {
+    ProgressClear();
+    std::fprintf(stderr, "tessoral-batch: warning: %s\n", ZShiftWarningText(shift, effect).c_str());
+}
+
+void GenerationOptions(const GenerationOptionsRequest& request) {
+    GenerationOptionsOpened opened;
+    GenerationOptionsFields fields = GenerationOptionsDialogFields(opened);
+    if (request.gridSizeRatio) fields.gridSizeRatio = UnsignedField(*request.gridSizeRatio);
+    if (request.sample) fields.sample = UnsignedField(*request.sample);
+    if (request.scanRatio) fields.scanRatio = UnsignedField(*request.scanRatio);
+    if (request.densityRatio) fields.densityRatio = UnsignedField(*request.densityRatio);
+    if (request.edgeFactor) fields.edgeFactor = UnsignedField(*request.edgeFactor);
+    if (request.undefinedZ) {
+        fields.undefinedSet = true;
+        fields.undefinedZ = FieldText(*request.undefinedZ);
+    }
+    GenerationOptionsOK(nullptr, fields, opened, &WarnOfLostPrecision);
+}
+
+}  // namespace
+
+void ApplyInputSettings(const BatchOptions& options) {
+    if (options.keepEveryNth || options.keepZeroZ) {
+        DataInputFields fields = DataInputOptionsFields();
+        if (options.keepEveryNth) fields.keepEveryNth = UnsignedField(*options.keepEveryNth);
+        fields.ignoreZeroZ = !options.keepZeroZ;
+        DataInputOptionsOK(fields);
+    }
+    if (options.gridSizeRatio) {
+        GenerationOptionsRequest ratioOnly;
+        ratioOnly.gridSizeRatio = options.gridSizeRatio;
+        GenerationOptions(ratioOnly);
+    }
+}
+
+void ApplyGridSettings(const BatchOptions& options) {
+    if (options.gridLines) {
+        // The counts are given: they are what the dialog works out from the end fields.
+        const GridLineRequest& lines = *options.gridLines;
+        GridLinesOK(nullptr, GridLineLayout{lines.nx, lines.ny, lines.xstart, lines.xincrement, lines.ystart,
+                                            lines.yincrement});
+    }
+    if (!options.generation.Empty()) GenerationOptions(options.generation);
+    if (options.turn || options.tilt || options.projection) {
+        RotationFields fields = RotationDialogFields();
+        if (options.turn) fields.turn = *options.turn;
+        if (options.tilt) fields.tilt = UnsignedField(*options.tilt);
+        if (options.projection) fields.projection = UnsignedField(*options.projection);
+        RotationOK(nullptr, fields);
+        RotateReset();  // what the command does once the dialog has closed
+    }
+    if (options.zratio) ZRatioOK(nullptr, UnsignedField(*options.zratio));
+}
+
+int ContourIntervals(const ContourRequest& request) {
+    if (GridGeneratedOK == 0) {
+        NotifyUser(25);
+        return 0;
+    }
+    ContourFields fields = ContourLinesFields();
+    if (request.levels) fields.lines = UnsignedField(*request.levels);
+    if (request.step) {
+        fields.start = FieldText(request.step->start);
+        fields.increment = FieldText(request.step->increment);
+        fields.end = FieldText(request.step->end);
+    }
+    if (request.highlight) fields.highlight = UnsignedField(*request.highlight);
+    const DialogOutcome outcome = ContourLinesOK(nullptr, fields);
+    PaintContourReset();  // what the command does once the dialog has closed
+    return outcome == DialogOutcome::Close ? 1 : 0;
+}
+
+}  // namespace batch

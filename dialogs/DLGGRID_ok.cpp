@@ -1,0 +1,58 @@
+// What "OK" of the grid line dialog does with the fields it has read.
+#include "base/UTILITYS.h"
+#include "dialogs/DLGGRID.h"
+#include "model/GRID.h"
+#include "platform/user.h"
+#include "resources/resource_ids.h"
+#include "shell/TESSORAL.h"
+
+bool GridIncrementsUsable(double xincrement, double yincrement) {
+    // An increment too small for a float would put every line in one place.
+    return xincrement > 0 && yincrement > 0 && float(xincrement) > 0 && float(yincrement) > 0;
+}
+
+int GridLineCount(double start, double increment, double end) {
+    const double n = (end - start) / increment + 1.5;
+    if (!(n > -32768.0)) return n != n ? 0 : -32768;
+    if (n > 32767.0) return 32767;
+    return int(n);
+}
+
+DialogOutcome GridLinesOK(HWND mainWindow, const GridLineLayout& f) {
+    if (ScatterData.Size() < 3) {
+        NotifyUser(24);
+        return DialogOutcome::Close;
+    }
+    if (!GridIncrementsUsable(f.xincrement, f.yincrement)) {
+        NotifyUser(20);
+        return DialogOutcome::StayOpen;
+    }
+    if (f.nx < 3 || f.ny < 3) {
+        NotifyUser(30);
+        return DialogOutcome::StayOpen;
+    }
+    if (f.nx > Zgrid.MaximumXY() || f.ny > Zgrid.MaximumXY()) {
+        NotifyUser(8);
+        return DialogOutcome::StayOpen;
+    }
+    double xNorm = 0, yNorm = 0;
+    LoadNormalization(xNorm, yNorm);
+    const float xorigin = float(f.xstart - xNorm), yorigin = float(f.ystart - yNorm);
+    // Lines beyond the float range are refused before the grid is touched.
+    int refused = GridLinesFit(xorigin, float(f.xincrement), f.nx);
+    if (refused == 0) refused = GridLinesFit(yorigin, float(f.yincrement), f.ny);
+    if (refused != 0) {
+        NotifyUser(refused);
+        return DialogOutcome::StayOpen;
+    }
+
+    Zgrid.New(f.nx, f.ny);
+    SetGridXY(xorigin, float(f.xincrement), yorigin, float(f.yincrement));
+    ZapZgrid();
+    NewGridInstalled(NewGridLevels::Spread);
+    GridGeneratedOK = 0;
+    InvalidateRect(mainWindow, nullptr, 1);
+    if (IsWindow(mainWindow)) PostMessage(mainWindow, WM_COMMAND, CmdAutomaticGeneration, 0);
+    if (!(GridXincrement > 0 && GridYincrement > 0)) DoAssert("xincr > 0 && yincr > 0", "DLGGRID", __LINE__);
+    return DialogOutcome::Close;
+}

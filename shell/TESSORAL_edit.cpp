@@ -1,0 +1,40 @@
+// The Edit menu's dialogs (commands 41 ... 47 and 51): each modal, owned by
+// the main window, with what the command does before and after it.
+#include "dialogs/DIALOGBX.h"
+#include "dialogs/DLGGRID.h"
+#include "platform/dialog.h"
+#include "platform/user.h"
+#include "resources/resource_ids.h"
+#include "shell/TESSORAL.h"
+#include "base/UTILITYS.h"
+#include "views/ROTATE.h"
+#include "views/PAINTCON_levels.h"
+
+bool EditMenuCommand(HWND hwnd, UINT id) {
+    switch (id) {
+    case CmdContourIntervals:
+        if (GridGeneratedOK == 0) {
+            NotifyUser(25);
+            return true;
+        }
+        DialogBox(hInst, "CONTOURS", hwnd, CONTOURSDLGPROC);
+        PaintContourReset();
+        return true;
+    case CmdAngle:
+        DialogBox(hInst, "ROTATE", hwnd, ROTATEDLGPROC);
+        RotateReset();
+        return true;
+    case CmdGridLines:
+        if (DialogBox(hInst, "NEWGRIDLINES", hwnd, NEWGRIDLINESDLGPROC) == -1) NotifyUser("Dialog Box create failed");
+        return true;
+    case CmdGenerationOptions: DialogBox(hInst, "TECHNICAL", hwnd, TECHNICALDLGPROC); return true;
+    case CmdInputOptions: DialogBox(hInst, "DATAINPUTOPTIONS", hwnd, DATAINPUTOPTIONSDLGPROC); return true;
+    case CmdZRatio: DialogBox(hInst, "ZRATIO", hwnd, ZRATIODLGPROC); return true;
+    case CmdDataPointOptions: DialogBox(hInst, "VIEWDATAPOINTOPTIONS", hwnd, VIEWDATAPOINTOPTIONSDLGPROC); return true;
+    case CmdTitle:
+        DialogBox(hInst, "TITLE", hwnd, TITLEDLGPROC);
+        InvalidateRect(hwnd, nullptr, 1);
+        return true;
+    default: return false;
+    }
+}
