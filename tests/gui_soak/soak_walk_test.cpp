@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -188,6 +189,7 @@ protected:
         static const std::vector<Action> actions = {
             {"menu command", 60, nullptr, &SoakWalkTest::ChooseMenuCommand},
             {"accelerator", 10, nullptr, &SoakWalkTest::PressAccelerator},
+            {"menu by keyboard", 5, nullptr, &SoakWalkTest::MenuByKeyboard},
             {"left click", 12, nullptr, &SoakWalkTest::LeftClick},
             {"right click", 10, nullptr, &SoakWalkTest::RightClick},
             {"resize", 5, nullptr, &SoakWalkTest::Resize},
@@ -243,6 +245,48 @@ protected:
         QApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, QString::fromLatin1(key.text));
         QApplication::sendEvent(target, &release);
+    }
+
+    // A key pressed and released on what has the focus, or on the open menu.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Client();
+        if (QWidget* popup = QApplication::activePopupWidget()) target = popup;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
+        QWidget* after = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                         : QApplication::focusWidget()     ? QApplication::focusWidget()
+                                                           : Client();
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(after, &release);
+    }
+
+    // F10, Alt alone or Alt with a letter, some arrows, then Enter or Escape.
+    void MenuByKeyboard(SoakRandom& random) {
+        QApplication::setActiveWindow(MainWidget());
+        static const std::vector<std::pair<int, const char*>> openers = {
+            {Qt::Key_F10, "F10"}, {Qt::Key_Alt, "Alt"}, {Qt::Key_F, "Alt+F"}, {Qt::Key_V, "Alt+V"},
+            {Qt::Key_E, "Alt+E"}, {Qt::Key_Z, "Alt+Z"}, {Qt::Key_A, "Alt+A"}, {Qt::Key_H, "Alt+H"}};
+        static const std::vector<std::pair<int, const char*>> arrows = {
+            {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}};
+        const auto& [opener, name] = random.Pick(openers);
+        std::string keys = name;
+        const bool alt = opener != Qt::Key_F10;
+        const int arrowCount = random.Below(7);
+        std::vector<int> sequence;
+        for (int k = 0; k < arrowCount; ++k) {
+            const auto& [arrow, arrowName] = random.Pick(arrows);
+            sequence.push_back(arrow);
+            keys += std::string(" ") + arrowName;
+        }
+        const bool enter = random.Chance(60);
+        keys += enter ? " Enter" : " Escape";
+        Say("keys " + keys);
+        Key(opener, alt ? Qt::AltModifier : Qt::NoModifier);
+        for (int arrow : sequence) Key(arrow);
+        Key(enter ? Qt::Key_Return : Qt::Key_Escape);
+        // Leave no menu open behind the step.
+        for (int k = 0; k < 4 && QApplication::activePopupWidget(); ++k) Key(Qt::Key_Escape);
+        if (MainWidget() && MainWidget()->findChild<QMenuBar*>()->activeAction()) Key(Qt::Key_Escape);
     }
 
     void Click(SoakRandom& random, Qt::MouseButton button) {
