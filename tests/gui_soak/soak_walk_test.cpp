@@ -462,9 +462,15 @@ protected:
         return "";
     }
 
-    std::string BrokenInvariant() const {
-        for (const std::string& broken :
-             {BrokenGridInvariant(), BrokenSavedLinesInvariant(), BrokenViewStateInvariant(), BrokenMenuInvariant()})
+    std::string BrokenInvariant() {
+        // A new undefined value resets the grid's range under its nodes (the
+        // generation options dialog); until a regeneration has written every
+        // node again (a cancelled one leaves old heights behind), the range
+        // need not cover them.
+        if (GridRangeCoversNodes()) rangeMayLag = false;
+        else if (Zgrid.zmin() == 0 && Zgrid.zmax() == 0) rangeMayLag = true;
+        for (const std::string& broken : {BrokenGridInvariant(rangeMayLag), BrokenSavedLinesInvariant(),
+                                          BrokenViewStateInvariant(), BrokenMenuInvariant()})
             if (!broken.empty()) return broken;
         return "";
     }
@@ -498,6 +504,7 @@ protected:
     bool verbose = false;
     int step = 0;
     std::string lastGrid;
+    bool rangeMayLag = false;
     std::unique_ptr<SoakFiles> files;
     std::unique_ptr<SoakAnswerer> answerer;
     QTimer watchdog;
