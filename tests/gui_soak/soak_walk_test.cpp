@@ -1,6 +1,7 @@
 // A soak of the window: a long, seeded random walk of what a user can do
-// (menu commands, accelerators, mouse clicks at pixel positions, window
-// resizes, the modeless dialogs' buttons, closing the window) with every
+// (menu commands, accelerators, the menu bar by keyboard, mouse clicks at
+// pixel positions, window resizes, the modeless dialogs' buttons, closing
+// the window, acting while a grid is being generated) with every
 // modal window answered along the way (OK, Cancel, values in and out of
 // range, small and malformed files).  After every step the program's
 // invariants must hold; an "Assertion Failure" box, a step that does not
@@ -11,10 +12,14 @@
 //
 // The test command runs a short walk.  A longer one, by hand:
 //
-//     TESSORAL_SOAK_STEPS=5000 TESSORAL_SOAK_SEED=7 build-sanitize/tests/test_gui_soak
+//     TESSORAL_SOAK_STEPS=20000 TESSORAL_SOAK_SEED=7 build-sanitize/tests/test_gui_soak
 //
-// TESSORAL_SOAK_SEED picks the walk (the same seed gives the same walk);
-// TESSORAL_SOAK_VERBOSE=1 prints every step as it is taken.
+// TESSORAL_SOAK_SEED picks the walk: each step draws its action and its
+// answers from random streams of its own, so the same seed gives the same
+// walk.  TESSORAL_SOAK_VERBOSE=1 prints every step as it is taken.  To teach
+// the walk something new, add a row to Actions() (or a command to
+// MenuCommands); a new modal dialog needs nothing, it is answered by its
+// buttons and fields.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
