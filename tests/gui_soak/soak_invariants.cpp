@@ -87,7 +87,10 @@ std::string BrokenViewStateInvariant() {
     if (NumberOfContours < 1 || NumberOfContours > 100) return Describe(NumberOfContours, " contour levels");
     for (int k = 0; k < NumberOfContours; ++k) {
         if (!std::isfinite(ContourLines[k])) return Describe("contour level ", k, " is ", ContourLines[k]);
-        if (k > 0 && ContourLines[k] < ContourLines[k - 1])
+        // A data load keeps the levels until the generation spreads them
+        // anew; until then no grid is drawn with them.
+        const bool drawn = GridGeneratedOK && !DoGenerateGrid;
+        if (drawn && k > 0 && ContourLines[k] < ContourLines[k - 1])
             return Describe("contour level ", k, " (", ContourLines[k], ") lies below the one before (",
                             ContourLines[k - 1], ")");
     }

@@ -32,6 +32,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -103,10 +104,10 @@ void PrintStepsWhenTheProcessDies() {
 #endif
 }
 
-// The offscreen platform says this for every file prompt shown; it tells nothing.
+// The offscreen platform says what it cannot do for every prompt and menu shown; it tells nothing.
 QtMessageHandler previousHandler = nullptr;
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains("does not support propagateSizeHints")) return;
+    if (message.startsWith("This plugin does not support")) return;
     if (previousHandler) return previousHandler(type, context, message);
     std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
 }
@@ -167,7 +168,12 @@ protected:
         steps = int(EnvironmentNumber("TESSORAL_SOAK_STEPS", DefaultSteps));
         seed = EnvironmentNumber("TESSORAL_SOAK_SEED", DefaultSeed);
         verbose = EnvironmentNumber("TESSORAL_SOAK_VERBOSE", 0) != 0;
-        files = std::make_unique<SoakFiles>(ScratchFolder());
+        const std::string folder = ScratchFolder();
+        files = std::make_unique<SoakFiles>(folder);
+        // Every step is written here as it ends, for a death that no handler sees.
+        stepLogPath = folder + "/steps.log";
+        stepLog.open(stepLogPath);
+        std::cerr << "soak walk: " << steps << " steps of seed " << seed << ", logged in " << stepLogPath << "\n";
         answerer = std::make_unique<SoakAnswerer>(*files, [this](const std::string& line) { Say(" | " + line); });
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
             if (stepClock.isValid() && stepClock.elapsed() > StepLimitMilliseconds) {
@@ -485,7 +491,7 @@ protected:
         report << "step " << step << " of the walk with TESSORAL_SOAK_SEED=" << seed << ": " << why
                << "\nlast steps:\n";
         for (const std::string& line : recentSteps) report << "  " << line << "\n";
-        report << "  " << currentStep << "\n";
+        report << "  " << currentStep << "\n(every step is in " << stepLogPath << ")\n";
         ADD_FAILURE() << report.str();
     }
 
@@ -499,6 +505,7 @@ protected:
 
     void EndStep() {
         if (verbose) std::cerr << currentStep << std::endl;
+        stepLog << currentStep << std::endl;
         recentSteps.push_back(currentStep);
         if (recentSteps.size() > std::size_t(LoggedSteps)) recentSteps.pop_front();
         currentStep.clear();
@@ -508,6 +515,8 @@ protected:
     std::uint64_t seed = DefaultSeed;
     bool verbose = false;
     int step = 0;
+    std::string stepLogPath;
+    std::ofstream stepLog;
     std::string lastGrid;
     bool rangeMayLag = false;
     std::unique_ptr<SoakFiles> files;
@@ -525,6 +534,7 @@ TEST_F(SoakWalkTest, RandomWalkKeepsTheProgramSound) {
         stepClock.start();
         currentStep = "step " + std::to_string(step) + ": ";
         const Action& action = PickAction(random);
+        stepLog << currentStep << action.name << " ..." << std::endl;
         (this->*action.run)(random);
         std::string broken;
         if (!Settle(random) && !quit) broken = "the program did not settle within the time limit";
