@@ -36,7 +36,16 @@ std::string BrokenStore(const SaveLineType& store, const char* name, bool inside
 
 }  // namespace
 
-std::string BrokenGridInvariant() {
+bool GridRangeCoversNodes() {
+    for (int j = 0; j < Zgrid.ysize(); ++j)
+        for (int i = 0; i < Zgrid.xsize(); ++i) {
+            const float height = Zgrid.z(i, j);
+            if (height >= 0 && (height < Zgrid.zmin() || height > Zgrid.zmax())) return false;
+        }
+    return true;
+}
+
+std::string BrokenGridInvariant(bool rangeMayLag) {
     // The view transform is off between actions: reads give the stored values.
     float x = 0, y = 0, z = 0;
     Zgrid.map(x, y, z);
@@ -45,6 +54,7 @@ std::string BrokenGridInvariant() {
     const float low = Zgrid.zmin(), high = Zgrid.zmax();
     if (!std::isfinite(low) || !std::isfinite(high) || low > high)
         return Describe("the grid's range is ", low, " to ", high);
+
     for (int i = 0; i < Zgrid.xsize(); ++i) {
         if (!std::isfinite(Zgrid.x(i))) return Describe("x grid line ", i, " is ", Zgrid.x(i));
         if (i > 0 && Zgrid.x(i) < Zgrid.x(i - 1))
@@ -59,7 +69,7 @@ std::string BrokenGridInvariant() {
         for (int i = 0; i < Zgrid.xsize(); ++i) {
             const float height = Zgrid.z(i, j);
             if (!std::isfinite(height)) return Describe("node (", i, ", ", j, ") is ", height);
-            if (height >= 0 && (height < low || height > high))
+            if (height >= 0 && !rangeMayLag && (height < low || height > high))
                 return Describe("node (", i, ", ", j, ") = ", height, " lies outside the grid's range ", low, " to ",
                                 high, " (", Zgrid.xsize(), " x ", Zgrid.ysize(), " grid)");
         }
@@ -77,7 +87,10 @@ std::string BrokenViewStateInvariant() {
     if (NumberOfContours < 1 || NumberOfContours > 100) return Describe(NumberOfContours, " contour levels");
     for (int k = 0; k < NumberOfContours; ++k) {
         if (!std::isfinite(ContourLines[k])) return Describe("contour level ", k, " is ", ContourLines[k]);
-        if (k > 0 && ContourLines[k] < ContourLines[k - 1])
+        // A data load keeps the levels until the generation spreads them
+        // anew; until then no grid is drawn with them.
+        const bool drawn = GridGeneratedOK && !DoGenerateGrid;
+        if (drawn && k > 0 && ContourLines[k] < ContourLines[k - 1])
             return Describe("contour level ", k, " (", ContourLines[k], ") lies below the one before (",
                             ContourLines[k - 1], ")");
     }

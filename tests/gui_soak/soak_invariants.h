@@ -9,6 +9,10 @@
 
 #include <string>
 
-std::string BrokenGridInvariant();
+// `rangeMayLag`: the range was reset under nodes that a regeneration has
+// not yet all written again (a new undefined value resets it), so it need not
+// cover them.
+std::string BrokenGridInvariant(bool rangeMayLag);
+bool GridRangeCoversNodes();
 std::string BrokenSavedLinesInvariant();
 std::string BrokenViewStateInvariant();

@@ -1,6 +1,7 @@
 // A soak of the window: a long, seeded random walk of what a user can do
-// (menu commands, accelerators, mouse clicks at pixel positions, window
-// resizes, the modeless dialogs' buttons, closing the window) with every
+// (menu commands, accelerators, the menu bar by keyboard, mouse clicks at
+// pixel positions, window resizes, the modeless dialogs' buttons, closing
+// the window, acting while a grid is being generated) with every
 // modal window answered along the way (OK, Cancel, values in and out of
 // range, small and malformed files).  After every step the program's
 // invariants must hold; an "Assertion Failure" box, a step that does not
@@ -11,21 +12,27 @@
 //
 // The test command runs a short walk.  A longer one, by hand:
 //
-//     TESSORAL_SOAK_STEPS=5000 TESSORAL_SOAK_SEED=7 build-sanitize/tests/test_gui_soak
+//     TESSORAL_SOAK_STEPS=20000 TESSORAL_SOAK_SEED=7 build-sanitize/tests/test_gui_soak
 //
-// TESSORAL_SOAK_SEED picks the walk (the same seed gives the same walk);
-// TESSORAL_SOAK_VERBOSE=1 prints every step as it is taken.
+// TESSORAL_SOAK_SEED picks the walk: each step draws its action and its
+// answers from random streams of its own, so the same seed gives the same
+// walk.  TESSORAL_SOAK_VERBOSE=1 prints every step as it is taken.  To teach
+// the walk something new, add a row to Actions() (or a command to
+// MenuCommands); a new modal dialog needs nothing, it is answered by its
+// buttons and fields.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -97,10 +104,10 @@ void PrintStepsWhenTheProcessDies() {
 #endif
 }
 
-// The offscreen platform says this for every file prompt shown; it tells nothing.
+// The offscreen platform says what it cannot do for every prompt and menu shown; it tells nothing.
 QtMessageHandler previousHandler = nullptr;
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains("does not support propagateSizeHints")) return;
+    if (message.startsWith("This plugin does not support")) return;
     if (previousHandler) return previousHandler(type, context, message);
     std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
 }
@@ -161,7 +168,12 @@ protected:
         steps = int(EnvironmentNumber("TESSORAL_SOAK_STEPS", DefaultSteps));
         seed = EnvironmentNumber("TESSORAL_SOAK_SEED", DefaultSeed);
         verbose = EnvironmentNumber("TESSORAL_SOAK_VERBOSE", 0) != 0;
-        files = std::make_unique<SoakFiles>(ScratchFolder());
+        const std::string folder = ScratchFolder();
+        files = std::make_unique<SoakFiles>(folder);
+        // Every step is written here as it ends, for a death that no handler sees.
+        stepLogPath = folder + "/steps.log";
+        stepLog.open(stepLogPath);
+        std::cerr << "soak walk: " << steps << " steps of seed " << seed << ", logged in " << stepLogPath << "\n";
         answerer = std::make_unique<SoakAnswerer>(*files, [this](const std::string& line) { Say(" | " + line); });
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
             if (stepClock.isValid() && stepClock.elapsed() > StepLimitMilliseconds) {
@@ -188,6 +200,7 @@ protected:
         static const std::vector<Action> actions = {
             {"menu command", 60, nullptr, &SoakWalkTest::ChooseMenuCommand},
             {"accelerator", 10, nullptr, &SoakWalkTest::PressAccelerator},
+            {"menu by keyboard", 5, nullptr, &SoakWalkTest::MenuByKeyboard},
             {"left click", 12, nullptr, &SoakWalkTest::LeftClick},
             {"right click", 10, nullptr, &SoakWalkTest::RightClick},
             {"resize", 5, nullptr, &SoakWalkTest::Resize},
@@ -243,6 +256,48 @@ protected:
         QApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, QString::fromLatin1(key.text));
         QApplication::sendEvent(target, &release);
+    }
+
+    // A key pressed and released on what has the focus, or on the open menu.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Client();
+        if (QWidget* popup = QApplication::activePopupWidget()) target = popup;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
+        QWidget* after = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                         : QApplication::focusWidget()     ? QApplication::focusWidget()
+                                                           : Client();
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(after, &release);
+    }
+
+    // F10, Alt alone or Alt with a letter, some arrows, then Enter or Escape.
+    void MenuByKeyboard(SoakRandom& random) {
+        QApplication::setActiveWindow(MainWidget());
+        static const std::vector<std::pair<int, const char*>> openers = {
+            {Qt::Key_F10, "F10"}, {Qt::Key_Alt, "Alt"}, {Qt::Key_F, "Alt+F"}, {Qt::Key_V, "Alt+V"},
+            {Qt::Key_E, "Alt+E"}, {Qt::Key_Z, "Alt+Z"}, {Qt::Key_A, "Alt+A"}, {Qt::Key_H, "Alt+H"}};
+        static const std::vector<std::pair<int, const char*>> arrows = {
+            {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}};
+        const auto& [opener, name] = random.Pick(openers);
+        std::string keys = name;
+        const bool alt = opener != Qt::Key_F10;
+        const int arrowCount = random.Below(7);
+        std::vector<int> sequence;
+        for (int k = 0; k < arrowCount; ++k) {
+            const auto& [arrow, arrowName] = random.Pick(arrows);
+            sequence.push_back(arrow);
+            keys += std::string(" ") + arrowName;
+        }
+        const bool enter = random.Chance(60);
+        keys += enter ? " Enter" : " Escape";
+        Say("keys " + keys);
+        Key(opener, alt ? Qt::AltModifier : Qt::NoModifier);
+        for (int arrow : sequence) Key(arrow);
+        Key(enter ? Qt::Key_Return : Qt::Key_Escape);
+        // Leave no menu open behind the step.
+        for (int k = 0; k < 4 && QApplication::activePopupWidget(); ++k) Key(Qt::Key_Escape);
+        if (MainWidget() && MainWidget()->findChild<QMenuBar*>()->activeAction()) Key(Qt::Key_Escape);
     }
 
     void Click(SoakRandom& random, Qt::MouseButton button) {
@@ -418,9 +473,15 @@ protected:
         return "";
     }
 
-    std::string BrokenInvariant() const {
-        for (const std::string& broken :
-             {BrokenGridInvariant(), BrokenSavedLinesInvariant(), BrokenViewStateInvariant(), BrokenMenuInvariant()})
+    std::string BrokenInvariant() {
+        // A new undefined value resets the grid's range under its nodes (the
+        // generation options dialog); until a regeneration has written every
+        // node again (a cancelled one leaves old heights behind), the range
+        // need not cover them.
+        if (GridRangeCoversNodes()) rangeMayLag = false;
+        else if (Zgrid.zmin() == 0 && Zgrid.zmax() == 0) rangeMayLag = true;
+        for (const std::string& broken : {BrokenGridInvariant(rangeMayLag), BrokenSavedLinesInvariant(),
+                                          BrokenViewStateInvariant(), BrokenMenuInvariant()})
             if (!broken.empty()) return broken;
         return "";
     }
@@ -430,7 +491,7 @@ protected:
         report << "step " << step << " of the walk with TESSORAL_SOAK_SEED=" << seed << ": " << why
                << "\nlast steps:\n";
         for (const std::string& line : recentSteps) report << "  " << line << "\n";
-        report << "  " << currentStep << "\n";
+        report << "  " << currentStep << "\n(every step is in " << stepLogPath << ")\n";
         ADD_FAILURE() << report.str();
     }
 
@@ -444,6 +505,7 @@ protected:
 
     void EndStep() {
         if (verbose) std::cerr << currentStep << std::endl;
+        stepLog << currentStep << std::endl;
         recentSteps.push_back(currentStep);
         if (recentSteps.size() > std::size_t(LoggedSteps)) recentSteps.pop_front();
         currentStep.clear();
@@ -453,7 +515,10 @@ protected:
     std::uint64_t seed = DefaultSeed;
     bool verbose = false;
     int step = 0;
+    std::string stepLogPath;
+    std::ofstream stepLog;
     std::string lastGrid;
+    bool rangeMayLag = false;
     std::unique_ptr<SoakFiles> files;
     std::unique_ptr<SoakAnswerer> answerer;
     QTimer watchdog;
@@ -469,6 +534,7 @@ TEST_F(SoakWalkTest, RandomWalkKeepsTheProgramSound) {
         stepClock.start();
         currentStep = "step " + std::to_string(step) + ": ";
         const Action& action = PickAction(random);
+        stepLog << currentStep << action.name << " ..." << std::endl;
         (this->*action.run)(random);
         std::string broken;
         if (!Settle(random) && !quit) broken = "the program did not settle within the time limit";
