@@ -100,8 +100,8 @@ void Paint3dSurface(HDC& dc, ContourOptionsType& options) {
     if (Projection != 0) {
         const double test = double(ViewBox.xrange) * ViewBox.xrange + double(ViewBox.yrange) * ViewBox.yrange;
         if (!(test >= 0.0)) DoAssert("test >= 0.0", "PAINTCON", __LINE__);
-        ProjectInitialize(float(ViewBox.xrange / 2.0 + ViewBox.xmin), float(ViewBox.yrange / 2.0 + ViewBox.ymin),
-                          float(double(ViewBox.zrange) - ViewBox.zmin + std::sqrt(test) * Projection));
+        ProjectInitialize(ViewBox.xrange / 2.0 + ViewBox.xmin, ViewBox.yrange / 2.0 + ViewBox.ymin,
+                          double(ViewBox.zrange) - ViewBox.zmin + std::sqrt(test) * Projection);
     }
     if (options.TransparentGrid || options.HiddenGrid) {
         HGDIOBJ kept = nullptr;

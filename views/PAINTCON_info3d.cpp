@@ -51,7 +51,8 @@ void xyInfo3d(int x, int y, ContourOptionsType& options) {
             Zgrid.map(px, py, pz);
             float h = 0, v = 0;
             SurfacePoint(px, py, pz, h, v);
-            const float dx = float(x - ScaleX(h)), dy = float(y - ScaleY(v));
+            // A point far off the screen has a position at the ends of the int range.
+            const float dx = float(double(x) - ScaleX(h)), dy = float(double(y) - ScaleY(v));
             const float d = dx * dx + dy * dy;
             if (d < best) {
                 best = d;

@@ -20,12 +20,19 @@ void ContourLinesSet() {
     // Only the range is held as a float; margin and increment stay double,
     // and the running level is accumulated in float.
     const float range = float(double(Zgrid.zmax()) - Zgrid.zmin());
-    if (!(range > 0)) return;
+    const int count = NumberOfContours < MaxContourLines ? NumberOfContours : MaxContourLines;
+    if (!(range > 0)) {
+        // No range to spread over: the levels stay.  A count raised just
+        // before reaches entries left from an earlier grid; they are kept
+        // from falling below the level before them, so the levels stay in order.
+        for (int k = 1; k < count; ++k)
+            if (ContourLines[k] < ContourLines[k - 1]) ContourLines[k] = ContourLines[k - 1];
+        return;
+    }
     const double margin = range * 0.1;
     const double increment = (range - margin) / NumberOfContours;
     if (!(increment > 0)) DoAssert("zincrement > 0", "PAINTCON", __LINE__);
     float level = float(Zgrid.zmin() + margin * 0.5);
-    const int count = NumberOfContours < MaxContourLines ? NumberOfContours : MaxContourLines;
     for (int k = 0; k < count; ++k) {
         ContourLines[k] = level;
         level = float(level + increment);

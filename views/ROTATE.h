@@ -18,8 +18,11 @@ struct RotationMatrixType {
     float m31 = 0, m32 = 0, m33 = 1;
 };
 
+// Each coordinate is held as a float, or in double where it lies beyond the
+// float range: the eye's distance grows with the picture's size times the
+// distance factor, which for large grids exceeds the largest float.
 struct EyePointType {
-    float px = 0, py = 0, pz = 0;
+    double px = 0, py = 0, pz = 0;
 };
 
 // Sets up the rotation for the given angles (degrees): turn about the
@@ -30,8 +33,10 @@ void Rotate(float& p, float& q, float& r);
 const RotationMatrixType& RotationMatrix();
 
 // Stores the eye point of the perspective projection.
-void ProjectInitialize(float px, float py, float pz);
+void ProjectInitialize(double px, double py, double pz);
 // Projects the horizontal a and vertical b of a point at depth c, in place.
+// A point beyond the float range is left as it is: it lies nowhere on the
+// picture.
 void Project(float& a, float& b, float c);
 const EyePointType& EyePoint();
 

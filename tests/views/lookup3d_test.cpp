@@ -106,6 +106,21 @@ TEST_F(Lookup3dTest, DataPointsAreFoundAtTheirPositionOnTheSurface) {
     EXPECT_EQ(At(ScreenGrid.x(4, 4), ScreenGrid.y(4, 4), Options(false, true)).first, 0);
 }
 
+TEST_F(Lookup3dTest, PointsFarOffTheScreenAreMeasuredWithoutOverflow) {
+    // Points of another place than the grid's: in the parallel view their
+    // screen positions lie at the ends of the integer range, and the
+    // distances to them stay sound.
+    Projection = 0;
+    RotateReset();
+    Paint();
+    ScatterData.SetNext(-1e30f, -1e30f, 0, nullptr, 0);
+    ScatterData.SetNext(1e30f, 1e30f, 1e30f, nullptr, 0);
+    ScatterData.SetNext(1, 3, 3, nullptr, 0);
+    EXPECT_EQ(At(ScreenGrid.x(1, 3), ScreenGrid.y(1, 3), Options(false, true)), Result(2, -1));
+    EXPECT_EQ(At(30000, 30000, Options(false, true)), Result(-1, -1));  // farther than any distance counts
+    Projection = 5;
+}
+
 TEST_F(Lookup3dTest, NothingDrawnToFindGivesNoResult) {
     ScatterData.SetNext(1, 3, 3, nullptr, 0);
     ScatterData.SetNext(4, 4, 16, nullptr, 0);  // two points are never drawn

@@ -306,6 +306,39 @@ TEST_F(Paint3dTest, AnyAngleGridAndRatioDrawsWithoutAReport) {
     EXPECT_TRUE(platform->boxes.empty()) << BoxTexts().front();
 }
 
+TEST_F(Paint3dTest, HugeGridsAndPointsFarAboveTheGridDrawWithoutNonFiniteCoordinates) {
+    // Grid lines 5e34 apart: at the largest distance factor the eye lies
+    // beyond the largest float, yet the picture is the parallel one.
+    SetZgrid({{0, 1, 2}, {3, 4, 5}, {6, 7, 8}});
+    for (int k = 0; k < 3; ++k) {
+        Zgrid.xset(k, float(k) * 5e34f);
+        Zgrid.yset(k, float(k) * 5e34f);
+    }
+    DrawingOptions.TransparentGrid = 1;
+    DrawingOptions.HiddenGrid = 0;
+    Turn = Tilt = 35;
+    Projection = 65535;
+    RotateReset();
+    const std::vector<MetafileCall> mesh = Only(Paint(), {Kind::MoveTo, Kind::LineTo});
+    ASSERT_EQ(mesh.size(), 18u);
+    for (const MetafileCall& call : mesh)
+        EXPECT_TRUE(call.a >= 399 && call.a <= 6401 && call.b >= 399 && call.b <= 6401) << call.a << "," << call.b;
+
+    // A data point far above the grid, on grid lines 1e38 apart: its height
+    // on the surface is beyond the float range.
+    SetZgrid({{0, 1}, {1, 0}});
+    Zgrid.xset(1, 1e38f);
+    Zgrid.yset(1, 1e38f);
+    for (float z : {0.0f, 1.0f, 10.0f}) ScatterData.SetNext(5e37f, 5e37f, z, nullptr, 0);
+    DrawingOptions.DataPoints = 1;
+    for (float projection : {0.0f, 5.0f}) {
+        Projection = projection;
+        RotateReset();
+        Paint();
+    }
+    EXPECT_TRUE(platform->boxes.empty()) << BoxTexts().front();
+}
+
 TEST_F(Paint3dTest, FlatGridIsDrawnAsAPlane) {
     SetZgrid({{7, 7, 7}, {7, 7, 7}, {7, 7, 7}});
     Tilt = 35;

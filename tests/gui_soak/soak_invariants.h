@@ -1,0 +1,18 @@
+// What must hold between any two user actions, whatever they were: the
+// grid's range covers its defined nodes and nothing in it is non-finite,
+// the view transform is off, the saved line stores hold only points of the
+// logical drawing space (the perspective 3d view may reach beyond it), the
+// contour levels are finite and in order, and the
+// generation state agrees with its progress dialog.  Each check returns what
+// it found broken, or "" when all holds.
+#pragma once
+
+#include <string>
+
+// `rangeMayLag`: the range was reset under nodes that a regeneration has
+// not yet all written again (a new undefined value resets it), so it need not
+// cover them.
+std::string BrokenGridInvariant(bool rangeMayLag);
+bool GridRangeCoversNodes();
+std::string BrokenSavedLinesInvariant();
+std::string BrokenViewStateInvariant();
