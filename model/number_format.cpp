@@ -148,6 +148,27 @@ constexpr int PowerLow = -32;
 constexpr double Powers[] = {1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32};
 constexpr double Power10(int k) { return Powers[k - PowerLow]; }
 
+// For each binary exponent b of the fast path: floor(log10(2^b)), one short
+// of the decimal exponent at most, and the power of ten that tells.
+constexpr int StepLow = -50, StepHigh = 70;
+// With it the scales to seven digits, 10^(6 - exponent) and 10^(5 - exponent),
+// where they are whole powers (else 0).
+struct ExponentStep {
+    double next;  // 10^(exponent + 1)
+    double scale, scaleAbove;
+    int exponent;
+};
+constexpr auto ExponentSteps = [] {
+    struct Table {
+        ExponentStep step[StepHigh - StepLow + 1];
+    } table{};
+    for (int b = StepLow; b <= StepHigh; ++b) {
+        const int e = (b * 78913) >> 18;
+        table.step[b - StepLow] = {Power10(e + 1), e <= 6 ? Power10(6 - e) : 0, e <= 5 ? Power10(5 - e) : 0, e};
+    }
+    return table;
+}();
+
 // Decimal exponent of the leading digit of magnitude (finite, non-zero);
 // false outside the table, or within 1e-14 of a power of ten that is not an
 // exact double (below 1 or beyond 1e22).
@@ -155,10 +176,16 @@ bool FastExponent(double magnitude, int& exponent) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int binary = int(bits >> 52 & 0x7FF) - 1023;  // magnitude in [2^binary, 2^(binary + 1))
-    if (binary < -100 || binary > 100) return false;
-    int k = (binary * 78913) >> 18;  // floor(log10(2^binary)): one short at most
-    k += int(magnitude >= Power10(k + 1));
-    if (k < PowerLow || k > 31) return false;
+    int k = 0;
+    if (binary >= StepLow && binary <= StepHigh) [[likely]] {
+        const ExponentStep& step = ExponentSteps.step[binary - StepLow];
+        k = step.exponent + int(magnitude >= step.next);
+    } else {
+        if (binary < -100 || binary > 100) return false;
+        k = (binary * 78913) >> 18;  // floor(log10(2^binary)): one short at most
+        k += int(magnitude >= Power10(k + 1));
+        if (k < PowerLow || k > 31) return false;
+    }
     if (k < 0 || k > 21) [[unlikely]] {
         const double low = Power10(k), high = Power10(k + 1);
         if (magnitude - low < low * 1e-14 || high - magnitude < high * 1e-14) return false;
@@ -462,27 +489,6 @@ namespace {
     std::memcpy(buffer, exact.data(), exact.size());
     return exact.size();
 }
-
-// For each binary exponent b of the fast path: floor(log10(2^b)), one short
-// of the decimal exponent at most, and the power of ten that tells.
-constexpr int StepLow = -50, StepHigh = 70;
-// With it the scales to seven digits, 10^(6 - exponent) and 10^(5 - exponent),
-// where they are whole powers (else 0).
-struct ExponentStep {
-    double next;  // 10^(exponent + 1)
-    double scale, scaleAbove;
-    int exponent;
-};
-constexpr auto ExponentSteps = [] {
-    struct Table {
-        ExponentStep step[StepHigh - StepLow + 1];
-    } table{};
-    for (int b = StepLow; b <= StepHigh; ++b) {
-        const int e = (b * 78913) >> 18;
-        table.step[b - StepLow] = {Power10(e + 1), e <= 6 ? Power10(6 - e) : 0, e <= 5 ? Power10(5 - e) : 0, e};
-    }
-    return table;
-}();
 
 }  // namespace
 
