@@ -408,18 +408,18 @@ protected:
     }
 
     // After an action: usually until the program is idle (a generation
-    // finished); sometimes only some nodes further, so that the next action
-    // meets a generation under way.
+    // finished); sometimes only part of the way through a generation, so
+    // that the next action meets it under way.
     bool Settle(SoakRandom& random) {
         const auto idle = [] {
             MSG waiting;
             return !DoGenerateGrid && !PeekMessage(&waiting, nullptr, 0, 0, PM_NOREMOVE);
         };
         if (quit || !random.Chance(20)) return RunUntil(idle, SettleMilliseconds);
-        const int target = (DoGenerateGrid ? XpandPercentDone() : 0) + random.Between(1, 40);
+        const int percent = (DoGenerateGrid ? XpandPercentDone() : 0) + random.Between(1, 60);
         const bool settled = RunUntil(
-            [&] { return DoGenerateGrid ? XpandPercentDone() >= target : idle(); }, SettleMilliseconds);
-        if (DoGenerateGrid) Say(" | left at node " + std::to_string(XpandPercentDone()));
+            [&] { return DoGenerateGrid ? XpandPercentDone() >= percent : idle(); }, SettleMilliseconds);
+        if (DoGenerateGrid) Say(" | left at " + std::to_string(XpandPercentDone()) + " %");
         return settled;
     }
 
@@ -478,9 +478,12 @@ protected:
         // generation options dialog); until a regeneration has written every
         // node again (a cancelled one leaves old heights behind), the range
         // need not cover them.
+        const bool rangeReset = Zgrid.zmin() == 0 && Zgrid.zmax() == 0;
         if (GridRangeCoversNodes()) rangeMayLag = false;
-        else if (Zgrid.zmin() == 0 && Zgrid.zmax() == 0) rangeMayLag = true;
-        for (const std::string& broken : {BrokenGridInvariant(rangeMayLag), BrokenSavedLinesInvariant(),
+        else if (rangeReset || DoGenerateGrid) rangeMayLag = true;
+        const bool regenerated = !DoGenerateGrid && XpandPercentDone() >= 100;
+        for (const std::string& broken : {BrokenGridInvariant(rangeReset || (rangeMayLag && !regenerated)),
+                                          BrokenSavedLinesInvariant(),
                                           BrokenViewStateInvariant(), BrokenMenuInvariant()})
             if (!broken.empty()) return broken;
         return "";
