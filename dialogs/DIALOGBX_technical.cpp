@@ -12,6 +12,7 @@
 #include "dialogs/DLGUTIL.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
+#include "model/SURFGRID.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
@@ -20,6 +21,23 @@
 namespace {
 
 GenerationOptionsOpened openedState;  // of the dialog on the screen
+
+// The grid's heights follow the data into its new z frame, so that until the
+// next generation the grid drawn and written stays true to the data (the
+// range restarts, as the generation expects, from the heights it now holds).
+// A height that falls below the new zero, the old undefined value when the
+// box is cleared, is undefined again.
+void MoveGridHeights(float before, float after) {
+    const double change = double(after) - double(before);
+    Zgrid.Reset();
+    for (int j = 0; j < Zgrid.ysize(); ++j)
+        for (int i = 0; i < Zgrid.xsize(); ++i) {
+            const float z = Zgrid.z(i, j);
+            if (z < 0) continue;
+            const float moved = float(double(z) + change);
+            Zgrid.zset(i, j, std::isfinite(moved) && moved >= 0 ? moved : UndefinedHeight);
+        }
+}
 
 void RequestRegeneration(HWND mainWindow) {
     if (IsWindow(mainWindow)) PostMessage(mainWindow, WM_COMMAND, CmdAutomaticGeneration, 0);
@@ -82,14 +100,15 @@ DialogOutcome GenerationOptionsOK(HWND mainWindow, const GenerationOptionsFields
             const float u = float(undefined);
             if (u < 0) DoAssert("UndefZ >= 0.0", "DIALOGBX", 317);
             XpandUndefinedZ(u);
-            Zgrid.Reset();
+            MoveGridHeights(before, shift);
             changed = 1;
         }
     } else if (opened.UndefWasSet == 1) {
+        const float before = ScatterData.zAdjust();
         ScatterData.zAdjust(0);
         ScatterData.zAdjust(-ScatterData.zMin());
         XpandUndefinedZ(UndefinedHeight);
-        Zgrid.Reset();
+        MoveGridHeights(before, ScatterData.zAdjust());
         changed = 1;
     }
 

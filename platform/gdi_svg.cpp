@@ -1,7 +1,7 @@
 // The SVG writer.  It follows the recording as a context would: the mapping
 // calls change the transform of the group the next drawing goes into, pens
-// and brushes the attributes, MoveTo / LineTo runs of one pen become one
-// polyline.  Pen widths and the text size are device sizes, so they are
+// and brushes the attributes, and the MoveTo / LineTo calls made with one pen
+// become the commands of one path, in their order.  Pen widths and the text size are device sizes, so they are
 // written divided by the scale of the transform in force.
 #include "platform/gdi_svg.h"
 
@@ -86,7 +86,7 @@ public:
     }
 
     std::string Finish() {
-        EndPolyline();
+        EndPath();
         CloseGroups();
         out += "</svg>\n";
         return std::move(out);
@@ -110,26 +110,25 @@ public:
             MappingChanged([&] { mapping.viewportOriginX = call.a, mapping.viewportOriginY = call.b; });
             break;
         case MetafileCall::Kind::SelectPen:
-            EndPolyline();
+            EndPath();
             penStyle = call.a;
             penWidth = call.b;
             penColour = call.colour;
             break;
         case MetafileCall::Kind::SelectBrush: brushColour = call.colour; break;
         case MetafileCall::Kind::MoveTo:
-            EndPolyline();
             x = call.a;
             y = call.b;
             break;
         case MetafileCall::Kind::LineTo:
             if (call.a == x && call.b == y) break;  // a line to its start draws nothing
-            if (polyline.empty()) polyline = Number(x) + "," + Number(y);
-            polyline += " " + Number(call.a) + "," + Number(call.b);
-            x = call.a;
-            y = call.b;
+            if (path.empty() || x != pathX || y != pathY) path += "M" + Number(x) + " " + Number(y);
+            path += "L" + Number(call.a) + " " + Number(call.b);
+            x = pathX = call.a;
+            y = pathY = call.b;
             break;
         case MetafileCall::Kind::Polygon: {
-            EndPolyline();
+            EndPath();
             OpenGroups();
             std::string points;
             for (const POINT& point : call.points) points += (points.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
@@ -139,7 +138,7 @@ public:
         case MetafileCall::Kind::SetTextAlign: align = UINT(call.a); break;
         case MetafileCall::Kind::TextOut: {
             if (call.text.empty()) break;
-            EndPolyline();
+            EndPath();
             OpenGroups();
             // The point is the corner of the text's box that the alignment
             // names; dy moves the baseline below a top point or above a bottom
@@ -153,7 +152,7 @@ public:
             break;
         }
         case MetafileCall::Kind::FillRect: {
-            EndPolyline();
+            EndPath();
             OpenGroups();
             const int left = std::min(call.a, call.c), right = std::max(call.a, call.c);
             const int top = std::min(call.b, call.d), bottom = std::max(call.b, call.d);
@@ -163,7 +162,7 @@ public:
             break;
         }
         case MetafileCall::Kind::SelectClipRgn:
-            EndPolyline();
+            EndPath();
             CloseGroups();
             clipped = call.clipped;
             clip = RECT{std::int16_t(call.a), std::int16_t(call.b), std::int16_t(call.c), std::int16_t(call.d)};
@@ -174,7 +173,7 @@ public:
 private:
     template <typename Change>
     void MappingChanged(Change change) {
-        EndPolyline();
+        EndPath();
         change();
         if (transformOpen) {
             out += "</g>\n";
@@ -230,11 +229,11 @@ private:
         return text;
     }
 
-    void EndPolyline() {
-        if (polyline.empty()) return;
+    void EndPath() {
+        if (path.empty()) return;
         OpenGroups();
-        out += "<polyline points=\"" + polyline + "\" fill=\"none\"" + Stroke() + "/>\n";
-        polyline.clear();
+        out += "<path d=\"" + path + "\" fill=\"none\"" + Stroke() + "/>\n";
+        path.clear();
     }
 
     SvgFrame frame;
@@ -251,7 +250,8 @@ private:
     COLORREF brushColour = RGB(255, 255, 255);
     UINT align = 0;
     int x = 0, y = 0;
-    std::string polyline;
+    std::string path;       // the lines drawn since the pen or the group last changed
+    int pathX = 0, pathY = 0;  // where the path's last line ended
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(BatchPictures, WithoutAGridThePictureIsWhite) {
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string svg = ReadWholeFile(folder + "/white.svg");
     EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"800\" height=\"600\" fill=\"#ffffff\"/>"), std::string::npos);
-    EXPECT_EQ(svg.find("<polyline"), std::string::npos);
+    EXPECT_EQ(svg.find("<path"), std::string::npos);
 }
 
 TEST(BatchPictures, ContourDialogRulesAndMessages) {

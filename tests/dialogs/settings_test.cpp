@@ -323,3 +323,41 @@ TEST_F(DialogsTest, HelpButtonsShowTheirContextAndStayOpen) {
         ASSERT_EQ(platform->boxes.size(), 1u) << c.name;  // no help file: message 1
     }
 }
+
+// Until the next generation (none comes while the dialog stays open, or
+// without automatic generation) the grid keeps its heights in input units,
+// within its range.
+TEST_F(DialogsTest, GridHeightsFollowTheDataIntoTheNewFrame) {
+    LoadPoints(TenToTwenty);
+    Xpand(Zgrid, ScatterData);
+    auto inputHeights = [] {
+        std::vector<float> heights;
+        for (int j = 0; j < Zgrid.ysize(); ++j)
+            for (int i = 0; i < Zgrid.xsize(); ++i) {
+                const float z = Zgrid.z(i, j);
+                EXPECT_TRUE(z < 0 || (z >= Zgrid.zmin() && z <= Zgrid.zmax())) << i << "," << j << ": " << z;
+                heights.push_back(z < 0 ? -1.0f : z - ScatterData.zAdjust());
+            }
+        return heights;
+    };
+    const std::vector<float> generated = inputHeights();
+    auto expectSameHeights = [&] {
+        const std::vector<float> now = inputHeights();
+        ASSERT_EQ(now.size(), generated.size());
+        for (std::size_t k = 0; k < now.size(); ++k) EXPECT_NEAR(now[k], generated[k], 1e-5) << k;
+    };
+    GenerationOptionsOpened opened;
+    GenerationOptionsFields fields = GenerationOptionsDialogFields(opened);
+    fields.undefinedSet = true;
+    fields.undefinedZ = "5";
+    fields.gridSizeRatio = 21;  // message 21: the dialog stays open, no new grid
+    EXPECT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::StayOpen);
+    EXPECT_EQ(ScatterData.zAdjust(), -5.0f);
+    expectSameHeights();
+
+    fields = GenerationOptionsDialogFields(opened);
+    fields.undefinedSet = false;
+    EXPECT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::Close);
+    EXPECT_EQ(ScatterData.zAdjust(), -10.0f);
+    expectSameHeights();
+}

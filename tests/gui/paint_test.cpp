@@ -76,7 +76,7 @@ TEST_F(PaintTest, CtrlCPutsTheMapOnTheClipboardAsSvgAndPng) {
     ASSERT_TRUE(data->hasFormat("image/png"));
     const QByteArray svg = data->data("image/svg+xml");
     EXPECT_TRUE(svg.contains("width=\"100mm\""));  // the test data's view is square
-    EXPECT_TRUE(svg.contains("<polyline"));
+    EXPECT_TRUE(svg.contains("<path d=\"M"));
     QImage png;
     ASSERT_TRUE(png.loadFromData(data->data("image/png"), "PNG"));
     EXPECT_EQ(png.width(), 1181);  // 100 mm at 300 per inch

@@ -281,9 +281,9 @@ TEST_F(GdiTest, SvgKeepsLogicalUnitsUnderOneTransform) {
     EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"600\" height=\"400\" fill=\"#ffffff\"/>"), std::string::npos);
     // 600 / 6800 on both axes; origin 0 - 0 * s, 32 - 3000 * s.
     EXPECT_NE(svg.find("matrix(0.088235294 0 0 0.088235294 0 -232.70588)"), std::string::npos) << svg;
-    EXPECT_NE(svg.find("<polyline points=\"400,3400 6400,3400\" fill=\"none\" stroke=\"#0000ff\""), std::string::npos);
+    EXPECT_NE(svg.find("<path d=\"M400 3400L6400 3400\" fill=\"none\" stroke=\"#0000ff\""), std::string::npos);
     // The dotted hairline: one pixel of the picture, dashed three on, three off.
-    EXPECT_NE(svg.find("points=\"6400,3400 6400,6400\" fill=\"none\" stroke=\"#000000\" stroke-width=\"11.333333\" "
+    EXPECT_NE(svg.find("d=\"M6400 3400L6400 6400\" fill=\"none\" stroke=\"#000000\" stroke-width=\"11.333333\" "
                        "stroke-dasharray=\"34 34\""),
               std::string::npos) << svg;
     EXPECT_NE(svg.find("<polygon points=\"400,3400 1000,3400 1000,4000 400,4000\" fill=\"#ffffff\""), std::string::npos);
