@@ -473,18 +473,9 @@ protected:
         return "";
     }
 
-    std::string BrokenInvariant() {
-        // A new undefined value resets the grid's range under its nodes (the
-        // generation options dialog); until a regeneration has written every
-        // node again (a cancelled one leaves old heights behind), the range
-        // need not cover them.
-        const bool rangeReset = Zgrid.zmin() == 0 && Zgrid.zmax() == 0;
-        if (GridRangeCoversNodes()) rangeMayLag = false;
-        else if (rangeReset || DoGenerateGrid) rangeMayLag = true;
-        const bool regenerated = !DoGenerateGrid && XpandPercentDone() >= 100;
-        for (const std::string& broken : {BrokenGridInvariant(rangeReset || (rangeMayLag && !regenerated)),
-                                          BrokenSavedLinesInvariant(),
-                                          BrokenViewStateInvariant(), BrokenMenuInvariant()})
+    std::string BrokenInvariant() const {
+        for (const std::string& broken :
+             {BrokenGridInvariant(), BrokenSavedLinesInvariant(), BrokenViewStateInvariant(), BrokenMenuInvariant()})
             if (!broken.empty()) return broken;
         return "";
     }
@@ -521,7 +512,6 @@ protected:
     std::string stepLogPath;
     std::ofstream stepLog;
     std::string lastGrid;
-    bool rangeMayLag = false;
     std::unique_ptr<SoakFiles> files;
     std::unique_ptr<SoakAnswerer> answerer;
     QTimer watchdog;
