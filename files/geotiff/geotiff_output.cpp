@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double NoData = -99999;
+constexpr double NoData = UndefinedHeight;  // the undefined marker of every other output
 
 int ReportFailure(const char* path, const std::string& why) {
     ReportFileFailure(FileFailure::Write,
