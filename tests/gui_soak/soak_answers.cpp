@@ -33,6 +33,8 @@ QPushButton* ButtonTitled(QDialog* dialog, const char* title) {
 }
 
 std::string Quoted(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
     if (text.size() > 90) text = text.substr(0, 87) + "...";
     return "\"" + text + "\"";
 }

@@ -36,16 +36,7 @@ std::string BrokenStore(const SaveLineType& store, const char* name, bool inside
 
 }  // namespace
 
-bool GridRangeCoversNodes() {
-    for (int j = 0; j < Zgrid.ysize(); ++j)
-        for (int i = 0; i < Zgrid.xsize(); ++i) {
-            const float height = Zgrid.z(i, j);
-            if (height >= 0 && (height < Zgrid.zmin() || height > Zgrid.zmax())) return false;
-        }
-    return true;
-}
-
-std::string BrokenGridInvariant(bool rangeMayLag) {
+std::string BrokenGridInvariant() {
     // The view transform is off between actions: reads give the stored values.
     float x = 0, y = 0, z = 0;
     Zgrid.map(x, y, z);
@@ -69,7 +60,7 @@ std::string BrokenGridInvariant(bool rangeMayLag) {
         for (int i = 0; i < Zgrid.xsize(); ++i) {
             const float height = Zgrid.z(i, j);
             if (!std::isfinite(height)) return Describe("node (", i, ", ", j, ") is ", height);
-            if (height >= 0 && !rangeMayLag && (height < low || height > high))
+            if (height >= 0 && (height < low || height > high))
                 return Describe("node (", i, ", ", j, ") = ", height, " lies outside the grid's range ", low, " to ",
                                 high, " (", Zgrid.xsize(), " x ", Zgrid.ysize(), " grid)");
         }

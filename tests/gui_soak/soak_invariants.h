@@ -9,10 +9,6 @@
 
 #include <string>
 
-// `rangeMayLag`: the range was reset under nodes that a regeneration has
-// not yet all written again (a new undefined value resets it), so it need not
-// cover them.
-std::string BrokenGridInvariant(bool rangeMayLag);
-bool GridRangeCoversNodes();
+std::string BrokenGridInvariant();
 std::string BrokenSavedLinesInvariant();
 std::string BrokenViewStateInvariant();

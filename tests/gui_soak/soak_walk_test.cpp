@@ -408,18 +408,18 @@ protected:
     }
 
     // After an action: usually until the program is idle (a generation
-    // finished); sometimes only some nodes further, so that the next action
-    // meets a generation under way.
+    // finished); sometimes only part of the way through a generation, so
+    // that the next action meets it under way.
     bool Settle(SoakRandom& random) {
         const auto idle = [] {
             MSG waiting;
             return !DoGenerateGrid && !PeekMessage(&waiting, nullptr, 0, 0, PM_NOREMOVE);
         };
         if (quit || !random.Chance(20)) return RunUntil(idle, SettleMilliseconds);
-        const int target = (DoGenerateGrid ? XpandPercentDone() : 0) + random.Between(1, 40);
+        const int percent = (DoGenerateGrid ? XpandPercentDone() : 0) + random.Between(1, 60);
         const bool settled = RunUntil(
-            [&] { return DoGenerateGrid ? XpandPercentDone() >= target : idle(); }, SettleMilliseconds);
-        if (DoGenerateGrid) Say(" | left at node " + std::to_string(XpandPercentDone()));
+            [&] { return DoGenerateGrid ? XpandPercentDone() >= percent : idle(); }, SettleMilliseconds);
+        if (DoGenerateGrid) Say(" | left at " + std::to_string(XpandPercentDone()) + " %");
         return settled;
     }
 
@@ -473,15 +473,9 @@ protected:
         return "";
     }
 
-    std::string BrokenInvariant() {
-        // A new undefined value resets the grid's range under its nodes (the
-        // generation options dialog); until a regeneration has written every
-        // node again (a cancelled one leaves old heights behind), the range
-        // need not cover them.
-        if (GridRangeCoversNodes()) rangeMayLag = false;
-        else if (Zgrid.zmin() == 0 && Zgrid.zmax() == 0) rangeMayLag = true;
-        for (const std::string& broken : {BrokenGridInvariant(rangeMayLag), BrokenSavedLinesInvariant(),
-                                          BrokenViewStateInvariant(), BrokenMenuInvariant()})
+    std::string BrokenInvariant() const {
+        for (const std::string& broken :
+             {BrokenGridInvariant(), BrokenSavedLinesInvariant(), BrokenViewStateInvariant(), BrokenMenuInvariant()})
             if (!broken.empty()) return broken;
         return "";
     }
@@ -518,7 +512,6 @@ protected:
     std::string stepLogPath;
     std::ofstream stepLog;
     std::string lastGrid;
-    bool rangeMayLag = false;
     std::unique_ptr<SoakFiles> files;
     std::unique_ptr<SoakAnswerer> answerer;
     QTimer watchdog;
