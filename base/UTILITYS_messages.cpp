@@ -17,16 +17,14 @@ int NotifyUser(const char* text) {
 
 int NotifyUser(int number) {
     if (LoadString(hInst, UINT(number), messageBuffer, 255) > 0) return NotifyUser(messageBuffer);
-    const std::string missing = "Missing message number " + std::to_string(number) +
-                                " should appear here (internal error).";
+    const std::string missing =
+        "Missing message number " + std::to_string(number) + " should appear here (internal error).";
     return NotifyUser(missing.c_str());
 }
 
 void DoAssert(const char* expression, const char* file, unsigned line) {
-    const std::string text = "at line " + std::to_string(line) + " in file " + file + ": \"" +
-                             expression + "\"";
+    const std::string text = "at line " + std::to_string(line) + " in file " + file + ": \"" + expression + "\"";
     MessageBeep(0);
-    const int answer =
-        MessageBox(nullptr, text.c_str(), "Assertion Failure", MB_ICONHAND | MB_OKCANCEL | MB_TASKMODAL);
+    const int answer = MessageBox(nullptr, text.c_str(), "Assertion Failure", MB_ICONHAND | MB_OKCANCEL | MB_TASKMODAL);
     if (answer != IDOK) std::_Exit(255);
 }

@@ -39,9 +39,7 @@ std::string FileErrorReason(const FileError& failure, bool writing) {
     return std::strerror(failure.error);
 }
 
-BatchBackend::BatchBackend() {
-    echo = true;
-}
+BatchBackend::BatchBackend() { echo = true; }
 
 int BatchBackend::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) {
     ProgressClear();

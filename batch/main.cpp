@@ -9,12 +9,12 @@ int main(int argc, char** argv) {
     using namespace batch;
     const ParseResult parsed = ParseArguments(argc, argv);
     switch (parsed.outcome) {
-        case ParseOutcome::Help: std::fputs(UsageText(), stdout); return 0;
-        case ParseOutcome::Version: std::fputs(VersionText(), stdout); return 0;
-        case ParseOutcome::UsageError:
-            std::fprintf(stderr, "tessoral-batch: %s (see tessoral-batch --help)\n", parsed.error.c_str());
-            return 2;
-        case ParseOutcome::Run: break;
+    case ParseOutcome::Help: std::fputs(UsageText(), stdout); return 0;
+    case ParseOutcome::Version: std::fputs(VersionText(), stdout); return 0;
+    case ParseOutcome::UsageError:
+        std::fprintf(stderr, "tessoral-batch: %s (see tessoral-batch --help)\n", parsed.error.c_str());
+        return 2;
+    case ParseOutcome::Run: break;
     }
     const int status = RunBatch(parsed.options);
     ReleaseGuiApplication();  // the pictures' drawing surfaces, before the program's statics go

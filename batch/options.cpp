@@ -92,8 +92,8 @@ bool ParsePage(std::string_view text, double& width, double& height) {
         const char* name;
         double width, height;
     };
-    static const Sheet sheets[] = {{"a3", 297, 420}, {"a4", 210, 297}, {"a5", 148, 210},
-                                   {"letter", 215.9, 279.4}, {"legal", 215.9, 355.6}};
+    static const Sheet sheets[] = {
+        {"a3", 297, 420}, {"a4", 210, 297}, {"a5", 148, 210}, {"letter", 215.9, 279.4}, {"legal", 215.9, 355.6}};
     std::string lower(text);
     for (char& c : lower) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     for (const Sheet& sheet : sheets)
@@ -200,16 +200,17 @@ private:
         return true;
     }
 
-    bool Output(std::string_view name, std::optional<std::string_view> inlineValue,
-                std::optional<std::string>& target, bool erMapper) {
+    bool Output(std::string_view name, std::optional<std::string_view> inlineValue, std::optional<std::string>& target,
+                bool erMapper) {
         std::string_view file;
         if (!Once(target.has_value(), name) || !Value(name, inlineValue, file)) return false;
         if (file.empty()) return Fail(std::string(name) + " needs a file name");
         const std::string_view base = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
-        if (base.empty() || base == "." || base == "..") return Fail(std::string(name) + " needs a file name, not a folder");
+        if (base.empty() || base == "." || base == "..")
+            return Fail(std::string(name) + " needs a file name, not a folder");
         // The ER Mapper prompt adds ".ers" to a name without an extension.
-        const std::size_t room = (erMapper && base.find('.') == std::string_view::npos) ? MaxOutputPath - 4
-                                                                                        : MaxOutputPath;
+        const std::size_t room =
+            (erMapper && base.find('.') == std::string_view::npos) ? MaxOutputPath - 4 : MaxOutputPath;
         if (file.size() > room)
             return Fail(std::string(name) + ": the file name is longer than " + std::to_string(room) + " characters");
         target = std::string(file);
@@ -249,8 +250,10 @@ private:
             if (!Once(o.gridLines.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
             GridLineRequest lines;
             if (!ParseGridLines(text, lines))
-                return Fail("--grid-lines needs NX,XSTART,XINC,NY,YSTART,YINC (whole line counts up to 32767, "
-                            "real coordinates), not " + Quoted(text));
+                return Fail(
+                    "--grid-lines needs NX,XSTART,XINC,NY,YSTART,YINC (whole line counts up to 32767, "
+                    "real coordinates), not " +
+                    Quoted(text));
             o.gridLines = lines;
             return true;
         }
@@ -289,8 +292,10 @@ private:
             std::string_view text;
             if (!Once(o.pageGiven, arg) || !Value(arg, inlineValue, text)) return false;
             if (!ParsePage(text, o.pageWidthMm, o.pageHeightMm))
-                return Fail("--page-size needs A3, A4, A5, Letter, Legal or WIDTH,HEIGHT in millimetres "
-                            "(10 to 2000), not " + Quoted(text));
+                return Fail(
+                    "--page-size needs A3, A4, A5, Letter, Legal or WIDTH,HEIGHT in millimetres "
+                    "(10 to 2000), not " +
+                    Quoted(text));
             o.pageGiven = true;
             return true;
         }
@@ -315,17 +320,22 @@ private:
             std::string_view text;
             if (!Once(o.contours.step.has_value(), arg) || !Value(arg, inlineValue, text)) return false;
             ContourStep step;
-            if (!ParseStep(text, step)) return Fail("--contour-step needs START,INC,END (real numbers), not " + Quoted(text));
+            if (!ParseStep(text, step))
+                return Fail("--contour-step needs START,INC,END (real numbers), not " + Quoted(text));
             o.contours.step = step;
             return true;
         }
         if (arg == "--grid") {
             std::string_view text;
             if (!Once(o.drawing.grid != GridStyle::Unchanged, arg) || !Value(arg, inlineValue, text)) return false;
-            if (text == "hidden") o.drawing.grid = GridStyle::Hidden;
-            else if (text == "transparent") o.drawing.grid = GridStyle::Transparent;
-            else if (text == "none") o.drawing.grid = GridStyle::None;
-            else return Fail("--grid needs hidden, transparent or none, not " + Quoted(text));
+            if (text == "hidden")
+                o.drawing.grid = GridStyle::Hidden;
+            else if (text == "transparent")
+                o.drawing.grid = GridStyle::Transparent;
+            else if (text == "none")
+                o.drawing.grid = GridStyle::None;
+            else
+                return Fail("--grid needs hidden, transparent or none, not " + Quoted(text));
             return true;
         }
         if (arg == "--points") return Flag(inlineValue, arg, o.drawing.points);
@@ -348,7 +358,8 @@ private:
         }
         if (arg == "-q" || arg == "--quiet") return Flag(inlineValue, "--quiet", o.quiet);
         if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + Quoted(arg));
-        return Fail("unexpected argument " + Quoted(arg) + " (input files follow --metric, --nos, --dca or --load-grid)");
+        return Fail("unexpected argument " + Quoted(arg) +
+                    " (input files follow --metric, --nos, --dca or --load-grid)");
     }
 
     // Names an ER Mapper output writes: the header, and the raster beside it

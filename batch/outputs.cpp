@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include <cstdio>
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "batch/progress.h"
-#include <cstdio>
 #include "files/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
@@ -22,9 +22,9 @@ int SaveGridOutput(OutputKind kind, const std::string& path) {
         return 0;
     }
     switch (kind) {
-        case OutputKind::GridFile: return WriteGridFile(path.c_str());
-        case OutputKind::Xyz: return WriteXYZfile(path.c_str());
-        case OutputKind::ErMapper: return WriteERMapperFile(ERMapperHeaderName(path).c_str());
+    case OutputKind::GridFile: return WriteGridFile(path.c_str());
+    case OutputKind::Xyz: return WriteXYZfile(path.c_str());
+    case OutputKind::ErMapper: return WriteERMapperFile(ERMapperHeaderName(path).c_str());
     }
     return 0;
 }
@@ -47,8 +47,7 @@ int GeoTiffOutput(const std::string& path, const std::string& crs) {
 #else
     (void)crs;
     ProgressClear();
-    std::fprintf(stderr, "tessoral-batch: cannot write %s: this build has no GeoTIFF support (GDAL)\n",
-                 path.c_str());
+    std::fprintf(stderr, "tessoral-batch: cannot write %s: this build has no GeoTIFF support (GDAL)\n", path.c_str());
     return 0;
 #endif
 }

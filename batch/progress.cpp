@@ -12,8 +12,8 @@ namespace batch {
 namespace {
 
 bool enabled = false;
-bool shown = false;           // a bar is on the line
-std::string shownLabel;       // what it shows, so that equal redraws are skipped
+bool shown = false;      // a bar is on the line
+std::string shownLabel;  // what it shows, so that equal redraws are skipped
 int shownPercent = -1;
 std::size_t shownLength = 0;  // characters to blank out when it is cleared
 

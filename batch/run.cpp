@@ -36,8 +36,8 @@
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
 #include "shell/TESSORAL.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_pens.h"
+#include "views/ROTATE.h"
 
 namespace batch {
 
@@ -64,33 +64,33 @@ int ReadInput(HWND& window, const BatchOptions& options) {
     std::strncpy(FileName, options.inputFile.c_str(), sizeof FileName - 1);
     FileName[sizeof FileName - 1] = '\0';
     switch (options.input) {
-        case InputKind::Metric:
-        case InputKind::Nos:
-        case InputKind::Dca: {
-            SetReadProgressObserver(&ProgressReading);
-            ProgressShow("Reading", 0);
-            int read = 0;
-            if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
-            if (options.input == InputKind::Nos) read = LoadFileNOSData(window, FileName);
-            if (options.input == InputKind::Dca) read = LoadFileDCAData(window, FileName);
-            SetReadProgressObserver(nullptr);
-            ProgressClear();
-            if (read) GridGeneratedOK = 0;
-            return read;
-        }
-        case InputKind::TestData:
-            Zooming = 0;
-            LoadTestData(window);
-            std::strcpy(FileName, "Internal test data");
-            GridGeneratedOK = 0;
-            return 1;
-        case InputKind::LoadGrid: {
-            GridGeneratedOK = 0;
-            const int loaded = LoadGridData(window, FileName);
-            if (loaded) GridGeneratedOK = 1;
-            return loaded;
-        }
-        case InputKind::None: break;
+    case InputKind::Metric:
+    case InputKind::Nos:
+    case InputKind::Dca: {
+        SetReadProgressObserver(&ProgressReading);
+        ProgressShow("Reading", 0);
+        int read = 0;
+        if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
+        if (options.input == InputKind::Nos) read = LoadFileNOSData(window, FileName);
+        if (options.input == InputKind::Dca) read = LoadFileDCAData(window, FileName);
+        SetReadProgressObserver(nullptr);
+        ProgressClear();
+        if (read) GridGeneratedOK = 0;
+        return read;
+    }
+    case InputKind::TestData:
+        Zooming = 0;
+        LoadTestData(window);
+        std::strcpy(FileName, "Internal test data");
+        GridGeneratedOK = 0;
+        return 1;
+    case InputKind::LoadGrid: {
+        GridGeneratedOK = 0;
+        const int loaded = LoadGridData(window, FileName);
+        if (loaded) GridGeneratedOK = 1;
+        return loaded;
+    }
+    case InputKind::None: break;
     }
     return 0;
 }

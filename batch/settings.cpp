@@ -66,8 +66,8 @@ void ApplyGridSettings(const BatchOptions& options) {
     if (options.gridLines) {
         // The counts are given: they are what the dialog works out from the end fields.
         const GridLineRequest& lines = *options.gridLines;
-        GridLinesOK(nullptr, GridLineLayout{lines.nx, lines.ny, lines.xstart, lines.xincrement, lines.ystart,
-                                            lines.yincrement});
+        GridLinesOK(nullptr,
+                    GridLineLayout{lines.nx, lines.ny, lines.xstart, lines.xincrement, lines.ystart, lines.yincrement});
     }
     if (!options.generation.Empty()) GenerationOptions(options.generation);
     if (options.turn || options.tilt || options.projection) {

@@ -37,7 +37,7 @@ void MakeTerrain(SurfaceGrid& grid) {
     for (int j = 0; j < GridSize; ++j)
         for (int i = 0; i < GridSize; ++i) {
             const double x = i, y = j;
-            double z = 60 + 0.3 * x                 // a tilted plain
+            double z = 60 + 0.3 * x                    // a tilted plain
                        + 120 * bump(x, y, 35, 40, 18)  // two hills with a saddle between
                        + 100 * bump(x, y, 80, 70, 22)  //
                        + 40 * bump(x, y, 100, 20, 10)  // a knoll
@@ -125,8 +125,7 @@ int main() {
             repetitions);
         SavedLines2d.Reset();
 
-        std::printf("%-8d %14.1f %14.1f %8.2f %14.1f %10ld\n", count, compare, trace, trace / compare, mapped,
-                    points);
+        std::printf("%-8d %14.1f %14.1f %8.2f %14.1f %10ld\n", count, compare, trace, trace / compare, mapped, points);
     }
     return 0;
 }

@@ -74,7 +74,8 @@ bool WritePoints(const std::string& path, Layout layout, long count) {
 
 // Seconds of one run, or a negative value when it could not be run.
 double TimeBatch(const std::string& batch, const std::string& input, const std::string& grid) {
-    const std::string command = "'" + batch + "' --quiet --metric '" + input + "' --save-grid '" + grid + "' 2>/dev/null";
+    const std::string command =
+        "'" + batch + "' --quiet --metric '" + input + "' --save-grid '" + grid + "' 2>/dev/null";
     const auto start = Clock::now();
     const int status = std::system(command.c_str());
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

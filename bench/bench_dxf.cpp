@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
     pointsOnly.HiddenGrid = 0;
     contoursOnly.HiddenGrid = 0;
     const double grid = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), gridOnly, PaintState3d); }, 7, path);
-    const double points = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), pointsOnly, PaintState3d); }, 7, path);
+    const double points =
+        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), pointsOnly, PaintState3d); }, 7, path);
     ContourOptionsType unlabelled = pointsOnly;
     unlabelled.LabelXY = unlabelled.LabelZ = 0;
     DrawingOptions = unlabelled;
@@ -183,8 +184,8 @@ int main(int argc, char** argv) {
     std::remove(path.c_str());
     std::remove(copy.c_str());
 
-    std::printf("grid %d x %d, %d levels, %ld labelled points: %.1f MB%s\n", GridSize, GridSize,
-                int(NumberOfContours), PointCount, bytes.size() / 1e6, written ? "" : " (a write failed)");
+    std::printf("grid %d x %d, %d levels, %ld labelled points: %.1f MB%s\n", GridSize, GridSize, int(NumberOfContours),
+                PointCount, bytes.size() / 1e6, written ? "" : " (a write failed)");
     std::printf("%-34s %10s %14s\n", "", "time (ms)", "to /dev/null");
     std::printf("%-34s %10.1f %14.1f\n", "WriteDXFfile", dxf * 1000, dxfCpu * 1000);
     std::printf("%-34s %10.1f %14.1f\n", "same bytes, OutputFile alone", alone * 1000, aloneCpu * 1000);
@@ -192,8 +193,9 @@ int main(int argc, char** argv) {
     std::printf("ratio %.2f (goal <= 1.5)\n", dxf / alone);
     std::printf("replacing the file of the run before: WriteDXFfile %.1f, bytes alone %.1f, ratio %.2f\n",
                 dxfReplacing * 1000, aloneReplacing * 1000, dxfReplacing / aloneReplacing);
-    std::printf("parts alone (ms): grid %.1f, points and labels %.1f (points without labels %.1f), "
-                "contours %.1f\n",
-                grid * 1000, points * 1000, bare * 1000, contours * 1000);
+    std::printf(
+        "parts alone (ms): grid %.1f, points and labels %.1f (points without labels %.1f), "
+        "contours %.1f\n",
+        grid * 1000, points * 1000, bare * 1000, contours * 1000);
     return written ? 0 : 1;
 }

@@ -89,7 +89,8 @@ std::vector<Polyline> Polylines(const RecordingDevice& device) {
     DevicePen last;
     for (const auto& primitive : device.primitives) {
         if (primitive.kind != RecordingDevice::Primitive::Kind::Segment) continue;
-        const QPointF from(primitive.points[0].x, primitive.points[0].y), to(primitive.points[1].x, primitive.points[1].y);
+        const QPointF from(primitive.points[0].x, primitive.points[0].y),
+            to(primitive.points[1].x, primitive.points[1].y);
         if (!lines.empty() && primitive.pen == last && lines.back().points.last() == from) {
             lines.back().points.append(to);
             continue;
@@ -154,15 +155,19 @@ int main(int argc, char** argv) {
 
     // The tracer alone, its points counted.
     SetLineSinkHook(CountPoint, nullptr);
-    const double trace = Time([] {
-        for (int k = 0; k < NumberOfContours; ++k) Contour(Zgrid, ContourLines[k]);
-    }, 5);
+    const double trace = Time(
+        [] {
+            for (int k = 0; k < NumberOfContours; ++k) Contour(Zgrid, ContourLines[k]);
+        },
+        5);
     SetLineSinkHook(nullptr, nullptr);
 
-    const double traced = Time([&] {
-        PaintContourReset();
-        paint();
-    }, 5);
+    const double traced = Time(
+        [&] {
+            PaintContourReset();
+            paint();
+        },
+        5);
     const long points = SavedLines2d.Size();
     const double replayed = Time(paint, 5);
 
@@ -172,10 +177,12 @@ int main(int argc, char** argv) {
         PaintClientArea(dc, area);
         DeleteDC(dc);
     };
-    const double tracedCore = Time([&] {
-        PaintContourReset();
-        paintNull();
-    }, 5);
+    const double tracedCore = Time(
+        [&] {
+            PaintContourReset();
+            paintNull();
+        },
+        5);
     const double replayedCore = Time(paintNull, 5);
     // The floor: the same fill and polylines with bare QPainter calls.
     RecordingDevice recorder(Width, Height);
@@ -184,18 +191,20 @@ int main(int argc, char** argv) {
     DeleteDC(recording);
     const std::vector<Polyline> lines = Polylines(recorder);
     QImage floorImage(Width, Height, QImage::Format_RGB32);
-    const double floor = Time([&] {
-        QPainter painter(&floorImage);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(QRectF(0, 0, Width, Height), Qt::white);
-        for (const Polyline& line : lines) {
-            painter.setPen(line.pen);
-            painter.drawPolyline(line.points);
-        }
-    }, 5);
+    const double floor = Time(
+        [&] {
+            QPainter painter(&floorImage);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillRect(QRectF(0, 0, Width, Height), Qt::white);
+            for (const Polyline& line : lines) {
+                painter.setPen(line.pen);
+                painter.drawPolyline(line.points);
+            }
+        },
+        5);
 
-    std::printf("125 x 125 grid, 100 levels, %ld contour points, %zu polylines, %d x %d image\n", points,
-                lines.size(), Width, Height);
+    std::printf("125 x 125 grid, 100 levels, %ld contour points, %zu polylines, %d x %d image\n", points, lines.size(),
+                Width, Height);
     std::printf("  tracer alone        %9.0f us\n", trace);
     std::printf("  core of a paint     %9.0f us traced, %.0f us replayed (a device that draws nothing)\n", tracedCore,
                 replayedCore);

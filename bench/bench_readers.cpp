@@ -105,8 +105,7 @@ void GenerateNOS(const std::string& path, long records) {
 
 void GenerateDCA(const std::string& path, long records) {
     std::mt19937_64 random(4242);
-    std::uniform_real_distribution<double> east(300000.0, 390000.0), north(6100000.0, 6190000.0),
-        depth(0.0, 120.0);
+    std::uniform_real_distribution<double> east(300000.0, 390000.0), north(6100000.0, 6190000.0), depth(0.0, 120.0);
     const char* remarks[] = {",ECHO,A", ",ECHO,B", ",LEAD", ",ECHO,A,CHECKED", ""};
     Writer out(path);
     for (long i = 0; i < records; ++i) {
@@ -279,10 +278,11 @@ void Measure(const char* name, const std::string& path, int (*load)(HWND&, const
     (void)sink;
     std::printf("%s: %.1f MB, %ld points stored\n", name, megabytes, points);
     std::printf("  load %.3f s, bare from_chars loop %.3f s, ratio %.2f\n", loadTime, bareTime, loadTime / bareTime);
-    std::printf("  peak memory %.1f MiB (%.1f MiB before the load, +%.1f MiB), point store %.1f MiB, "
-                "peak/store %.2f, increase/store %.2f\n",
-                peak / 1024.0, before / 1024.0, (peak - before) / 1024.0, store, peak / 1024.0 / store,
-                (peak - before) / 1024.0 / store);
+    std::printf(
+        "  peak memory %.1f MiB (%.1f MiB before the load, +%.1f MiB), point store %.1f MiB, "
+        "peak/store %.2f, increase/store %.2f\n",
+        peak / 1024.0, before / 1024.0, (peak - before) / 1024.0, store, peak / 1024.0 / store,
+        (peak - before) / 1024.0 / store);
 }
 
 }  // namespace

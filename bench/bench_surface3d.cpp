@@ -24,20 +24,20 @@
 #include <random>
 #include <vector>
 
+#include "base/TESSORAL.h"
 #include "contour/CONTOUR.h"
+#include "model/SURFGRID.h"
 #include "platform/gdi.h"
 #include "platform/gdi_device.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/qt/qt_surfaces.h"
-#include "base/TESSORAL.h"
-#include "model/SURFGRID.h"
 #include "views/HATCH.h"
 #include "views/PAINTCON_3d.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_levels.h"
-#include "views/PAINTCON_sink.h"
 #include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_pens.h"
+#include "views/PAINTCON_sink.h"
+#include "views/ROTATE.h"
 
 namespace {
 
@@ -202,8 +202,9 @@ int main(int argc, char** argv) {
         if (!SaveImageDevicePng(*device, argv[2])) std::fprintf(stderr, "cannot write %s\n", argv[2]);
     }
     std::printf("cells %ld (%ld drawn), contour points %ld, best of %d runs\n", cells, drawnCells, segments, runs);
-    std::printf("| first paint (ms) | repaint (ms) | tracer (ms) | floor (ms) | (first - tracer) / floor | "
-                "repaint / floor |\n");
+    std::printf(
+        "| first paint (ms) | repaint (ms) | tracer (ms) | floor (ms) | (first - tracer) / floor | "
+        "repaint / floor |\n");
     std::printf("| %.1f | %.1f | %.1f | %.1f | %.2f | %.2f |\n", first, repaint, tracer, floor,
                 (first - tracer) / floor, repaint / floor);
     std::printf("mesh alone: repaint %.1f ms, floor %.1f ms\n", meshRepaint, meshFloor);

@@ -37,8 +37,7 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 
 // A smooth terrain, heights about 20 ... 180 m.
 double Terrain(double x, double y) {
-    return 100 + 40 * std::sin(x / 1500) * std::cos(y / 2100) + 30 * std::sin((x + y) / 900) +
-           10 * std::cos(x / 300);
+    return 100 + 40 * std::sin(x / 1500) * std::cos(y / 2100) + 30 * std::sin((x + y) / 900) + 10 * std::cos(x / 300);
 }
 
 // Writes the points of one layout in survey coordinates (easting, northing
@@ -120,8 +119,8 @@ int main(int argc, char** argv) {
     folder = folder.find('/') == std::string::npos ? "." : folder.substr(0, folder.rfind('/'));
 
     std::printf("Xpand on %ld points, 125 x 125 grid, default settings\n", count);
-    std::printf("%-8s %9s %9s %9s %9s %9s %11s %9s %8s %7s %6s\n", "layout", "read s", "filing s", "init s",
-                "nodes s", "init+nodes", "longest ms", "ratio", "defined", "scan", "shell");
+    std::printf("%-8s %9s %9s %9s %9s %9s %11s %9s %8s %7s %6s\n", "layout", "read s", "filing s", "init s", "nodes s",
+                "init+nodes", "longest ms", "ratio", "defined", "scan", "shell");
     bool ok = true;
     for (const bool tracks : {false, true}) {
         const char* name = tracks ? "tracks" : "uniform";

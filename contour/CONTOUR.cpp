@@ -70,8 +70,7 @@ void Tracer::Trace(int xHigh, int yHigh, int xLow, int yLow, float zHigh, float 
         if (Locate == LocateRight && SwitchSet(XHigh, YHigh)) return;                    // closed
 
         const int LocateNext = LocateOf(XHigh, YHigh, XNext, YNext);
-        if (!((LocateNext >= 0) && (LocateNext < 9)))
-            ContourAssertFailed("(Locate >= 0) && (Locate <9)", __LINE__);
+        if (!((LocateNext >= 0) && (LocateNext < 9))) ContourAssertFailed("(Locate >= 0) && (Locate <9)", __LINE__);
         const int XMidNext = XNext + LocateStepX[LocateNext];
         const int YMidNext = YNext + LocateStepY[LocateNext];
         if (!((XMidNext >= 0) && (XMidNext < NumberOfX)))
@@ -138,10 +137,10 @@ void Contour(SurfaceGrid& grid, float level) {
         if (tracer.High(zLow)) return;
         tracer.Trace(xHigh, yHigh, xLow, yLow, zHigh, zLow);
     };
-    for (int x = 1; x < nx; ++x) start(x, 0, x - 1, 0);                     // bottom, to the right
-    for (int y = 1; y < ny; ++y) start(nx - 1, y, nx - 1, y - 1);           // right, upward
-    for (int x = nx - 2; x >= 0; --x) start(x, ny - 1, x + 1, ny - 1);      // top, to the left
-    for (int y = ny - 2; y >= 0; --y) start(0, y, 0, y + 1);                // left, downward
+    for (int x = 1; x < nx; ++x) start(x, 0, x - 1, 0);                 // bottom, to the right
+    for (int y = 1; y < ny; ++y) start(nx - 1, y, nx - 1, y - 1);       // right, upward
+    for (int x = nx - 2; x >= 0; --x) start(x, ny - 1, x + 1, ny - 1);  // top, to the left
+    for (int y = ny - 2; y >= 0; --y) start(0, y, 0, y + 1);            // left, downward
 
     // Closed lines: unswitched row crossings with the high node on the right.
     // The inner loop only looks for the next such crossing, so it keeps the

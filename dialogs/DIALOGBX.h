@@ -44,11 +44,11 @@ void RotationOK(HWND mainWindow, const RotationFields& fields);
 
 // TECHNICAL, "Grid Generation Options ".
 struct GenerationOptionsFields {
-    UINT gridSizeRatio = 0;   // 115
-    UINT sample = 0;          // 157
-    UINT scanRatio = 0;       // 116
-    UINT densityRatio = 0;    // 120
-    UINT edgeFactor = 0;      // 152
+    UINT gridSizeRatio = 0;     // 115
+    UINT sample = 0;            // 157
+    UINT scanRatio = 0;         // 116
+    UINT densityRatio = 0;      // 120
+    UINT edgeFactor = 0;        // 152
     bool undefinedSet = false;  // 155 "Set undefined grid loc'n to:"
     std::string undefinedZ;     // 156, input z units
 };

@@ -1,12 +1,12 @@
 // CONTOURS, "Contour Lines ": the number of levels, or their start,
 // increment and end, and which levels are highlighted.  Heights are shown and
 // typed in input units (the point store's z offset taken out).
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "base/UTILITYS.h"
 #include "views/PAINTCON_levels.h"
 
 namespace {

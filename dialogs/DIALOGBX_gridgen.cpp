@@ -70,8 +70,10 @@ BOOL GRIDGENDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
         default: return 0;
         }
     case WM_TIMER:
-        if (DoGenerateGrid) ShowFigures(hDlg);
-        else FinishGeneration(GetParent(hDlg), hDlg);
+        if (DoGenerateGrid)
+            ShowFigures(hDlg);
+        else
+            FinishGeneration(GetParent(hDlg), hDlg);
         return 1;
     case WM_CLOSE: FinishGeneration(GetParent(hDlg), hDlg); return 1;
     default: return 0;

@@ -19,7 +19,6 @@
 #include "views/PAINTCON_info.h"
 #include "views/PAINTCON_levels.h"
 
-
 namespace {
 
 constexpr unsigned char FlagDoNotUse = 0x01;
@@ -103,11 +102,15 @@ void ShowPointInformation(HWND dlg) {
         SetDlgItemFloatXY(dlg, IdInfoX, double(Zgrid.x(int(i))) + x0);
         SetDlgItemFloatXY(dlg, IdInfoY, double(Zgrid.y(int(j))) + y0);
         z = Zgrid.z(int(i), int(j));
-        if (z < 0) SetDlgItemText(dlg, IdInfoZ, "Undefined");
-        else SetDlgItemFloat(dlg, IdInfoZ, double(z) - za);
+        if (z < 0)
+            SetDlgItemText(dlg, IdInfoZ, "Undefined");
+        else
+            SetDlgItemFloat(dlg, IdInfoZ, double(z) - za);
     }
-    if (z < 0) SetDlgItemText(dlg, IdInfoContour, "Undefined");
-    else SetDlgItemFloat(dlg, IdInfoContour, double(ClosestLevel(z)) - za);
+    if (z < 0)
+        SetDlgItemText(dlg, IdInfoContour, "Undefined");
+    else
+        SetDlgItemFloat(dlg, IdInfoContour, double(ClosestLevel(z)) - za);
 }
 
 PointInformationChanges PointInformationOK(HWND mainWindow, long selectedPoint, bool doNotUse, const char* comment,

@@ -6,8 +6,8 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_levels.h"
+#include "views/ROTATE.h"
 
 RotationFields RotationDialogFields() {
     RotationFields fields;

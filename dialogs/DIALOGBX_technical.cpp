@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "gridgen/XPAND.h"
@@ -16,7 +17,6 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "base/UTILITYS.h"
 
 namespace {
 

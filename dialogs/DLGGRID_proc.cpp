@@ -1,11 +1,11 @@
 // The grid line dialog's procedure: its fields, OK and the four buttons that
 // fill in some fields from the others.  None of the buttons changes the grid.
+#include "base/UTILITYS.h"
 #include "dialogs/DLGGRID.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "base/UTILITYS.h"
 #include "views/PAINTCON_mapping.h"
 
 namespace {
@@ -76,10 +76,8 @@ void EncloseView(HWND hDlg) {
 
 void IncrementFromLines(HWND hDlg) {
     GridLineFields f;
-    if (!ReadCoordinates(hDlg, {{IdGridXStart, &f.xstart},
-                                {IdGridXEnd, &f.xend},
-                                {IdGridYStart, &f.ystart},
-                                {IdGridYEnd, &f.yend}}))
+    if (!ReadCoordinates(
+            hDlg, {{IdGridXStart, &f.xstart}, {IdGridXEnd, &f.xend}, {IdGridYStart, &f.ystart}, {IdGridYEnd, &f.yend}}))
         return;
     const int nx = ReadCount(hDlg, IdGridXLines), ny = ReadCount(hDlg, IdGridYLines);
     if (!CountsUsable(nx, ny)) return;

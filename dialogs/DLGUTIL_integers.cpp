@@ -1,8 +1,8 @@
 // Integer fields and the Help button.
+#include "base/UTILITYS.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
-#include "base/UTILITYS.h"
 
 UINT GetDlgItemWord(HWND dlg, int id) {
     BOOL translated = 0;

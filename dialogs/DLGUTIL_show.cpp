@@ -14,14 +14,10 @@ std::string FloatFieldTextXY(double value) {
     return FloatFieldText(value);
 }
 
-void SetDlgItemFloat(HWND& dlg, int id, const double& value) {
-    SetDlgItemText(dlg, id, FloatFieldText(value).c_str());
-}
+void SetDlgItemFloat(HWND& dlg, int id, const double& value) { SetDlgItemText(dlg, id, FloatFieldText(value).c_str()); }
 
 void SetDlgItemFloatXY(HWND& dlg, int id, const double& value) {
     SetDlgItemText(dlg, id, FloatFieldTextXY(value).c_str());
 }
 
-void SetDlgItemLong(HWND& dlg, int id, const long& value) {
-    SetDlgItemText(dlg, id, std::to_string(value).c_str());
-}
+void SetDlgItemLong(HWND& dlg, int id, const long& value) { SetDlgItemText(dlg, id, std::to_string(value).c_str()); }

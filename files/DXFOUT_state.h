@@ -54,10 +54,10 @@ private:
 
 // The block of the OutputDXFfile call in progress; null between calls.
 extern Block* Output;
-extern float DXFzAdjust;        // zAdjust when the output began
-extern float DXFLevel;          // the level being traced, internal z units
+extern float DXFzAdjust;            // zAdjust when the output began
+extern float DXFLevel;              // the level being traced, internal z units
 extern std::int16_t DXFWriteError;  // set by the contour sink when a write failed
-extern float LastDXFPoint[3];   // x, y and level of the previous sink call
+extern float LastDXFPoint[3];       // x, y and level of the previous sink call
 
 // A coordinate or height as written: the scientific notation of the value.
 // Each is formatted once and copied by every entity that shares it.

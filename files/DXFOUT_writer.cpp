@@ -56,7 +56,7 @@ bool WriteDataPoints(dxf::Block& out, const ContourOptionsType& options) {
     dxf::Number height, x, y, z;
     height.Set(float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02));
     const bool labelled = options.LabelXY || options.LabelZ || options.LabelComments;
-    std::string label;  // reused: its room stays
+    std::string label;                                            // reused: its room stays
     const bool withComments = DrawingOptions.LabelComments != 0;  // as the labels are built
     const long count = ScatterData.Size();
     for (long i = 0; i < count; ++i) {

@@ -59,7 +59,21 @@ std::string HeaderText(std::time_t now) {
     const float yCell = ny > 1 ? Zgrid.y(1) - Zgrid.y(0) : 0.0f;
     const std::string values[28] = {
         ERMapperTimeText(now),
-        "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
         FormatGeneral(xCell, 6),
         FormatGeneral(yCell, 6),
         "",
@@ -68,7 +82,10 @@ std::string HeaderText(std::time_t now) {
         "",
         FormatGeneral(double(Zgrid.x(0)) + xOffset, 6),
         FormatGeneral(double(Zgrid.y(0)) + yOffset, 6),
-        "", "", "", "",
+        "",
+        "",
+        "",
+        "",
     };
     std::string text;
     for (int k = 0; k < 28; ++k) {

@@ -205,8 +205,8 @@ bool ReadGridFile(GridTextFile& in, GridFileContent& grid) {
 }
 
 void ReportGridReadFailure(const char* fileName) {
-    ReportFileFailure(FileFailure::Read, std::string("Error reading a grid from file ") + fileName +
-                                             ". Input terminated. ");
+    ReportFileFailure(FileFailure::Read,
+                      std::string("Error reading a grid from file ") + fileName + ". Input terminated. ");
     RestoreCursor();
     NewGridInstalled(NewGridLevels::Kept);
     std::strcpy(szTitle, " ");

@@ -86,9 +86,9 @@ bool InputFile::Refill() {
 }
 
 const bool IsSpaceTable[256] = {
-    false, false, false, false, false, false, false, false, false, true, true, true, true, true, false, false,
-    false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false,
-    true,
+    false, false, false, false, false, false, false, false, false, true,  true,
+    true,  true,  true,  false, false, false, false, false, false, false, false,
+    false, false, false, false, false, false, false, false, false, false, true,
 };
 
 TokenResult NextToken(InputFile& in, char* scratch, const char*& token, std::size_t& length) {

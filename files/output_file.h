@@ -54,7 +54,7 @@ public:
     // Removes the temporary file (closing it first); the final name keeps what it held.
     void Discard();
 
-    const std::string& Path() const { return path; }  // the final name
+    const std::string& Path() const { return path; }                // the final name
     const std::string& TemporaryPath() const { return temporary; }  // where the bytes go
 
 private:

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/TESSORAL.h"
 #include "contour/CONTOUR.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
@@ -14,7 +15,6 @@
 #include "fuzz/fuzz_support.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
-#include "base/TESSORAL.h"
 #include "views/PAINTCON_sink.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/TESSORAL.h"
+#include "files/LOADDATA.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
-#include "files/LOADDATA.h"
 #include "platform/headless/headless_backend.h"
-#include "base/TESSORAL.h"
 
 namespace fuzz {
 

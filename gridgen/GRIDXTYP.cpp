@@ -43,8 +43,7 @@ void ShellSort(GridXType::Entry* entries, long count, ProgressCallback observer)
 
 }  // namespace
 
-GridXType::GridXType(long size)
-    : FindPoints{}, Entries(nullptr), Blocks(0), Size(0), Count(0), LastFound(-1) {
+GridXType::GridXType(long size) : FindPoints{}, Entries(nullptr), Blocks(0), Size(0), Count(0), LastFound(-1) {
     if (size == 0) return;
     if (!((size > 0) && (size <= MaxEntries))) {
         DoAssert("(Size > 0)&& (Size <= (long)BlockSize*(long)MaxBlocks)", Module, __LINE__);

@@ -16,8 +16,8 @@ namespace XpandState {
 constexpr const char* Module = "XPAND";
 
 // Set-up.
-extern std::int16_t NumXcoords;      // grid.xsize()
-extern std::int16_t NumYcoords;      // grid.ysize()
+extern std::int16_t NumXcoords;       // grid.xsize()
+extern std::int16_t NumYcoords;       // grid.ysize()
 extern std::int32_t TotalGridPoints;  // NumXcoords * NumYcoords
 extern std::int32_t NumPoints;        // points in the store
 extern float GridXmin, GridXmax, GridYmin, GridYmax;

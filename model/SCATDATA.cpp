@@ -18,8 +18,16 @@ char sharedEmptyComment[1] = {'\0'};
 }
 
 ScatData::ScatData()
-    : array{}, emptyComment(sharedEmptyComment), size(0), xMaxValue(0), xMinValue(0), yMaxValue(0),
-      yMinValue(0), zMaxValue(0), zMinValue(0), zAdjustValue(0) {}
+    : array{},
+      emptyComment(sharedEmptyComment),
+      size(0),
+      xMaxValue(0),
+      xMinValue(0),
+      yMaxValue(0),
+      yMinValue(0),
+      zMaxValue(0),
+      zMinValue(0),
+      zAdjustValue(0) {}
 
 ScatData::~ScatData() {
     for (Record* block : array) delete[] block;

@@ -1,10 +1,10 @@
 #include "model/number_format.h"
 
-#include <cmath>
-#include <cstdio>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -137,7 +137,6 @@ int DecimalExponent(double magnitude) {
     return d.exponent;
 }
 
-
 // Fast paths: the value is scaled by a power of ten that is an exact double
 // (one rounding), rounded half-up to an integer, and its digits written from
 // that integer.  They give up (false) outside the range of exact powers and
@@ -145,7 +144,11 @@ int DecimalExponent(double magnitude) {
 // Their results are the exact ones.
 
 constexpr int PowerLow = -32;
-constexpr double Powers[] = {1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32};
+constexpr double Powers[] = {1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20,
+                             1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
+                             1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,
+                             1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
+                             1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,  1e32};
 constexpr double Power10(int k) { return Powers[k - PowerLow]; }
 
 // For each binary exponent b of the fast path: floor(log10(2^b)), one short
@@ -280,10 +283,9 @@ char* WriteExponent(char* p, int exponent) {
     return p + 2;
 }
 
-constexpr std::uint64_t Tens[16] = {1,           10,           100,           1000,           10000,
-                                    100000,      1000000,      10000000,      100000000,      1000000000,
-                                    10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
-                                    1000000000000000};
+constexpr std::uint64_t Tens[16] = {
+    1,         10,         100,         1000,         10000,         100000,         1000000,         10000000,
+    100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000};
 
 // The eight decimal digits of n < 10^8 as characters, the first in the low
 // byte: the digits come out of the fraction n / 10^6 held with 48 bits, a
@@ -339,7 +341,8 @@ std::size_t FastExponentForm(char* out, bool negative, double magnitude, int dec
         const std::uint64_t digits = EightDigits(n);
         const std::uint64_t fraction = decimals == 0 ? 0 : digits >> (8 * (8 - decimals));
         const int kept = UsedBytes(decimals == 0 ? 0 : NonZeroDigits(digits) >> (8 * (8 - decimals)));
-        const std::uint64_t mantissa = (digits >> (8 * (7 - decimals)) & 0xFF) | std::uint64_t('.') << 8 | fraction << 16;
+        const std::uint64_t mantissa =
+            (digits >> (8 * (7 - decimals)) & 0xFF) | std::uint64_t('.') << 8 | fraction << 16;
         const int length = kept == 0 ? 1 : kept + 2;
         out[0] = '-';
         char* const start = out + (negative ? 1 : 0);
@@ -412,10 +415,14 @@ std::size_t FastFixedForm(char* out, bool negative, double magnitude, int decima
 // The text of nan, inf and 0 at `out`; its length, or 0 for any other value.
 std::size_t WriteSpecial(char* out, double value, const char* zero) {
     const char* text = nullptr;
-    if (std::isnan(value)) text = "nan";
-    else if (std::isinf(value)) text = value < 0 ? "-inf" : "inf";
-    else if (value == 0) text = zero;
-    else return 0;
+    if (std::isnan(value))
+        text = "nan";
+    else if (std::isinf(value))
+        text = value < 0 ? "-inf" : "inf";
+    else if (value == 0)
+        text = zero;
+    else
+        return 0;
     const std::size_t size = std::strlen(text);
     std::memcpy(out, text, size);
     return size;

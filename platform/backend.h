@@ -56,8 +56,7 @@ public:
     virtual ~PlatformBackend() = default;
 
     // A modal box; returns IDOK or IDCANCEL.
-    virtual int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption,
-                               UINT style) = 0;
+    virtual int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) = 0;
     virtual void Beep(UINT kind) = 0;
     // Shows `shape` as the program's cursor; displayCount < 0 hides it.
     virtual void ShowCursorShape(CursorShape shape, int displayCount) = 0;

@@ -14,7 +14,7 @@
 constexpr UINT CF_METAFILEPICT = 3;
 
 struct METAFILEPICT {
-    std::int16_t mm = 0;   // mapping mode: MM_ISOTROPIC
+    std::int16_t mm = 0;    // mapping mode: MM_ISOTROPIC
     std::int16_t xExt = 0;  // suggested size in 1/100 mm (MM_ISOTROPIC: the box the picture fits in)
     std::int16_t yExt = 0;
     HMETAFILE hMF = nullptr;
@@ -26,8 +26,8 @@ struct ClipboardPicture {
     MetafileRecording recording;  // the picture's calls
     double widthMm = 0;           // the picture fitted into the header's box
     double heightMm = 0;
-    std::string svg;              // image/svg+xml
-    int pngWidth = 0;             // image/png is rendered by the backend at this size
+    std::string svg;   // image/svg+xml
+    int pngWidth = 0;  // image/png is rendered by the backend at this size
     int pngHeight = 0;
 };
 

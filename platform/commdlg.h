@@ -17,10 +17,10 @@ struct OPENFILENAME {
     char* lpstrFile = nullptr;  // in: initial name; out: chosen path
     UINT nMaxFile = 0;          // size of lpstrFile including the NUL
     const char* lpstrTitle = nullptr;
-    UINT Flags = 0;                      // in: OFN_* requests; out: OFN_EXTENSIONDIFFERENT too
-    const char* lpstrDefExt = nullptr;   // appended (after a dot) to a name typed without extension
-    UINT nFileOffset = 0;                // out: offset of the file name in lpstrFile
-    UINT nFileExtension = 0;             // out: offset of the extension, 0 when there is none
+    UINT Flags = 0;                     // in: OFN_* requests; out: OFN_EXTENSIONDIFFERENT too
+    const char* lpstrDefExt = nullptr;  // appended (after a dot) to a name typed without extension
+    UINT nFileOffset = 0;               // out: offset of the file name in lpstrFile
+    UINT nFileExtension = 0;            // out: offset of the extension, 0 when there is none
 };
 
 // Both return nonzero when the user chose a file, 0 when the prompt was cancelled.

@@ -9,9 +9,9 @@ constexpr UINT PD_RETURNDC = 0x0100;
 struct PRINTDLG {
     UINT lStructSize = 0;
     HWND hwndOwner = nullptr;
-    HGLOBAL hDevMode = nullptr;   // out: never set here (the settings live in the context)
+    HGLOBAL hDevMode = nullptr;  // out: never set here (the settings live in the context)
     HGLOBAL hDevNames = nullptr;
-    HDC hDC = nullptr;            // out, with PD_RETURNDC: the printer's context
+    HDC hDC = nullptr;  // out, with PD_RETURNDC: the printer's context
     UINT Flags = 0;
 };
 

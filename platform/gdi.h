@@ -56,8 +56,8 @@ constexpr UINT TA_TOP = 0;
 constexpr UINT TA_BOTTOM = 8;
 
 // Device capabilities.
-constexpr int HORZRES = 8;  // width of the surface in device units
-constexpr int VERTRES = 10;  // height
+constexpr int HORZRES = 8;      // width of the surface in device units
+constexpr int VERTRES = 10;     // height
 constexpr int LOGPIXELSX = 88;  // device units per inch
 constexpr int LOGPIXELSY = 90;
 

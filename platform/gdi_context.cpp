@@ -76,7 +76,8 @@ HDC AdoptContext(std::unique_ptr<DeviceContextObject> context) {
 
 void DropContext(HDC dc) {
     auto& contexts = Contexts();
-    const auto found = std::find_if(contexts.begin(), contexts.end(), [&](const auto& entry) { return entry.get() == dc; });
+    const auto found =
+        std::find_if(contexts.begin(), contexts.end(), [&](const auto& entry) { return entry.get() == dc; });
     if (found == contexts.end()) return;
     if (lastLooked == dc) lastLooked = nullptr;
     contexts.erase(found);
@@ -237,8 +238,10 @@ BOOL DPtoLP(HDC dc, POINT* points, int count) {
             points[k] = POINT{Clamp16(context->windowOrgX), Clamp16(context->windowOrgY)};
             continue;
         }
-        points[k].x = Clamp16(std::lround(context->windowOrgX + (points[k].x - context->viewportOrgX) / context->scaleX));
-        points[k].y = Clamp16(std::lround(context->windowOrgY + (points[k].y - context->viewportOrgY) / context->scaleY));
+        points[k].x =
+            Clamp16(std::lround(context->windowOrgX + (points[k].x - context->viewportOrgX) / context->scaleX));
+        points[k].y =
+            Clamp16(std::lround(context->windowOrgY + (points[k].y - context->viewportOrgY) / context->scaleY));
     }
     return 1;
 }

@@ -23,8 +23,8 @@ struct DeviceContextObject {
     DrawingDevice* device = nullptr;  // nullptr: a metafile context
     std::unique_ptr<DrawingDevice> ownedDevice;
     std::unique_ptr<MetafileRecording> recording;  // metafile contexts
-    HWND window = nullptr;  // contexts of a window's client area
-    bool drawable = true;   // false for a device without area: nothing reaches it
+    HWND window = nullptr;                         // contexts of a window's client area
+    bool drawable = true;                          // false for a device without area: nothing reaches it
 
     int mapMode = MM_TEXT;
     int windowOrgX = 0, windowOrgY = 0, windowExtX = 1, windowExtY = 1;
@@ -67,7 +67,8 @@ HPEN DefaultPen();
 HBRUSH DefaultBrush();
 // Hands the pending run of lines to the device.
 inline void FlushPolyline(DeviceContextObject& context) {
-    if (context.polyline.size() >= 2) context.device->Polyline(context.polyline.data(), context.polyline.size(), context.devicePen);
+    if (context.polyline.size() >= 2)
+        context.device->Polyline(context.polyline.data(), context.polyline.size(), context.devicePen);
     context.polyline.clear();
 }
 // Recomputes scaleX, scaleY after a mapping change.

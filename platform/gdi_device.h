@@ -26,8 +26,8 @@ struct DeviceRect {
 
 struct DevicePen {
     bool dotted = false;
-    double width = 1;         // device units, at least 1
-    bool hairline = false;    // width 0: the thinnest line the device draws
+    double width = 1;       // device units, at least 1
+    bool hairline = false;  // width 0: the thinnest line the device draws
     COLORREF colour = RGB(0, 0, 0);
     bool operator==(const DevicePen&) const = default;
 };

@@ -27,10 +27,13 @@ MetafileCall Call(MetafileCall::Kind kind, int a = 0, int b = 0) {
 DWORD MoveTo(HDC dc, int x, int y) {
     DeviceContextObject* context = LiveContext(dc);
     if (context == nullptr) return 0;
-    const DWORD previous = DWORD(std::uint16_t(context->position.x)) | (DWORD(std::uint16_t(context->position.y)) << 16);
+    const DWORD previous =
+        DWORD(std::uint16_t(context->position.x)) | (DWORD(std::uint16_t(context->position.y)) << 16);
     context->position = POINT{Clamp16(x), Clamp16(y)};
-    if (context->recording) Record(*context, Call(MetafileCall::Kind::MoveTo, context->position.x, context->position.y));
-    else FlushPolyline(*context);
+    if (context->recording)
+        Record(*context, Call(MetafileCall::Kind::MoveTo, context->position.x, context->position.y));
+    else
+        FlushPolyline(*context);
     return previous;
 }
 
@@ -103,7 +106,8 @@ int FillRect(HDC dc, const RECT* area, HBRUSH brush) {
     const DevicePoint b = ToDevice(*context, area->right, area->bottom);
     const DeviceRect mapped{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     FlushPolyline(*context);
-    if (context->drawable && mapped.right > mapped.left && mapped.bottom > mapped.top) context->device->FillRectangle(mapped, fill->colour);
+    if (context->drawable && mapped.right > mapped.left && mapped.bottom > mapped.top)
+        context->device->FillRectangle(mapped, fill->colour);
     return 1;
 }
 

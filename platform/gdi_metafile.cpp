@@ -73,7 +73,8 @@ HMETAFILE CloseMetaFile(HDC dc) {
 
 BOOL DeleteMetaFile(HMETAFILE metafile) {
     auto& metafiles = Metafiles();
-    const auto found = std::find_if(metafiles.begin(), metafiles.end(), [&](const auto& entry) { return entry.get() == metafile; });
+    const auto found =
+        std::find_if(metafiles.begin(), metafiles.end(), [&](const auto& entry) { return entry.get() == metafile; });
     if (found == metafiles.end()) return 0;
     metafiles.erase(found);
     return 1;
@@ -106,7 +107,9 @@ BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
             case MetafileCall::Kind::LineTo: LineTo(dc, call.a, call.b); break;
             case MetafileCall::Kind::Polygon: Polygon(dc, call.points.data(), int(call.points.size())); break;
             case MetafileCall::Kind::SetTextAlign: SetTextAlign(dc, UINT(call.a)); break;
-            case MetafileCall::Kind::TextOut: TextOut(dc, call.a, call.b, call.text.c_str(), int(call.text.size())); break;
+            case MetafileCall::Kind::TextOut:
+                TextOut(dc, call.a, call.b, call.text.c_str(), int(call.text.size()));
+                break;
             case MetafileCall::Kind::FillRect: {
                 const RECT area{std::int16_t(call.a), std::int16_t(call.b), std::int16_t(call.c), std::int16_t(call.d)};
                 FillRect(dc, &area, objects.Brush(call.colour));

@@ -80,9 +80,9 @@ public:
         const std::string unit = frame.millimetres ? "mm" : "";
         const double scale = frame.millimetres ? 0.01 : 1;
         out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Number(frame.width * scale) + unit +
-               "\" height=\"" + Number(frame.height * scale) + unit + "\" viewBox=\"0 0 " + Number(frame.width) + " " +
-               Number(frame.height) + "\">\n";
+        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Number(frame.width * scale) +
+               unit + "\" height=\"" + Number(frame.height * scale) + unit + "\" viewBox=\"0 0 " + Number(frame.width) +
+               " " + Number(frame.height) + "\">\n";
     }
 
     std::string Finish() {
@@ -98,13 +98,15 @@ public:
             if (call.a == MM_TEXT || call.a == MM_ISOTROPIC) MappingChanged([&] { mapMode = call.a; });
             break;
         case MetafileCall::Kind::SetWindowExt:
-            if (call.a != 0 && call.b != 0) MappingChanged([&] { mapping.windowExtentX = call.a, mapping.windowExtentY = call.b; });
+            if (call.a != 0 && call.b != 0)
+                MappingChanged([&] { mapping.windowExtentX = call.a, mapping.windowExtentY = call.b; });
             break;
         case MetafileCall::Kind::SetWindowOrg:
             MappingChanged([&] { mapping.windowOriginX = call.a, mapping.windowOriginY = call.b; });
             break;
         case MetafileCall::Kind::SetViewportExt:
-            if (call.a != 0 && call.b != 0) MappingChanged([&] { mapping.viewportExtentX = call.a, mapping.viewportExtentY = call.b; });
+            if (call.a != 0 && call.b != 0)
+                MappingChanged([&] { mapping.viewportExtentX = call.a, mapping.viewportExtentY = call.b; });
             break;
         case MetafileCall::Kind::SetViewportOrg:
             MappingChanged([&] { mapping.viewportOriginX = call.a, mapping.viewportOriginY = call.b; });
@@ -131,7 +133,8 @@ public:
             EndPath();
             OpenGroups();
             std::string points;
-            for (const POINT& point : call.points) points += (points.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
+            for (const POINT& point : call.points)
+                points += (points.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
             out += "<polygon points=\"" + points + "\" fill=\"" + Colour(brushColour) + "\"" + Stroke() + "/>\n";
             break;
         }
@@ -147,8 +150,8 @@ public:
             out += "<text x=\"" + Number(call.a) + "\" y=\"" + Number(call.b) +
                    "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +
                    Number(DefaultFontPixels * frame.pixel / Scale()) + "\" fill=\"#000000\" text-anchor=\"" +
-                   ((align & TA_RIGHT) ? "end" : "start") + "\" dy=\"" + ((align & TA_BOTTOM) ? "-0.236em" : "0.928em") +
-                   "\">" + Escaped(call.text) + "</text>\n";
+                   ((align & TA_RIGHT) ? "end" : "start") + "\" dy=\"" +
+                   ((align & TA_BOTTOM) ? "-0.236em" : "0.928em") + "\">" + Escaped(call.text) + "</text>\n";
             break;
         }
         case MetafileCall::Kind::FillRect: {
@@ -225,7 +228,8 @@ private:
         const double device = penWidth == 0 ? frame.pixel : std::max(frame.pixel, penWidth * scale);
         text += " stroke-width=\"" + Number(device / scale) + "\"";
         if (penStyle == PS_DOT)
-            text += " stroke-dasharray=\"" + Number(3 * frame.pixel / scale) + " " + Number(3 * frame.pixel / scale) + "\"";
+            text +=
+                " stroke-dasharray=\"" + Number(3 * frame.pixel / scale) + " " + Number(3 * frame.pixel / scale) + "\"";
         return text;
     }
 
@@ -250,7 +254,7 @@ private:
     COLORREF brushColour = RGB(255, 255, 255);
     UINT align = 0;
     int x = 0, y = 0;
-    std::string path;       // the lines drawn since the pen or the group last changed
+    std::string path;          // the lines drawn since the pen or the group last changed
     int pathX = 0, pathY = 0;  // where the path's last line ended
 };
 

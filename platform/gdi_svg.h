@@ -9,7 +9,7 @@
 #include "platform/gdi_metafile.h"
 
 struct SvgFrame {
-    double width = 0;   // the picture, in frame units
+    double width = 0;  // the picture, in frame units
     double height = 0;
     // Frame units per screen pixel: 1 for a picture measured in pixels;
     // for a picture in hundredths of a millimetre, 2540 / 96.

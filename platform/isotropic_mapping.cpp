@@ -11,13 +11,9 @@ double Magnitude(const IsotropicMapping& m) {
                     std::fabs(double(m.viewportExtentY) / m.windowExtentY));
 }
 
-double Sign(int viewportExtent, int windowExtent) {
-    return (viewportExtent < 0) != (windowExtent < 0) ? -1.0 : 1.0;
-}
+double Sign(int viewportExtent, int windowExtent) { return (viewportExtent < 0) != (windowExtent < 0) ? -1.0 : 1.0; }
 
-std::int16_t Round16(double value) {
-    return std::int16_t(std::clamp(std::lround(value), -32768L, 32767L));
-}
+std::int16_t Round16(double value) { return std::int16_t(std::clamp(std::lround(value), -32768L, 32767L)); }
 
 }  // namespace
 

@@ -46,7 +46,8 @@ BOOL GlobalUnlock(HGLOBAL block) {
 
 HGLOBAL GlobalFree(HGLOBAL block) {
     auto& blocks = Blocks();
-    const auto found = std::find_if(blocks.begin(), blocks.end(), [&](const auto& entry) { return entry.get() == block; });
+    const auto found =
+        std::find_if(blocks.begin(), blocks.end(), [&](const auto& entry) { return entry.get() == block; });
     if (found == blocks.end()) return block;
     blocks.erase(found);
     return nullptr;

@@ -11,8 +11,8 @@
 constexpr UINT MF_BYCOMMAND = 0x0000;   // the item is named by its command id
 constexpr UINT MF_BYPOSITION = 0x0400;  // the item is named by its position in the menu bar
 constexpr UINT MF_ENABLED = 0x0000;
-constexpr UINT MF_GRAYED = 0x0001;      // disabled and shown gray
-constexpr UINT MF_DISABLED = 0x0002;    // disabled
+constexpr UINT MF_GRAYED = 0x0001;    // disabled and shown gray
+constexpr UINT MF_DISABLED = 0x0002;  // disabled
 constexpr UINT MF_UNCHECKED = 0x0000;
 constexpr UINT MF_CHECKED = 0x0008;
 constexpr UINT MenuItemMissing = 0xFFFFFFFFu;  // result when the menu has no such item

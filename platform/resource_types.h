@@ -51,9 +51,9 @@ struct AcceleratorTableTemplate {
 // dialog font's average character width horizontally, an eighth of its
 // height vertically.
 enum class ControlKind {
-    LeftText,       // static text, left aligned
-    CentredText,    // static text, centred
-    RightText,      // static text, right aligned
+    LeftText,     // static text, left aligned
+    CentredText,  // static text, centred
+    RightText,    // static text, right aligned
     PushButton,
     DefPushButton,  // the button Enter presses
     Edit,           // one-line text field
@@ -66,8 +66,8 @@ enum class ControlKind {
 constexpr int IDC_STATIC = -1;  // id of controls the program never addresses
 
 // Control styles.
-constexpr UINT ControlGroup = 0x01;     // starts a group of radio buttons
-constexpr UINT ControlDisabled = 0x02;  // shown grayed
+constexpr UINT ControlGroup = 0x01;      // starts a group of radio buttons
+constexpr UINT ControlDisabled = 0x02;   // shown grayed
 constexpr UINT ControlMultiLine = 0x04;  // an edit field that wraps its one line of text over several
 
 struct ControlTemplate {

@@ -33,8 +33,8 @@ int LoadString(HINSTANCE instance, UINT id, char* buffer, int size);
 constexpr int IDC_ARROW = 1;
 constexpr int IDC_WAIT = 2;
 HCURSOR LoadCursor(HINSTANCE instance, int id);  // instance 0: a system cursor
-HCURSOR SetCursor(HCURSOR cursor);                // returns the cursor it replaced
-int ShowCursor(BOOL show);                        // returns the new display count
+HCURSOR SetCursor(HCURSOR cursor);               // returns the cursor it replaced
+int ShowCursor(BOOL show);                       // returns the new display count
 
 // Window title.
 BOOL SetWindowText(HWND window, const char* text);

@@ -90,8 +90,8 @@ BOOL RegisterClass(const WNDCLASS* windowClass) {
     return 1;
 }
 
-HWND CreateWindow(const char* className, const char* title, UINT style, int x, int y, int width,
-                  int height, HWND parent, HMENU, HINSTANCE instance, void* parameter) {
+HWND CreateWindow(const char* className, const char* title, UINT style, int x, int y, int width, int height,
+                  HWND parent, HMENU, HINSTANCE instance, void* parameter) {
     if (className == nullptr) return nullptr;
     const auto found = classes.find(className);
     if (found == classes.end()) return nullptr;
@@ -190,8 +190,8 @@ BOOL DestroyWindow(HWND window) {
     Backend().DestroyNativeWindow(window);
     object->destroyed = true;
     object->visible = false;
-    const auto position = std::find_if(liveWindows.begin(), liveWindows.end(),
-                                       [&](const auto& entry) { return entry.get() == window; });
+    const auto position =
+        std::find_if(liveWindows.begin(), liveWindows.end(), [&](const auto& entry) { return entry.get() == window; });
     tombstones.push_back(std::move(*position));
     liveWindows.erase(position);
     return 1;

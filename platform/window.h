@@ -17,7 +17,7 @@ using WNDPROC = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 // Window messages.
 constexpr UINT WM_NULL = 0x0000;
-constexpr UINT WM_CREATE = 0x0001;       // lParam: the CREATESTRUCT; return -1 to refuse
+constexpr UINT WM_CREATE = 0x0001;  // lParam: the CREATESTRUCT; return -1 to refuse
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_PAINT = 0x000F;        // the client area needs drawing
 constexpr UINT WM_CLOSE = 0x0010;        // the user (or the program) asks the window to close
@@ -87,8 +87,8 @@ BOOL RegisterClass(const WNDCLASS* windowClass);
 // Creates a top-level window of a registered class with the class's menu, and
 // sends it WM_CREATE before returning; 0 when the class is unknown or
 // WM_CREATE refuses.
-HWND CreateWindow(const char* className, const char* title, UINT style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, void* parameter);
+HWND CreateWindow(const char* className, const char* title, UINT style, int x, int y, int width, int height,
+                  HWND parent, HMENU menu, HINSTANCE instance, void* parameter);
 BOOL ShowWindow(HWND window, int command);
 // Sends WM_PAINT at once when the client area is invalid.
 BOOL UpdateWindow(HWND window);

@@ -26,12 +26,12 @@ struct WindowObject {
     HWND owner = nullptr;
     std::unique_ptr<MenuObject> menu;
     bool visible = false;
-    bool invalid = false;      // WM_PAINT is due
-    bool modal = false;        // run by DialogBox
-    bool ended = false;        // EndDialog was called
+    bool invalid = false;  // WM_PAINT is due
+    bool modal = false;    // run by DialogBox
+    bool ended = false;    // EndDialog was called
     int endCode = 0;
-    bool destroying = false;   // DestroyWindow is under way
-    bool destroyed = false;    // gone; kept as a tombstone
+    bool destroying = false;  // DestroyWindow is under way
+    bool destroyed = false;   // gone; kept as a tombstone
 };
 
 // The live window a handle names, or nullptr (never created, or destroyed).

@@ -1,9 +1,9 @@
 // GRIDCOORDINATEINFO, the point information dialog: what lies under a right
 // click, the comment to edit and the flag that keeps a point out of grid
 // generation.
+#include "platform/resource_types.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
-#include "platform/resource_types.h"
 
 namespace {
 
@@ -30,5 +30,6 @@ constexpr ControlTemplate gridCoordinateInfoControls[] = {
 
 }  // namespace
 
-extern const DialogTemplate gridCoordinateInfoBox{"GRIDCOORDINATEINFO", "Information for", 60, 30, 256, 190,
-                                                  DialogVisible | DialogCloseBox, gridCoordinateInfoControls};
+extern const DialogTemplate gridCoordinateInfoBox{
+    "GRIDCOORDINATEINFO",           "Information for",         60, 30, 256, 190,
+    DialogVisible | DialogCloseBox, gridCoordinateInfoControls};

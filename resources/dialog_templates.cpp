@@ -14,8 +14,8 @@ constexpr ControlTemplate aboutControls[] = {
     {IdAboutVersion, ControlKind::CentredText, "Version 3.1: September, 1996", 10, 34, 140, 10},
     {IDOK, ControlKind::DefPushButton, "OK", 55, 52, 50, 14},
 };
-constexpr DialogTemplate aboutBox{"ABOUTBOX", "About Tessoral", 40, 30, 160, 74,
-                                  DialogModalFrame | DialogCloseBox, aboutControls};
+constexpr DialogTemplate aboutBox{"ABOUTBOX",   "About Tessoral", 40, 30, 160, 74, DialogModalFrame | DialogCloseBox,
+                                  aboutControls};
 
 // Progress of a grid generation: labels on the left, figures centred on the right.
 constexpr ControlTemplate gridgenControls[] = {
@@ -38,8 +38,8 @@ constexpr ControlTemplate gridgenControls[] = {
     {IDCANCEL, ControlKind::PushButton, "Cancel", 34, 100, 50, 14},
     {IdGridgenHelp, ControlKind::PushButton, "Help", 102, 100, 50, 14},
 };
-constexpr DialogTemplate gridgenBox{"GRIDGENBOX", "Grid Generation in Progress", 20, 20, 186, 122,
-                                    DialogVisible | DialogCloseBox, gridgenControls};
+constexpr DialogTemplate gridgenBox{
+    "GRIDGENBOX", "Grid Generation in Progress", 20, 20, 186, 122, DialogVisible | DialogCloseBox, gridgenControls};
 
 // The notice shown while a file is read.
 constexpr ControlTemplate readingControls[] = {
@@ -50,20 +50,19 @@ constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, Dia
 }  // namespace
 
 extern const DialogTemplate gridCoordinateInfoBox;  // resources/dialog_GRIDCOORDINATEINFO.cpp
-extern const DialogTemplate contoursDialog;  // resources/dialog_CONTOURS.cpp
-extern const DialogTemplate rotateDialog;  // resources/dialog_ROTATE.cpp
-extern const DialogTemplate technicalDialog;  // resources/dialog_TECHNICAL.cpp
-extern const DialogTemplate titleDialog;  // resources/dialog_TITLE.cpp
-extern const DialogTemplate inputDialog;  // resources/dialog_DATAINPUTOPTIONS.cpp
-extern const DialogTemplate pointsDialog;  // resources/dialog_VIEWDATAPOINTOPTIONS.cpp
-extern const DialogTemplate zratioDialog;  // resources/dialog_ZRATIO.cpp
-extern const DialogTemplate gridLinesDialog;  // resources/dialog_NEWGRIDLINES.cpp
+extern const DialogTemplate contoursDialog;         // resources/dialog_CONTOURS.cpp
+extern const DialogTemplate rotateDialog;           // resources/dialog_ROTATE.cpp
+extern const DialogTemplate technicalDialog;        // resources/dialog_TECHNICAL.cpp
+extern const DialogTemplate titleDialog;            // resources/dialog_TITLE.cpp
+extern const DialogTemplate inputDialog;            // resources/dialog_DATAINPUTOPTIONS.cpp
+extern const DialogTemplate pointsDialog;           // resources/dialog_VIEWDATAPOINTOPTIONS.cpp
+extern const DialogTemplate zratioDialog;           // resources/dialog_ZRATIO.cpp
+extern const DialogTemplate gridLinesDialog;        // resources/dialog_NEWGRIDLINES.cpp
 
 namespace {
 const DialogTemplate* const dialogs[] = {
-    &aboutBox,       &gridgenBox,    &readingData,     &gridCoordinateInfoBox, &contoursDialog,
-    &rotateDialog,   &technicalDialog, &titleDialog,   &inputDialog,           &pointsDialog,
-    &zratioDialog,   &gridLinesDialog,
+    &aboutBox,        &gridgenBox,  &readingData, &gridCoordinateInfoBox, &contoursDialog, &rotateDialog,
+    &technicalDialog, &titleDialog, &inputDialog, &pointsDialog,          &zratioDialog,   &gridLinesDialog,
 };
 }  // namespace
 

@@ -66,12 +66,8 @@ constexpr MenuItemTemplate zoomMenu[] = {
 };
 
 constexpr MenuBarTemplate menuBar[] = {
-    {"File...", 0, fileMenu},
-    {"View...", 0, viewMenu},
-    {"Edit...", 0, editMenu},
-    {"Zoom...", 0, zoomMenu},
-    {"About", CmdAbout, {}},
-    {"\bHelp", CmdHelp, {}},
+    {"File...", 0, fileMenu}, {"View...", 0, viewMenu}, {"Edit...", 0, editMenu},
+    {"Zoom...", 0, zoomMenu}, {"About", CmdAbout, {}},  {"\bHelp", CmdHelp, {}},
 };
 
 constexpr MenuTemplate tessoralMenu{"TESSORAL", menuBar};
@@ -79,14 +75,8 @@ constexpr MenuTemplate tessoralMenu{"TESSORAL", menuBar};
 // Ctrl+letters arrive as control characters, Alt+digits as the digit with
 // Alt, F1 as the virtual key.
 constexpr AcceleratorTemplate accelerators[] = {
-    {3, 0, CmdCopy},
-    {'2', AccelAlt, CmdView2d},
-    {'3', AccelAlt, CmdView3d},
-    {VK_F1, AccelVirtualKey, CmdHelp},
-    {21, 0, CmdUnzoom},
-    {6, 0, CmdFreezeZoom},
-    {16, 0, CmdPreviousZoom},
-    {14, 0, CmdNegativeZoom},
+    {3, 0, CmdCopy},    {'2', AccelAlt, CmdView2d}, {'3', AccelAlt, CmdView3d}, {VK_F1, AccelVirtualKey, CmdHelp},
+    {21, 0, CmdUnzoom}, {6, 0, CmdFreezeZoom},      {16, 0, CmdPreviousZoom},   {14, 0, CmdNegativeZoom},
 };
 
 constexpr AcceleratorTableTemplate tessoralAccelerators{"TESSORAL", accelerators};

@@ -138,15 +138,15 @@ constexpr int IdGridLinesFromIncrement = 196;
 constexpr int IdGridEncloseData = 197;
 
 // GRIDCOORDINATEINFO, the point information dialog.
-constexpr int IdInfoKind = 208;        // "Searching...", "Data Point:" or "Grid Location:"
-constexpr int IdInfoFirst = 201;       // point number, or grid x index
-constexpr int IdInfoSecond = 202;      // blank, or grid y index
+constexpr int IdInfoKind = 208;    // "Searching...", "Data Point:" or "Grid Location:"
+constexpr int IdInfoFirst = 201;   // point number, or grid x index
+constexpr int IdInfoSecond = 202;  // blank, or grid y index
 constexpr int IdInfoX = 203;
 constexpr int IdInfoY = 204;
 constexpr int IdInfoZ = 205;
-constexpr int IdInfoContour = 207;     // the closest contour level
-constexpr int IdInfoComment = 211;     // the point's comment, editable
-constexpr int IdInfoDoNotUse = 214;    // "Do not use for grid generation"
+constexpr int IdInfoContour = 207;   // the closest contour level
+constexpr int IdInfoComment = 211;   // the point's comment, editable
+constexpr int IdInfoDoNotUse = 214;  // "Do not use for grid generation"
 constexpr int IdInfoHelp = 101;
-constexpr UINT CmdInfoClear = 210;     // posted by the right button: show "Searching..."
-constexpr UINT CmdInfoFill = 206;      // posted after the lookup: show its result
+constexpr UINT CmdInfoClear = 210;  // posted by the right button: show "Searching..."
+constexpr UINT CmdInfoFill = 206;   // posted after the lookup: show its result

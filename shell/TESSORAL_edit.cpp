@@ -1,14 +1,14 @@
 // The Edit menu's dialogs (commands 41 ... 47 and 51): each modal, owned by
 // the main window, with what the command does before and after it.
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGGRID.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "base/UTILITYS.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_levels.h"
+#include "views/ROTATE.h"
 
 bool EditMenuCommand(HWND hwnd, UINT id) {
     switch (id) {

@@ -2,6 +2,7 @@
 // ER Mapper exports and the DXF drawing.
 #include <cstring>
 
+#include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/DXFOUT.h"
 #include "files/ERWRITE.h"
@@ -10,7 +11,6 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "base/UTILITYS.h"
 
 namespace {
 

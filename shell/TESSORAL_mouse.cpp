@@ -90,8 +90,10 @@ bool ZoomOrLookupCommand(HWND hwnd, UINT id) {
         CheckItem(hwnd, CmdFreezeZoom, false);  // freezing ends
         return true;
     case CmdPointLookup:
-        if (PaintState == PaintState2d) xyInfo2d(InfoPoint.x, InfoPoint.y, DrawingOptions);
-        else xyInfo3d(InfoPoint.x, InfoPoint.y, DrawingOptions);
+        if (PaintState == PaintState2d)
+            xyInfo2d(InfoPoint.x, InfoPoint.y, DrawingOptions);
+        else
+            xyInfo3d(InfoPoint.x, InfoPoint.y, DrawingOptions);
         if (hGridLocationDlgBox) PostMessage(hGridLocationDlgBox, WM_COMMAND, CmdInfoFill, 0);
         return true;
     default: return false;

@@ -1,8 +1,8 @@
 // The window paint and the view drawn on a prepared surface.
 #include "shell/TESSORAL_paint.h"
 
-#include "shell/TESSORAL.h"
 #include "base/UTILITYS.h"
+#include "shell/TESSORAL.h"
 #include "views/PAINTCON.h"
 
 void DrawView(HDC& dc, RECT& area) {

@@ -17,8 +17,9 @@ const char DocumentName[] = "Tessoral";
 void ReportPrintFailure(HDC& printer) {
     const DrawingDevice* device = ContextDevice(printer);
     const std::string file = device ? device->OutputFile() : std::string();
-    const std::string text = file.empty() ? std::string("Error writing Print output to the printer. Output terminated. ")
-                                          : "Error writing Print output to the file " + file + ". Output terminated. ";
+    const std::string text = file.empty()
+                                 ? std::string("Error writing Print output to the printer. Output terminated. ")
+                                 : "Error writing Print output to the file " + file + ". Output terminated. ";
     ReportFileFailure(FileFailure::Write, text);
 }
 }  // namespace

@@ -29,7 +29,8 @@ short LoadTestData(HWND& hwnd) {
     ResetTitleAndLimit(hwnd);
     NOSData = 0;
     ScatterData.Reset();
-    for (const TestPoint& point : testPoints) ScatterData.SetNext(point.x, point.y, point.z, point.comment, point.flags);
+    for (const TestPoint& point : testPoints)
+        ScatterData.SetNext(point.x, point.y, point.z, point.comment, point.flags);
     DefaultGridSize();
     xNormalization = 0.0;
     yNormalization = 0.0;

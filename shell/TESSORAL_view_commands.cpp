@@ -1,10 +1,10 @@
 // The View menu: the two views and the drawing switches, each with its
 // check mark and its rule for repainting.
+#include "shell/TESSORAL_view_commands.h"
+#include "base/UTILITYS.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
-#include "shell/TESSORAL_view_commands.h"
-#include "base/UTILITYS.h"
 
 namespace {
 

@@ -27,7 +27,13 @@ int HatchOctant(float turn) {
 HatchOrderType HatchOrderRow(int octant, int nx, int ny) {
     HatchOrderType row = HatchOrder[((octant % 8) + 8) % 8];
     // Ascending runs end (exclusive) at the size, descending ones start at the last cell.
-    if (row.istep > 0) row.iend = std::int16_t(nx); else row.istart = std::int16_t(nx - 1);
-    if (row.jstep > 0) row.jend = std::int16_t(ny); else row.jstart = std::int16_t(ny - 1);
+    if (row.istep > 0)
+        row.iend = std::int16_t(nx);
+    else
+        row.istart = std::int16_t(nx - 1);
+    if (row.jstep > 0)
+        row.jend = std::int16_t(ny);
+    else
+        row.jstart = std::int16_t(ny - 1);
     return row;
 }

@@ -8,12 +8,12 @@
 
 #include "platform/gdi.h"
 #include "views/PAINTCON_3d.h"
-#include "views/ROTATE.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_options.h"
 #include "views/PAINTCON_point_text.h"
 #include "views/PAINTCON_sink.h"
+#include "views/ROTATE.h"
 
 // Draws the plan view of Zgrid: grid lines, contours (traced once, then
 // replayed from SavedLines2d), data points, title and corner labels.  The

@@ -2,11 +2,11 @@
 #include <memory>
 #include <new>
 
+#include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "contour/CONTOUR.h"
 #include "gridgen/XPAND.h"
-#include "base/TESSORAL.h"
 #include "model/SCATDATA.h"
-#include "base/UTILITYS.h"
 #include "views/PAINTCON.h"
 #include "views/PAINTCON_pens.h"
 
@@ -64,7 +64,8 @@ void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
 
 void DrawContours() {
     if (SavedLines2d.Size() > 0) {
-        for (long k = 0; k < SavedLines2d.Size(); ++k) PlotTo(SavedLines2d.x(k), SavedLines2d.y(k), SavedLines2d.Pen(k));
+        for (long k = 0; k < SavedLines2d.Size(); ++k)
+            PlotTo(SavedLines2d.x(k), SavedLines2d.y(k), SavedLines2d.Pen(k));
         return;
     }
     LineMode = 1;

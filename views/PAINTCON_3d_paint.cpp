@@ -53,7 +53,8 @@ void DrawSeeThroughMesh(HDC& dc) {
 void PaintSurfaceContours() {
     LineMode = 0;
     if (SavedLines3d.Size() > 0) {
-        for (long k = 0; k < SavedLines3d.Size(); ++k) PlotTo(SavedLines3d.x(k), SavedLines3d.y(k), SavedLines3d.Pen(k));
+        for (long k = 0; k < SavedLines3d.Size(); ++k)
+            PlotTo(SavedLines3d.x(k), SavedLines3d.y(k), SavedLines3d.Pen(k));
         return;
     }
     for (int k = 0; k < NumberOfContours; ++k) {

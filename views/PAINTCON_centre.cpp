@@ -83,8 +83,10 @@ void CentreDisplay(HDC& dc, RECT& area, int zoomed) {
             else
                 viewport.xOrigin = Saturate16((width - height * W / H) / 2);
         }
-        if (zoomed) SetNewWinView(dc, ZoomPort(), viewport);
-        else SetNewView(dc, viewport);
+        if (zoomed)
+            SetNewWinView(dc, ZoomPort(), viewport);
+        else
+            SetNewView(dc, viewport);
     }
     RECT& visible = VisibleRect();
     POINT corners[2] = {POINT{visible.left, visible.top}, POINT{visible.right, visible.bottom}};

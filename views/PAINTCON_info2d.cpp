@@ -40,7 +40,8 @@ void xyInfo2d(int x, int y, ContourOptionsType& options) {
     if (options.DataPoints && count > 2) {
         const long step = XpandSample() > 0 ? XpandSample() : 1;
         if (iy == -1) {
-            best = (ux - ScatterData.x(0)) * (ux - ScatterData.x(0)) + (uy - ScatterData.y(0)) * (uy - ScatterData.y(0));
+            best =
+                (ux - ScatterData.x(0)) * (ux - ScatterData.x(0)) + (uy - ScatterData.y(0)) * (uy - ScatterData.y(0));
             ix = 0;
         }
         for (long k = 0; k < count; k += step) {

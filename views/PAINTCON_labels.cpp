@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "files/LOADDATA.h"
-#include "model/number_format.h"
 #include "base/TESSORAL.h"
+#include "files/LOADDATA.h"
 #include "model/SCATDATA.h"
+#include "model/number_format.h"
 #include "views/PAINTCON.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "contour/SAVELINE.h"
 
-extern float ContourLines[100];       // ascending levels in the grid's own z units
+extern float ContourLines[100];        // ascending levels in the grid's own z units
 extern std::int16_t NumberOfContours;  // valid entries, 1..100
 extern const std::int16_t MaxContourLines;
-extern std::int16_t PenHighLite;  // level k is highlighted when k % PenHighLite == PenHighLite - 1
+extern std::int16_t PenHighLite;   // level k is highlighted when k % PenHighLite == PenHighLite - 1
 extern std::int16_t SurfaceRatio;  // 0..200 percent
 extern float ZRatio;               // SurfaceRatio * 0.01
 

@@ -8,8 +8,8 @@
 #include "views/PAINTCON_mapping.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
@@ -40,9 +40,7 @@ int TruncateToInt(double value) {
 }
 }  // namespace
 
-int ScaleX(float x) {
-    return TruncateToInt((double(x) - ViewBox.xmin) / ViewBox.scale * Span + Margin);
-}
+int ScaleX(float x) { return TruncateToInt((double(x) - ViewBox.xmin) / ViewBox.scale * Span + Margin); }
 
 int ScaleY(float y) {
     return TruncateToInt(Span + TwiceMargin - ((double(y) - ViewBox.ymin) / ViewBox.scale * Span + Margin));
@@ -50,9 +48,7 @@ int ScaleY(float y) {
 
 float unScaleX(int x) { return float((double(x) - Margin) * ViewBox.scale / Span + ViewBox.xmin); }
 
-float unScaleY(int y) {
-    return float((Span + TwiceMargin - double(y) - Margin) * ViewBox.scale / Span + ViewBox.ymin);
-}
+float unScaleY(int y) { return float((Span + TwiceMargin - double(y) - Margin) * ViewBox.scale / Span + ViewBox.ymin); }
 
 void Scale2dRectangle() {
     ViewBox.xmin = Zgrid.xmin();
@@ -73,7 +69,7 @@ RECT& VisibleRect() { return visibleRect; }
 int ZoomViewDouble(POINT centre, int ZoomFactor) {
     int factor = ZoomFactor;
     if (!(ZoomFactor != 0)) DoAssert("ZoomFactor != 0", "PAINTCON", __LINE__);
-    if (zoomPort.xExtent < 200 && ZoomFactor > 0) factor = 1;  // no further magnification
+    if (zoomPort.xExtent < 200 && ZoomFactor > 0) factor = 1;    // no further magnification
     if (zoomPort.xExtent > 8000 && ZoomFactor < 0) factor = -1;  // no further reduction
     // Extents are 16-bit; a reduction that would overflow them stops at the largest.
     if (ZoomFactor > 0) {

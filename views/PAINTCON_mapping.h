@@ -47,7 +47,7 @@ PORT WholePictureWindow();  // the picture of the view box with its margin on ev
 void CentreDisplayArea(const RECT& area, int zoomed);
 
 // Window and viewport on a surface.
-void SetNewWin(HDC& dc, PORT p);  // window extent and origin; PreviousWindowPort = WindowPort; WindowPort = p
+void SetNewWin(HDC& dc, PORT p);   // window extent and origin; PreviousWindowPort = WindowPort; WindowPort = p
 void SetNewView(HDC& dc, PORT p);  // viewport extent and origin; ViewportPort = p
 void SetNewWinView(HDC& dc, PORT win, PORT view);
 void SetCurrentWinView(HDC& dc);  // WindowPort then ViewportPort, no state change

@@ -35,21 +35,15 @@ void DoLineTo(float x, float y, int draw) {
         return;
     }
     switch (LineMode) {
-    case 1:
-        RecordAndPlot(SavedLines2d, x, y, draw);
-        break;
+    case 1: RecordAndPlot(SavedLines2d, x, y, draw); break;
     case 0: {
         float h = 0, v = 0;
         SurfacePoint(x, y, CurrentLevel, h, v);
         RecordAndPlot(SavedLines3d, h, v, draw);
         break;
     }
-    case 2:
-        OutputDXFContourLine(x, y, draw);
-        break;
-    default:
-        DoAssert("FALSE", "PAINTCON", __LINE__);
-        break;
+    case 2: OutputDXFContourLine(x, y, draw); break;
+    default: DoAssert("FALSE", "PAINTCON", __LINE__); break;
     }
 }
 

@@ -10,9 +10,9 @@
 #include "contour/CONTOUR.h"
 #include "platform/gdi.h"
 
-extern std::int16_t LineMode;     // 0 3d surface, 1 2d map, 2 DXF file
-extern float CurrentLevel;        // the level being traced: the points' z on the 3d surface
-extern std::int16_t ContourPen;   // pen code of the drawn parts: 1 normal, 2 highlighted
+extern std::int16_t LineMode;    // 0 3d surface, 1 2d map, 2 DXF file
+extern float CurrentLevel;       // the level being traced: the points' z on the 3d surface
+extern std::int16_t ContourPen;  // pen code of the drawn parts: 1 normal, 2 highlighted
 
 // DoLineTo (declared with the tracer in contour/CONTOUR.h) routes one
 // polyline point, in grid coordinates, draw 0 starting a polyline.

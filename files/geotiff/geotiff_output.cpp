@@ -20,9 +20,8 @@ namespace {
 constexpr double NoData = UndefinedHeight;  // the undefined marker of every other output
 
 int ReportFailure(const char* path, const std::string& why) {
-    ReportFileFailure(FileFailure::Write,
-                      std::string("Error writing GeoTIFF output to the file ") + path + " (" + why + ")" +
-                          OutputTerminated);
+    ReportFileFailure(FileFailure::Write, std::string("Error writing GeoTIFF output to the file ") + path + " (" + why +
+                                              ")" + OutputTerminated);
     return 0;
 }
 
@@ -55,8 +54,11 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
     Zgrid.zratio(0);
     const int nx = Zgrid.xsize(), ny = Zgrid.ysize();
     double x0 = 0, dx = 0, y0 = 0, dy = 0;
-    if (nx < 2 || ny < 2 || !EvenSpacing(nx, xNormalization, [](int i) { return Zgrid.x(i); }, x0, dx) ||
-        !EvenSpacing(ny, yNormalization, [](int j) { return Zgrid.y(j); }, y0, dy))
+    if (nx < 2 || ny < 2 ||
+        !EvenSpacing(
+            nx, xNormalization, [](int i) { return Zgrid.x(i); }, x0, dx) ||
+        !EvenSpacing(
+            ny, yNormalization, [](int j) { return Zgrid.y(j); }, y0, dy))
         return ReportFailure(path, "the grid lines are not evenly spaced");
 
     GDALAllRegister();
@@ -73,9 +75,9 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
     // is put in place once GDAL has closed it without an error.
     const auto write = [&](OutputFile& out) {
         GDALDriverH driver = GDALGetDriverByName("GTiff");
-        GDALDatasetH dataset =
-            driver != nullptr ? GDALCreate(driver, out.TemporaryPath().c_str(), nx, ny, 1, GDT_Float32, nullptr)
-                              : nullptr;
+        GDALDatasetH dataset = driver != nullptr
+                                   ? GDALCreate(driver, out.TemporaryPath().c_str(), nx, ny, 1, GDT_Float32, nullptr)
+                                   : nullptr;
         if (dataset == nullptr) return false;
         // The geotransform names the top left pixel's corner, half a cell
         // before the first node; "Point" makes GDAL store the tie point at the
@@ -97,12 +99,12 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
                 pixels[std::size_t(row) * nx + i] = z >= 0 ? float(double(z) - zAdjust) : float(NoData);
             }
         }
-        good = GDALRasterIO(band, GF_Write, 0, 0, nx, ny, pixels.data(), nx, ny, GDT_Float32, 0, 0) == CE_None &&
-               good;
+        good = GDALRasterIO(band, GF_Write, 0, 0, nx, ny, pixels.data(), nx, ny, GDT_Float32, 0, 0) == CE_None && good;
         GDALClose(dataset);  // the data reach the file here
         return good && !QuietGdal::Failed();
     };
-    const int written = WriteOutputFiles({{path, write}}, OutputTerminated, "Error writing GeoTIFF output to the file ");
+    const int written =
+        WriteOutputFiles({{path, write}}, OutputTerminated, "Error writing GeoTIFF output to the file ");
     if (srs != nullptr) OSRDestroySpatialReference(srs);
     return written;
 }

@@ -53,9 +53,12 @@ bool HeadlessBackend::ChooseFile(const FilePrompt& prompt, std::string& path) {
     // The checks a real prompt makes before it lets the user go on; a refused
     // name ends the prompt as if cancelled.
     if (answer) {
-        if (prompt.pathMustExist && !Exists(Folder(*answer), true)) answer.reset();
-        else if (prompt.fileMustExist && !Exists(*answer, false)) answer.reset();
-        else if (prompt.overwritePrompt && Exists(*answer, false) && !replaceExistingFiles) answer.reset();
+        if (prompt.pathMustExist && !Exists(Folder(*answer), true))
+            answer.reset();
+        else if (prompt.fileMustExist && !Exists(*answer, false))
+            answer.reset();
+        else if (prompt.overwritePrompt && Exists(*answer, false) && !replaceExistingFiles)
+            answer.reset();
     }
     record.answer = answer;
     prompts.push_back(record);

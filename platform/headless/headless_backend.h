@@ -41,14 +41,14 @@ public:
         bool destroyed = false;
         std::map<int, std::string> texts;  // dialog controls by id
         std::map<int, UINT> checks;
-        MenuModel menu;  // as last shown
+        MenuModel menu;    // as last shown
         long created = 0;  // creation order, from 1
     };
 
     // Scripts, consumed front first.
     std::deque<int> boxAnswers;
     std::deque<std::optional<std::string>> fileAnswers;  // nullopt: the user cancels
-    bool replaceExistingFiles = true;                     // answer to "replace the existing file?"
+    bool replaceExistingFiles = true;                    // answer to "replace the existing file?"
     bool echo = true;
     bool helpInstalled = false;
 
@@ -60,10 +60,10 @@ public:
     CursorShape cursor = CursorShape::Arrow;
     int cursorDisplayCount = 0;
     std::vector<std::string> helpRequests;
-    std::vector<unsigned long> helpData;  // the context (or other data) of each help request
-    std::map<HWND, Window> windows;  // every window ever created
+    std::vector<unsigned long> helpData;     // the context (or other data) of each help request
+    std::map<HWND, Window> windows;          // every window ever created
     std::set<std::pair<HWND, UINT>> timers;  // running
-    bool timersAvailable = true;  // false: the window system refuses every timer
+    bool timersAvailable = true;             // false: the window system refuses every timer
     int clientWidth = 800;
     int clientHeight = 600;
 

@@ -4,15 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -162,10 +162,14 @@ public:
 
     void SetControlText(HWND dialog, int id, const std::string& text) override {
         QWidget* control = NativeControl(dialog, id);
-        if (auto* label = qobject_cast<QLabel*>(control)) label->setText(FromLocal(text));
-        else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(FromLocal(text));
-        else if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) lines->setPlainText(FromLocal(text));
-        else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(FromLocal(text));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(FromLocal(text));
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(FromLocal(text));
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+            lines->setPlainText(FromLocal(text));
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(FromLocal(text));
     }
 
     std::string ControlText(HWND dialog, int id) override {

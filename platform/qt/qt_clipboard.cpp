@@ -12,7 +12,8 @@ bool PlaceQtClipboardPicture(const ClipboardPicture& picture) {
     if (clipboard == nullptr) return false;
     auto* data = new QMimeData;
     data->setData("image/svg+xml", QByteArray(picture.svg.data(), qsizetype(picture.svg.size())));
-    const std::string png = RenderMetafilePng(picture.header.hMF, picture.pngWidth, picture.pngHeight, ClipboardPngUnitsPerInch);
+    const std::string png =
+        RenderMetafilePng(picture.header.hMF, picture.pngWidth, picture.pngHeight, ClipboardPngUnitsPerInch);
     if (!png.empty()) {
         const QByteArray bytes(png.data(), qsizetype(png.size()));
         data->setData("image/png", bytes);

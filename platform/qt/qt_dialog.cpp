@@ -89,8 +89,10 @@ DialogWidget::DialogWidget(HWND window, const DialogTemplate& resource, QWidget*
         }
         case ControlKind::Edit: {
             const QString text = FromLocal(control.text ? control.text : "");
-            if (control.style & ControlMultiLine) widget = new WrappingEdit(text, this);
-            else widget = new QLineEdit(text, this);
+            if (control.style & ControlMultiLine)
+                widget = new WrappingEdit(text, this);
+            else
+                widget = new QLineEdit(text, this);
             break;
         }
         case ControlKind::CheckBox: {

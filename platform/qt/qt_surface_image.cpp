@@ -8,7 +8,9 @@
 #include "platform/qt/qt_surfaces.h"
 
 ImageDevice::ImageDevice(int width, int height, double pixelRatio, int unitsPerInch)
-    : width(std::max(width, 0)), height(std::max(height, 0)), pixelRatio(pixelRatio > 0 ? pixelRatio : 1),
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      pixelRatio(pixelRatio > 0 ? pixelRatio : 1),
       unitsPerInch(unitsPerInch > 0 ? unitsPerInch : 96) {
     image = QImage(std::max(1, int(std::lround(this->width * this->pixelRatio))),
                    std::max(1, int(std::lround(this->height * this->pixelRatio))), QImage::Format_RGB32);

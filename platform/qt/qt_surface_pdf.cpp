@@ -12,9 +12,10 @@ namespace {
 
 class PdfDevice : public PainterDevice {
 public:
-    PdfDevice(const std::string& path, const std::string& shownName, double widthMm, double heightMm,
-              int unitsPerInch)
-        : path(path), shownName(shownName.empty() ? path : shownName), unitsPerInch(unitsPerInch),
+    PdfDevice(const std::string& path, const std::string& shownName, double widthMm, double heightMm, int unitsPerInch)
+        : path(path),
+          shownName(shownName.empty() ? path : shownName),
+          unitsPerInch(unitsPerInch),
           writer(QString::fromLocal8Bit(path.c_str())) {
         cosmeticHairlines = false;
         writer.setResolution(unitsPerInch);

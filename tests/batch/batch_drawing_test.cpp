@@ -122,8 +122,8 @@ TEST(BatchDrawing, GeoTiffHoldsTheNodesAtTheirMapCoordinates) {
 
     // Node values in input units at map coordinates: x,y -> z.
     const std::pair<const char*, const char*> nodes[] = {
-        {"1000 2000", "10"}, {"1010 2000", "12.5"}, {"1020 2010", "15"}, {"1010 2020", "17.5"},
-        {"1000 2030", "-99999"},  // the undefined top row
+        {"1000 2000", "10"},   {"1010 2000", "12.5"},   {"1020 2010", "15"},
+        {"1010 2020", "17.5"}, {"1000 2030", "-99999"},  // the undefined top row
     };
     for (const auto& [at, z] : nodes) {
         const std::string value = CommandOutput("gdallocationinfo -valonly -geoloc '" + tif + "' " + at);
@@ -133,8 +133,7 @@ TEST(BatchDrawing, GeoTiffHoldsTheNodesAtTheirMapCoordinates) {
 
 TEST(BatchDrawing, GeoTiffRefusals) {
     const std::string folder = ScratchFolder();
-    BatchRun run = RunBatchTool(LatticeRun({"--geotiff", folder + "/a.tif", "--crs", "EPSG:nonsense"}),
-                                folder);
+    BatchRun run = RunBatchTool(LatticeRun({"--geotiff", folder + "/a.tif", "--crs", "EPSG:nonsense"}), folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Write failure: Error writing GeoTIFF output to the file " + folder +
                            "/a.tif (unknown coordinate system EPSG:nonsense). Output terminated. "),
@@ -143,8 +142,9 @@ TEST(BatchDrawing, GeoTiffRefusals) {
 
     // A raster needs evenly spaced grid lines; a grid file may have others.
     const std::string grid = folder + "/uneven.grd";
-    ASSERT_TRUE(WriteWholeFile(grid, "3 3 0e+00\r\n0e+00 1e+00 5e+00 \r\n0e+00 1e+00 2e+00 \r\n"
-                                     "1e+00 2e+00 3e+00 4e+00 5e+00 6e+00 7e+00 8e+00 9e+00 \r\n"));
+    ASSERT_TRUE(WriteWholeFile(grid,
+                               "3 3 0e+00\r\n0e+00 1e+00 5e+00 \r\n0e+00 1e+00 2e+00 \r\n"
+                               "1e+00 2e+00 3e+00 4e+00 5e+00 6e+00 7e+00 8e+00 9e+00 \r\n"));
     run = RunBatchTool({"--load-grid", grid, "--no-generate", "--geotiff", folder + "/b.tif"}, folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Write failure: Error writing GeoTIFF output to the file " + folder +

@@ -16,17 +16,20 @@ const std::string Lattice = "3,1000,10,4,2000,10";
 // The program's message does not name the file: the tool adds the name and the reason.
 TEST(BatchErrors, MissingInputFileEndsTheRunBeforeAnyOutput) {
     const std::string folder = ScratchFolder();
-    const BatchRun run =
-        RunBatchTool({"--metric", folder + "/missing.txt", "--xyz", folder + "/out.xyz"}, folder);
+    const BatchRun run = RunBatchTool({"--metric", folder + "/missing.txt", "--xyz", folder + "/out.xyz"}, folder);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Tessoral: Cannot open file to input scattered data points. \n"
-                       "tessoral-batch: cannot read " + folder + "/missing.txt: No such file or directory\n");
+    EXPECT_EQ(run.err,
+              "Tessoral: Cannot open file to input scattered data points. \n"
+              "tessoral-batch: cannot read " +
+                  folder + "/missing.txt: No such file or directory\n");
     EXPECT_FALSE(FileExists(folder + "/out.xyz"));
 
     const BatchRun directory = RunBatchTool({"--dca", folder, "--xyz", folder + "/out.xyz"}, folder);
     EXPECT_EQ(directory.status, 1);
-    EXPECT_EQ(directory.err, "Tessoral: Cannot open file to input scattered data points. \n"
-                             "tessoral-batch: cannot read " + folder + ": Is a directory\n");
+    EXPECT_EQ(directory.err,
+              "Tessoral: Cannot open file to input scattered data points. \n"
+              "tessoral-batch: cannot read " +
+                  folder + ": Is a directory\n");
 }
 
 TEST(BatchErrors, MissingGridFileEndsTheRun) {
@@ -63,23 +66,29 @@ TEST(BatchErrors, RefusedSettingsShowTheProgramsMessages) {
     const std::string grid = TestDataPath("batch_grid.grd");
     const Case cases[] = {
         {{"--metric", lattice, "--grid-lines", "3,1000,0,4,2000,10"},
-         "Tessoral: The increment for the x or y grid coordinate should be greater than zero. \n", true},
+         "Tessoral: The increment for the x or y grid coordinate should be greater than zero. \n",
+         true},
         {{"--metric", lattice, "--grid-lines", "2,1000,10,4,2000,10"},
-         "Tessoral: The number of grid lines in the x or y direction is less than 3 or very large.  \n", true},
+         "Tessoral: The number of grid lines in the x or y direction is less than 3 or very large.  \n",
+         true},
         {{"--metric", lattice, "--grid-lines", "3,1000,10,126,2000,10"},
-         "Tessoral: The grid dimensions are too large.  \n", true},
+         "Tessoral: The grid dimensions are too large.  \n",
+         true},
         {{"--metric", lattice, "--sample", "4"},
          "Tessoral: The sample size entered will result in less than 3 data points being eligible for grid "
          "generation. Value ignored. \n",
          true},
         {{"--metric", lattice, "--sample", "3"}, "", true},
         {{"--metric", lattice, "--grid-ratio", "21"},
-         "Tessoral: The Automatic Grid Size ratio must be a number between 1 and 20. \n", true},
-        {{"--metric", lattice, "--no-generate"}, "Tessoral: The grid has not been generated yet. Command ignored. \n",
+         "Tessoral: The Automatic Grid Size ratio must be a number between 1 and 20. \n",
+         true},
+        {{"--metric", lattice, "--no-generate"},
+         "Tessoral: The grid has not been generated yet. Command ignored. \n",
          false},
         {{"--load-grid", grid}, "Tessoral: Cannot generate a grid. There are no data points. \n", true},
         {{"--load-grid", grid, "--no-generate", "--grid-lines", Lattice},
-         "Tessoral: There is no input data - command ignored. \n", true},
+         "Tessoral: There is no input data - command ignored. \n",
+         true},
     };
     for (const Case& c : cases) {
         const std::string folder = ScratchFolder();
@@ -96,9 +105,9 @@ TEST(BatchErrors, RefusedSettingsShowTheProgramsMessages) {
 
 TEST(BatchErrors, ErMapperNameWithAnotherExtensionIsRefused) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchTool({"--metric", TestDataPath("batch_lattice.txt"), "--ers", folder + "/out.txt",
-                                       "--xyz", folder + "/out.xyz"},
-                                      folder);
+    const BatchRun run = RunBatchTool(
+        {"--metric", TestDataPath("batch_lattice.txt"), "--ers", folder + "/out.txt", "--xyz", folder + "/out.xyz"},
+        folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Tessoral: ER Mapper Files must have the file extension .ERS \n");
     EXPECT_FALSE(FileExists(folder + "/out.txt"));
@@ -110,8 +119,8 @@ TEST(BatchErrors, ErMapperNameWithAnotherExtensionIsRefused) {
 TEST(BatchErrors, OutputThatCannotBeCreatedIsNamed) {
     struct Case {
         std::string option;
-        std::string given;    // below the scratch folder
-        std::string named;    // the file the line names
+        std::string given;   // below the scratch folder
+        std::string named;   // the file the line names
         std::string reason;  // FOLDER stands for the scratch folder
     };
     const Case cases[] = {
@@ -125,7 +134,8 @@ TEST(BatchErrors, OutputThatCannotBeCreatedIsNamed) {
         ASSERT_TRUE(WriteWholeFile(folder + "/plain.txt", "a file"));
         std::filesystem::create_directories(folder + "/sub/DEPTH");
         const std::string other = c.option == "--xyz" ? "--save-grid" : "--xyz";
-        const BatchRun run = RunBatchTool({"--test-data", c.option, folder + c.given, other, folder + "/other"}, folder);
+        const BatchRun run =
+            RunBatchTool({"--test-data", c.option, folder + c.given, other, folder + "/other"}, folder);
         EXPECT_EQ(run.status, 1) << c.given;
         std::string reason = c.reason;
         if (reason.rfind("FOLDER", 0) == 0) reason.replace(0, 6, folder);

@@ -34,9 +34,8 @@ void ExpectFiniteOutputs(const std::string& folder, const std::string& name) {
         std::memcpy(&value, raster.data() + k, 4);
         ASSERT_TRUE(std::isfinite(value)) << name << " raster value " << k / 4;
     }
-    const BatchRun reload = RunBatchTool({"--load-grid", folder + "/out.grd", "--no-generate", "--xyz",
-                                          folder + "/again.xyz"},
-                                         folder);
+    const BatchRun reload =
+        RunBatchTool({"--load-grid", folder + "/out.grd", "--no-generate", "--xyz", folder + "/again.xyz"}, folder);
     EXPECT_EQ(reload.status, 0) << name << ": " << reload.err;
     EXPECT_TRUE(FileExists(folder + "/again.xyz")) << name;
 }
@@ -52,19 +51,28 @@ TEST(BatchFinite, InputBeyondTheFloatRangeIsRefused) {
         std::string err;  // with "FILE" for the input's name
     };
     const Case cases[] = {
-        {"lines running to inf", "", {"--grid-lines", "10,1000,1e38,10,2000,1"},
+        {"lines running to inf",
+         "",
+         {"--grid-lines", "10,1000,1e38,10,2000,1"},
          "Tessoral: The number of grid lines in the x or y direction is less than 3 or very large.  \n"},
-        {"a start of -inf after normalization", "1e38 0 1\n1.0001e38 0 2\n1e38 10 3\n1.0001e38 10 4\n",
+        {"a start of -inf after normalization",
+         "1e38 0 1\n1.0001e38 0 2\n1e38 10 3\n1.0001e38 10 4\n",
          {"--grid-lines", "3,-3.4e38,1e33,3,0,5"},
          "Tessoral: The number of grid lines in the x or y direction is less than 3 or very large.  \n"},
-        {"lines lost in rounding", "", {"--grid-lines", "10,-3e38,1,10,2000,1"},
+        {"lines lost in rounding",
+         "",
+         {"--grid-lines", "10,-3e38,1,10,2000,1"},
          "Tessoral: The increment for the x or y grid coordinate should be greater than zero. \n"},
-        {"heights from -3e38 to 3e38", "0 0 3e38\n10 0 1\n0 10 2\n10 10 -3e38\n5 5 0\n", {},
+        {"heights from -3e38 to 3e38",
+         "0 0 3e38\n10 0 1\n0 10 2\n10 10 -3e38\n5 5 0\n",
+         {},
          "Read failure: Error reading scattered data points from file FILE at line number 4. Input terminated. \n"},
-        {"undefined 3.4e38 above data down to -1e37", "0 0 1\n10 0 -1e37\n0 10 1\n10 10 2\n5 5 0\n",
+        {"undefined 3.4e38 above data down to -1e37",
+         "0 0 1\n10 0 -1e37\n0 10 1\n10 10 2\n5 5 0\n",
          {"--undefined", "3.4e38"},
          "floating point conversion failure: Error interpreting floating point number '3.4e+38'. Try again. \n"},
-        {"undefined -3.4e38 below data up to 1e38", "0 0 1\n10 0 1e38\n0 10 1\n10 10 2\n5 5 0\n",
+        {"undefined -3.4e38 below data up to 1e38",
+         "0 0 1\n10 0 1e38\n0 10 1\n10 10 2\n5 5 0\n",
          {"--undefined", "-3.4e38"},
          "floating point conversion failure: Error interpreting floating point number '-3.4e+38'. Try again. \n"},
     };
@@ -96,7 +104,8 @@ TEST(BatchFinite, AShiftThatCostsDigitsIsWarnedOf) {
     EXPECT_EQ(near.status, 0);
     EXPECT_EQ(near.err, "");
 
-    const BatchRun far = RunBatchTool({"--metric", input, "--undefined", "-99999", "--xyz", folder + "/far.xyz"}, folder);
+    const BatchRun far =
+        RunBatchTool({"--metric", input, "--undefined", "-99999", "--xyz", folder + "/far.xyz"}, folder);
     EXPECT_EQ(far.status, 0);
     EXPECT_EQ(far.err,
               "tessoral-batch: warning: Heights are held in single precision: shifting them by 99999 for the "

@@ -56,10 +56,10 @@ void ExpectErMapper(const std::string& folder, const std::string& fixtureBase) {
 
 TEST(BatchOutputs, MetricLatticeGivesTheHandMadeGridXyzAndErMapperFiles) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchTool({"--metric", TestDataPath("batch_lattice.txt"), "--grid-lines",
-                                       "3,1000,10,4,2000,10", "--save-grid", folder + "/out.grd", "--xyz",
-                                       folder + "/out.xyz", "--ers", folder + "/out.ers"},
-                                      folder);
+    const BatchRun run =
+        RunBatchTool({"--metric", TestDataPath("batch_lattice.txt"), "--grid-lines", "3,1000,10,4,2000,10",
+                      "--save-grid", folder + "/out.grd", "--xyz", folder + "/out.xyz", "--ers", folder + "/out.ers"},
+                     folder);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "");
@@ -82,10 +82,10 @@ TEST(BatchOutputs, ErMapperNameWithoutExtensionGetsErs) {
 // nodes without an estimate take internal 0, written as 2.
 TEST(BatchOutputs, UndefinedValueFillsTheNodesWithoutEstimate) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchTool({"--metric", TestDataPath("batch_lattice.txt"), "--grid-lines",
-                                       "3,1000,10,4,2000,10", "--undefined", "2", "--xyz", folder + "/out.xyz",
-                                       "--save-grid", folder + "/out.grd"},
-                                      folder);
+    const BatchRun run =
+        RunBatchTool({"--metric", TestDataPath("batch_lattice.txt"), "--grid-lines", "3,1000,10,4,2000,10",
+                      "--undefined", "2", "--xyz", folder + "/out.xyz", "--save-grid", folder + "/out.grd"},
+                     folder);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     ExpectSameFile(folder + "/out.xyz", "batch_lattice_undefined_expected.xyz");
@@ -95,9 +95,9 @@ TEST(BatchOutputs, UndefinedValueFillsTheNodesWithoutEstimate) {
 // NOS input: grid lines in decimal degrees, written back as degrees.
 TEST(BatchOutputs, NosLatticeOnGridLinesInDegrees) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchTool({"--nos", TestDataPath("batch_lattice.nos"), "--grid-lines",
-                                       "3,45,0.5,3,10,0.5", "--xyz", folder + "/out.xyz"},
-                                      folder);
+    const BatchRun run = RunBatchTool(
+        {"--nos", TestDataPath("batch_lattice.nos"), "--grid-lines", "3,45,0.5,3,10,0.5", "--xyz", folder + "/out.xyz"},
+        folder);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     ExpectSameFile(folder + "/out.xyz", "batch_lattice_nos_expected.xyz");
@@ -113,8 +113,9 @@ TEST(BatchOutputs, DcaZeroPointExcludedUnlessKept) {
     const Case cases[] = {{{}, "batch_zero_expected.xyz"}, {{"--keep-zero-z"}, "batch_zero_kept_expected.xyz"}};
     for (const Case& c : cases) {
         const std::string folder = ScratchFolder();
-        std::vector<std::string> args = {"--dca", TestDataPath("batch_zero.dca"), "--grid-lines",
-                                         "3,1000,10,3,2000,10", "--xyz", folder + "/out.xyz"};
+        std::vector<std::string> args = {"--dca",        TestDataPath("batch_zero.dca"),
+                                         "--grid-lines", "3,1000,10,3,2000,10",
+                                         "--xyz",        folder + "/out.xyz"};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         const BatchRun run = RunBatchTool(args, folder);
         EXPECT_EQ(run.status, 0) << c.expected;
@@ -128,8 +129,7 @@ TEST(BatchOutputs, DcaZeroPointExcludedUnlessKept) {
 TEST(BatchOutputs, LoadedGridRoundTripsThroughAllThreeWriters) {
     const std::string folder = ScratchFolder();
     const BatchRun run = RunBatchTool({"--load-grid", TestDataPath("batch_grid.grd"), "--no-generate", "--save-grid",
-                                       folder + "/out.grd", "--xyz", folder + "/out.xyz", "--ers",
-                                       folder + "/out.ers"},
+                                       folder + "/out.grd", "--xyz", folder + "/out.xyz", "--ers", folder + "/out.ers"},
                                       folder);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");

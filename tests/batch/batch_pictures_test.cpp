@@ -32,10 +32,11 @@ std::size_t Count(const std::string& text, const std::string& what) {
 
 TEST(BatchPictures, SvgPngAndPdfOfTheTestData) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchTool({"--test-data", "--svg", folder + "/map.svg", "--png", folder + "/map.png",
-                                       "--pdf", folder + "/map.pdf", "--size", "400,300", "--title", "Bay & <harbour>",
-                                       "--points", "--label-z", "--corner-coords", "--levels", "12", "--highlight", "3"},
-                                      folder);
+    const BatchRun run =
+        RunBatchTool({"--test-data", "--svg", folder + "/map.svg", "--png", folder + "/map.png", "--pdf",
+                      folder + "/map.pdf", "--size", "400,300", "--title", "Bay & <harbour>", "--points", "--label-z",
+                      "--corner-coords", "--levels", "12", "--highlight", "3"},
+                     folder);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
 
@@ -45,9 +46,9 @@ TEST(BatchPictures, SvgPngAndPdfOfTheTestData) {
     EXPECT_NE(svg.find(">Bay &amp; &lt;harbour&gt;</text>"), std::string::npos);
     EXPECT_EQ(Count(svg, "<g transform"), 2u);  // the white fill, then the map under one mapping
     EXPECT_GT(Count(svg, "stroke=\"#0000ff\""), 0u);
-    EXPECT_GT(Count(svg, "stroke-dasharray"), 0u);  // every third of the 12 levels is highlighted
+    EXPECT_GT(Count(svg, "stroke-dasharray"), 0u);     // every third of the 12 levels is highlighted
     EXPECT_EQ(Count(svg, "text-anchor=\"end\""), 2u);  // the two right-hand corners
-    EXPECT_EQ(Count(svg, "<text"), 1u + 4u + 10u);  // title, corners, ten point labels
+    EXPECT_EQ(Count(svg, "<text"), 1u + 4u + 10u);     // title, corners, ten point labels
 
     int width = 0, height = 0;
     ASSERT_TRUE(PngSize(ReadWholeFile(folder + "/map.png"), width, height));
@@ -73,7 +74,8 @@ TEST(BatchPictures, ContourDialogRulesAndMessages) {
         std::string err;
     };
     const Case cases[] = {
-        {{"--contour-step", "1,0,5"}, 1,
+        {{"--contour-step", "1,0,5"},
+         1,
          "Tessoral: The increment for generation of the contour lines should be greater than zero. \n"},
         {{"--contour-step", "5,1,1"}, 1, "Tessoral: The ending value should be greater than the starting value. \n"},
         {{"--contour-step", "1,1,1"}, 0, ""},
@@ -95,9 +97,8 @@ TEST(BatchPictures, ContourDialogRulesAndMessages) {
 TEST(BatchPictures, PicturesThatCannotBeCreatedAreNamed) {
     const std::string folder = ScratchFolder();
     const std::string missing = folder + "/no/such/folder";
-    const BatchRun run = RunBatchTool({"--test-data", "--svg", missing + "/a.svg", "--png", missing + "/a.png",
-                                       "--pdf", missing + "/a.pdf"},
-                                      folder);
+    const BatchRun run = RunBatchTool(
+        {"--test-data", "--svg", missing + "/a.svg", "--png", missing + "/a.png", "--pdf", missing + "/a.pdf"}, folder);
     EXPECT_EQ(run.status, 1);
     std::vector<std::string> expected;
     for (const char* name : {"/a.svg", "/a.png", "/a.pdf"}) {
@@ -106,9 +107,8 @@ TEST(BatchPictures, PicturesThatCannotBeCreatedAreNamed) {
     }
     EXPECT_EQ(Lines(run.err), expected);
 
-    const BatchRun written = RunBatchTool({"--test-data", "--svg", folder + "/a.svg", "--png", folder + "/a.png",
-                                           "--pdf", folder + "/a.pdf"},
-                                          folder);
+    const BatchRun written = RunBatchTool(
+        {"--test-data", "--svg", folder + "/a.svg", "--png", folder + "/a.png", "--pdf", folder + "/a.pdf"}, folder);
     EXPECT_EQ(written.status, 0) << written.err;
     for (const char* name : {"/a.svg", "/a.png", "/a.pdf"}) EXPECT_GT(ReadWholeFile(folder + name).size(), 100u);
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -118,14 +118,18 @@ TEST(BatchPictures, PicturesThatCannotBeCreatedAreNamed) {
 TEST(BatchPictures, OptionsAreCheckedAndNamedInTheHelp) {
     const std::string folder = ScratchFolder();
     const BatchRun help = RunBatchTool({"--help"}, folder);
-    for (const char* option : {"--svg", "--png", "--pdf", "--size", "--page-size", "--view", "--title", "--levels",
-                               "--contour-step", "--highlight", "--grid", "--points", "--contours-3d",
-                               "--corner-coords", "--black-white", "--no-marks", "--label-xy", "--label-z",
-                               "--label-comments", "--connect"})
+    for (const char* option : {"--svg",      "--png",      "--pdf",         "--size",           "--page-size",
+                               "--view",     "--title",    "--levels",      "--contour-step",   "--highlight",
+                               "--grid",     "--points",   "--contours-3d", "--corner-coords",  "--black-white",
+                               "--no-marks", "--label-xy", "--label-z",     "--label-comments", "--connect"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
-    for (const std::vector<std::string>& bad :
-         {std::vector<std::string>{"--size", "0,10"}, {"--size", "10"}, {"--view", "4d"}, {"--grid", "dotted"},
-          {"--page-size", "B7"}, {"--title", std::string(255, 'x')}, {"--contour-step", "1,2"}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--size", "0,10"},
+                                                {"--size", "10"},
+                                                {"--view", "4d"},
+                                                {"--grid", "dotted"},
+                                                {"--page-size", "B7"},
+                                                {"--title", std::string(255, 'x')},
+                                                {"--contour-step", "1,2"}}) {
         std::vector<std::string> args = {"--test-data"};
         args.insert(args.end(), bad.begin(), bad.end());
         EXPECT_EQ(RunBatchTool(args, folder).status, 2) << bad[0] << " " << bad[1];

@@ -6,8 +6,8 @@
 
 TEST(BatchProgress, BarRedrawsOnATerminal) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchToolOnTerminal(
-        {"--metric", TestDataPath("batch_lattice.txt"), "--xyz", folder + "/out.xyz"});
+    const BatchRun run =
+        RunBatchToolOnTerminal({"--metric", TestDataPath("batch_lattice.txt"), "--xyz", folder + "/out.xyz"});
     if (!run.terminal) GTEST_SKIP() << "no pseudo-terminal available";
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("\rReading"), std::string::npos) << run.err;

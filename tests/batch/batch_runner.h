@@ -5,9 +5,9 @@
 #include <vector>
 
 struct BatchRun {
-    int status = -1;     // exit status; -1 when it did not exit normally
-    std::string out;     // what it wrote to stdout
-    std::string err;     // what it wrote to stderr
+    int status = -1;       // exit status; -1 when it did not exit normally
+    std::string out;       // what it wrote to stdout
+    std::string err;       // what it wrote to stderr
     bool terminal = true;  // false when no pseudo-terminal could be opened
 };
 

@@ -52,12 +52,14 @@ TEST_F(ContourTest, RidgeGivesTwoLinesFromTheirEntryEnds) {
     const auto lines = TraceLevel(*grid, 4);
     ASSERT_EQ(lines.size(), 2u);
     // Up the left side from the bottom row, then down the right side from the top row.
-    ExpectPolyline(lines[0], {{104, 0}, {104, 2}, {104, 3}, {104, 5}, {104, 7}, {104, 8}, {104, 10}, {104, 12},
-                              {104, 13}, {104, 15}},
-                   1e-4f);
-    ExpectPolyline(lines[1], {{122, 15}, {122, 13}, {122, 12}, {122, 10}, {122, 8}, {122, 7}, {122, 5}, {122, 3},
-                              {122, 2}, {122, 0}},
-                   1e-4f);
+    ExpectPolyline(
+        lines[0],
+        {{104, 0}, {104, 2}, {104, 3}, {104, 5}, {104, 7}, {104, 8}, {104, 10}, {104, 12}, {104, 13}, {104, 15}},
+        1e-4f);
+    ExpectPolyline(
+        lines[1],
+        {{122, 15}, {122, 13}, {122, 12}, {122, 10}, {122, 8}, {122, 7}, {122, 5}, {122, 3}, {122, 2}, {122, 0}},
+        1e-4f);
 }
 
 //   0  0  0
@@ -110,15 +112,15 @@ TEST_P(SaddleTest, CentreMeanSettlesTheSaddle) {
     ExpectPolyline(lines[1], GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resolutions, SaddleTest,
-    ::testing::Values(
-        // Centre above the level: the high corners join; each line cuts off a low corner.
-        SaddleCase{4, {{1, 0.4f}, {0.6f, 0.4f}, {0.6f, 0}}, {{0, 0.6f}, {0.4f, 0.6f}, {0.4f, 1}}},
-        // Centre at or below: each line cuts off a high corner.
-        SaddleCase{6, {{1, 0.6f}, {0.6f, 0.6f}, {0.6f, 1}}, {{0, 0.4f}, {0.4f, 0.4f}, {0.4f, 0}}},
-        // A centre exactly at the level counts as low.
-        SaddleCase{5, {{1, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}}, {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}}}));
+INSTANTIATE_TEST_SUITE_P(Resolutions, SaddleTest,
+                         ::testing::Values(
+                             // Centre above the level: the high corners join; each line cuts off a low corner.
+                             SaddleCase{4, {{1, 0.4f}, {0.6f, 0.4f}, {0.6f, 0}}, {{0, 0.6f}, {0.4f, 0.6f}, {0.4f, 1}}},
+                             // Centre at or below: each line cuts off a high corner.
+                             SaddleCase{6, {{1, 0.6f}, {0.6f, 0.6f}, {0.6f, 1}}, {{0, 0.4f}, {0.4f, 0.4f}, {0.4f, 0}}},
+                             // A centre exactly at the level counts as low.
+                             SaddleCase{
+                                 5, {{1, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}}, {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}}}));
 
 TEST_F(ContourTest, NothingHighEmitsNothing) {
     auto hill = GridFromRows({{0, 1, 0}, {1, 9, 1}, {0, 1, 0}});
@@ -159,10 +161,14 @@ double SurfaceHeight(const SurfaceGrid& g, double px, double py) {
     struct V {
         double x, y, z;
     } a, b, c{0.5, 0.5, zc};
-    if (v <= u && v <= 1 - u) a = {0, 0, z00}, b = {1, 0, z10};
-    else if (u >= v && u >= 1 - v) a = {1, 0, z10}, b = {1, 1, z11};
-    else if (v >= u && v >= 1 - u) a = {1, 1, z11}, b = {0, 1, z01};
-    else a = {0, 1, z01}, b = {0, 0, z00};
+    if (v <= u && v <= 1 - u)
+        a = {0, 0, z00}, b = {1, 0, z10};
+    else if (u >= v && u >= 1 - v)
+        a = {1, 0, z10}, b = {1, 1, z11};
+    else if (v >= u && v >= 1 - u)
+        a = {1, 1, z11}, b = {0, 1, z01};
+    else
+        a = {0, 1, z01}, b = {0, 0, z00};
     const double det = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
     const double wa = ((b.y - c.y) * (u - c.x) + (c.x - b.x) * (v - c.y)) / det;
     const double wb = ((c.y - a.y) * (u - c.x) + (a.x - c.x) * (v - c.y)) / det;
@@ -246,8 +252,8 @@ TEST_F(ContourTest, CentreMeanOfHugeHeightsStaysFinite) {
     auto grid = GridFromRows({{3e38f, 3e38f}, {0, 3e38f}});
     const auto lines = TraceLevel(*grid, 2.5e38f);
     ASSERT_EQ(lines.size(), 1u);
-    ExpectPolyline(lines[0], {{5.0f / 6, 0}, {2.0f / 3, 1.0f / 3}, {2.0f / 3, 2.0f / 3}, {1.0f / 3, 2.0f / 3},
-                              {0, 5.0f / 6}});
+    ExpectPolyline(lines[0],
+                   {{5.0f / 6, 0}, {2.0f / 3, 1.0f / 3}, {2.0f / 3, 2.0f / 3}, {1.0f / 3, 2.0f / 3}, {0, 5.0f / 6}});
 }
 
 }  // namespace

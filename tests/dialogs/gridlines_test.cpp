@@ -112,7 +112,7 @@ TEST_F(GridLinesTest, OkChecksThenLaysOutTheNewLines) {
         {"1000", "70", "1100", {Msg30}, "2"},
         {"1000", "0.5", "1100", {Msg8}, "201"},
         {"1e39", "10", "1e39", {Msg30}, "1"},
-        {"3e38", "1e38", "5e38", {Msg30}, "3"},    // the last line beyond the float range
+        {"3e38", "1e38", "5e38", {Msg30}, "3"},                      // the last line beyond the float range
         {"-3e38", "1e22", "-2.9999999999999994e+38", {Msg20}, "9"},  // steps lost in the float rounding
         {"1000", "x", "1100", {"Error interpreting floating point number 'x'. Try again. "}, "10"},
     };

@@ -83,8 +83,10 @@ TEST_F(ContourDialogTest, OkChecksInOrderAndSetsLevelsAndHighlight) {
         Drain();
         EXPECT_EQ(BoxTexts(), c.messages) << c.start << " " << c.increment;
         EXPECT_EQ(NumberOfContours, c.count);
-        if (c.first < 0 && c.count == 100) EXPECT_NEAR(ContourLines[99] - ContourLines[0], 99 * 0.09, 1e-4);
-        else EXPECT_FLOAT_EQ(ContourLines[0] - za, c.first < 0 ? spread - za : float(c.first));
+        if (c.first < 0 && c.count == 100)
+            EXPECT_NEAR(ContourLines[99] - ContourLines[0], 99 * 0.09, 1e-4);
+        else
+            EXPECT_FLOAT_EQ(ContourLines[0] - za, c.first < 0 ? spread - za : float(c.first));
         EXPECT_EQ(PenHighLite, c.highlightNow);
         EXPECT_EQ(paints, c.outcome == DialogOutcome::Close ? 1 : 0);
     }
@@ -306,9 +308,12 @@ TEST_F(DialogsTest, HelpButtonsShowTheirContextAndStayOpen) {
         unsigned long context;
     };
     const Case cases[] = {
-        {"CONTOURS", CONTOURSDLGPROC, 2},   {"ROTATE", ROTATEDLGPROC, 3},
-        {"NEWGRIDLINES", NEWGRIDLINESDLGPROC, 4}, {"TECHNICAL", TECHNICALDLGPROC, 5},
-        {"TITLE", TITLEDLGPROC, 7},         {"ZRATIO", ZRATIODLGPROC, 8},
+        {"CONTOURS", CONTOURSDLGPROC, 2},
+        {"ROTATE", ROTATEDLGPROC, 3},
+        {"NEWGRIDLINES", NEWGRIDLINESDLGPROC, 4},
+        {"TECHNICAL", TECHNICALDLGPROC, 5},
+        {"TITLE", TITLEDLGPROC, 7},
+        {"ZRATIO", ZRATIODLGPROC, 8},
         {"VIEWDATAPOINTOPTIONS", VIEWDATAPOINTOPTIONSDLGPROC, 9},
     };
     for (const Case& c : cases) {

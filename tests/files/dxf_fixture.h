@@ -28,8 +28,8 @@ protected:
     // 3 x 3 nodes 10 apart, all 0 but the centre (10); three points.  The
     // level 5 gives one closed line of eight segments around the centre.
     static void MakeKnoll(float zAdjust = 0) {
-        MakeGrid({0, 10, 20}, {0, 10, 20}, [](int i, int j) { return (i == 1 && j == 1) ? 10.0f : 0.0f; }, 0, 0,
-                 zAdjust);
+        MakeGrid(
+            {0, 10, 20}, {0, 10, 20}, [](int i, int j) { return (i == 1 && j == 1) ? 10.0f : 0.0f; }, 0, 0, zAdjust);
         ScatterData.SetNext(0, 0, 0, "low", 0);
         ScatterData.SetNext(10, 10, 10, "top", 0);
         ScatterData.SetNext(20, 20, 0, "high", 1);

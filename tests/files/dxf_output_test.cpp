@@ -28,7 +28,8 @@ using DxfOutputTest = DxfFixture;
 // Points (5, 5, 20 "A"), (0, 0, 12 "two" CR LF "lines"), (10, 10, 13.5 ""),
 // all three label switches on; text height (10 - 0) x 0.02.
 TEST_F(DxfOutputTest, SmallDrawingMatchesTheHandMadeFile) {
-    MakeGrid({0, 10}, {0, 10}, [](int i, int) { return i == 0 ? 0.0f : 10.0f; }, 512340.5, 6000000, -12);
+    MakeGrid(
+        {0, 10}, {0, 10}, [](int i, int) { return i == 0 ? 0.0f : 10.0f; }, 512340.5, 6000000, -12);
     ScatterData.SetNext(5, 5, 20, "A", 0);
     ScatterData.SetNext(0, 0, 12, "two\r\nlines", 0);
     ScatterData.SetNext(10, 10, 13.5f, "", 0);
@@ -46,10 +47,9 @@ TEST_F(DxfOutputTest, SmallDrawingMatchesTheHandMadeFile) {
 
     // An independent reader sees the same drawing.
     const OgrDxf read = ReadDxfWithOgr(path);
-    EXPECT_EQ(read.counts, (std::map<std::string, int>{{"LINE GRID", 4},
-                                                       {"POINT SCATDATA", 3},
-                                                       {"TEXT SCATDATA", 3},
-                                                       {"LINE CONTOUR1_7e_01", 3}}));
+    EXPECT_EQ(read.counts,
+              (std::map<std::string, int>{
+                  {"LINE GRID", 4}, {"POINT SCATDATA", 3}, {"TEXT SCATDATA", 3}, {"LINE CONTOUR1_7e_01", 3}}));
     EXPECT_EQ(read.lastText.at("SCATDATA"), "5.124e+05,6e+06,13.5,");
     EXPECT_EQ(platform->prompts.at(0).request.title, "Generate DXF output to file");
     EXPECT_TRUE(platform->boxes.empty());
@@ -72,20 +72,38 @@ TEST_F(DxfOutputTest, SwitchesAndViewDecideTheEntities) {
     };
     const ContourOptionsType defaults;
     const Case cases[] = {
-        {"default 2d: grid and contours, no points", defaults, PaintState2d, 3,
+        {"default 2d: grid and contours, no points",
+         defaults,
+         PaintState2d,
+         3,
          {{"LINE GRID", 12}, {"LINE CONTOUR5", 8}}},
         {"3d without contours", defaults, PaintState3d, 3, {{"LINE GRID", 12}}},
-        {"3d with contours", with([](auto& o) { o.Contours3d = 1; }), PaintState3d, 3,
+        {"3d with contours",
+         with([](auto& o) { o.Contours3d = 1; }),
+         PaintState3d,
+         3,
          {{"LINE GRID", 12}, {"LINE CONTOUR5", 8}}},
-        {"transparent grid", with([](auto& o) { o.HiddenGrid = 0, o.TransparentGrid = 1; }), PaintState3d, 3,
+        {"transparent grid",
+         with([](auto& o) { o.HiddenGrid = 0, o.TransparentGrid = 1; }),
+         PaintState3d,
+         3,
          {{"LINE GRID", 12}}},
         {"no grid", with([](auto& o) { o.HiddenGrid = 0; }), PaintState2d, 3, {{"LINE CONTOUR5", 8}}},
-        {"points without labels", with([](auto& o) { o.DataPoints = 1; }), PaintState3d, 3,
+        {"points without labels",
+         with([](auto& o) { o.DataPoints = 1; }),
+         PaintState3d,
+         3,
          {{"LINE GRID", 12}, {"POINT SCATDATA", 3}}},
-        {"points with z labels", with([](auto& o) { o.DataPoints = 1, o.LabelZ = 1; }), PaintState3d, 3,
+        {"points with z labels",
+         with([](auto& o) { o.DataPoints = 1, o.LabelZ = 1; }),
+         PaintState3d,
+         3,
          {{"LINE GRID", 12}, {"POINT SCATDATA", 3}, {"TEXT SCATDATA", 3}}},
-        {"two points, as after a grid file load", with([](auto& o) { o.DataPoints = 1, o.LabelZ = 1; }),
-         PaintState3d, 2, {{"LINE GRID", 12}}},
+        {"two points, as after a grid file load",
+         with([](auto& o) { o.DataPoints = 1, o.LabelZ = 1; }),
+         PaintState3d,
+         2,
+         {{"LINE GRID", 12}}},
     };
     for (const Case& c : cases) {
         MakeKnoll();
@@ -134,8 +152,8 @@ TEST_F(DxfOutputTest, SegmentsAtUndefinedNodesAreLeftOut) {
 
 TEST_F(DxfOutputTest, LayerNamesFollowTheLevelInInputUnits) {
     const std::pair<float, const char*> suffixes[] = {
-        {150, "1_5e_02"}, {3, "3"}, {0, "0"}, {-2.5f, "m2_5"}, {0.05f, "5em02"}, {-0.05f, "m5em02"},
-        {12, "1_2e_01"},  {-99999, "m9_9999e_04"},
+        {150, "1_5e_02"}, {3, "3"},           {0, "0"},        {-2.5f, "m2_5"},
+        {0.05f, "5em02"}, {-0.05f, "m5em02"}, {12, "1_2e_01"}, {-99999, "m9_9999e_04"},
     };
     for (const auto& [level, suffix] : suffixes) EXPECT_EQ(LevelLayerSuffix(level), suffix) << level;
 
@@ -172,9 +190,8 @@ TEST_F(DxfOutputTest, CommentLineBreaksBecomeBlanks) {
 // 125 x 125 nodes of ripples: with the grid or the contours alone, either
 // stage runs beyond the writer's buffer.
 void MakeRipples() {
-    GridFileFixture::MakeGrid(GridFileFixture::Lines(125, 1), GridFileFixture::Lines(125, 1), [](int i, int j) {
-        return float(50 + 20 * std::sin(i * 0.4) * std::cos(j * 0.3));
-    });
+    GridFileFixture::MakeGrid(GridFileFixture::Lines(125, 1), GridFileFixture::Lines(125, 1),
+                              [](int i, int j) { return float(50 + 20 * std::sin(i * 0.4) * std::cos(j * 0.3)); });
 }
 
 TEST_F(DxfOutputTest, FailuresAreReportedOnce) {

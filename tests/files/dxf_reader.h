@@ -7,8 +7,8 @@
 #include <vector>
 
 struct DxfEntity {
-    std::string type;                                // LINE, POINT, TEXT
-    std::string layer;                               // group 8
+    std::string type;                                         // LINE, POINT, TEXT
+    std::string layer;                                        // group 8
     std::vector<std::pair<std::string, std::string>> groups;  // code (as written) and value, after the type
     std::string Value(const std::string& code) const {
         for (const auto& [c, v] : groups)

@@ -50,9 +50,9 @@ const char* const ExpectedHeaderBody =
 // Stored heights 10 j + i with zAdjust 5; node (0, 0) is internal z 0 and
 // node (1, 0) is undefined.
 void MakeFourByThree() {
-    GridFileFixture::MakeGrid({0, 25, 50, 75}, {0, 10, 20},
-                              [](int i, int j) { return (i == 1 && j == 0) ? -99999.0f : float(10 * j + i); },
-                              5431000.0, 12345678.0, 5);
+    GridFileFixture::MakeGrid(
+        {0, 25, 50, 75}, {0, 10, 20}, [](int i, int j) { return (i == 1 && j == 0) ? -99999.0f : float(10 * j + i); },
+        5431000.0, 12345678.0, 5);
 }
 
 std::vector<float> DecodeLittleEndian(const std::string& bytes) {
@@ -91,8 +91,7 @@ TEST_F(ERMapperOutputTest, HeaderAndRasterOfAFourByThreeGrid) {
     ASSERT_EQ(raster.size(), 48u);
     EXPECT_EQ(raster.substr(0, 4), std::string("\x00\x00\x70\x41", 4));   // 15: node (0, 2)
     EXPECT_EQ(raster.substr(36, 4), std::string("\x80\x4f\xc3\xc7", 4));  // -99999: node (1, 0)
-    EXPECT_EQ(DecodeLittleEndian(raster),
-              (std::vector<float>{15, 16, 17, 18, 5, 6, 7, 8, -5, -99999, -3, -2}));
+    EXPECT_EQ(DecodeLittleEndian(raster), (std::vector<float>{15, 16, 17, 18, 5, 6, 7, 8, -5, -99999, -3, -2}));
     EXPECT_EQ(platform->cursor, CursorShape::Arrow);
 }
 
@@ -155,7 +154,8 @@ TEST_F(ERMapperOutputTest, RasterSitsBesideTheHeaderWithoutExtension) {
 
 TEST_F(ERMapperOutputTest, HeaderValuesInGeneralNotation) {
     // 0.5 apart, map coordinates with a fraction and 7 integer digits.
-    MakeGrid({0, 0.5f, 1}, {0, 0.001f, 0.002f}, [](int, int) { return 1.0f; }, 512345.5, 5431234.25);
+    MakeGrid(
+        {0, 0.5f, 1}, {0, 0.001f, 0.002f}, [](int, int) { return 1.0f; }, 512345.5, 5431234.25);
     platform->fileAnswers = {folder + "/fine.ers"};
     ASSERT_EQ(OutputERMapperFile(window), 1);
     const std::string header = ReadWholeFile(folder + "/fine.ers");

@@ -37,12 +37,14 @@ TEST_F(GridLoadTest, SavedGridLoadsBackWithValuesOffsetsAndZAdjust) {
                                  {2.0f / 3.0f, 5, 6, 7},
                                  {8, 9, 10, 11},
                                  {12, 13, 14, 15.5f}};
-    MakeGrid(xs, ys, [&](int i, int j) { return heights[i][j]; }, 5431000.0, 512345.5, -1234.5f);
+    MakeGrid(
+        xs, ys, [&](int i, int j) { return heights[i][j]; }, 5431000.0, 512345.5, -1234.5f);
     const std::string first = folder + "/first.grd", second = folder + "/second.grd";
     platform->fileAnswers = {first, second};
     ASSERT_EQ(SaveGridData(window), 1);
 
-    MakeGrid({0, 1, 2}, {0, 1, 2}, [](int, int) { return 1.0f; }, 7, 8, 9);  // something else in between
+    MakeGrid(
+        {0, 1, 2}, {0, 1, 2}, [](int, int) { return 1.0f; }, 7, 8, 9);  // something else in between
     NOSData = 1;
     NumberOfContours = 3;
     ASSERT_EQ(LoadGridData(window, first.c_str()), 1);
@@ -149,8 +151,13 @@ TEST_F(GridLoadTest, DamagedFileIsReportedAndChangesNothing) {
         {"ends inside the x block", "3 3 0\n0 1"},
         {"empty file", ""},
         {"only blanks", "   \n\n  "},
-        {"binary garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 13)},
-        {"NUL inside a node", good + nodes + std::string("9\0" "5", 3)},
+        {"binary garbage", std::string("\x7f"
+                                       "ELF\x02\x01\x01\0\0\0\xff\xfe",
+                                       13)},
+        {"NUL inside a node", good + nodes +
+                                  std::string("9\0"
+                                              "5",
+                                              3)},
         {"dimension not an integer", "3.5 3 0\n0 1 2\n\n0 1 2\n\n" + nodes + "9"},
         {"dimension in hexadecimal", "0x3 3 0\n0 1 2\n\n0 1 2\n\n" + nodes + "9"},
         {"dimension missing", "3"},
@@ -165,7 +172,8 @@ TEST_F(GridLoadTest, DamagedFileIsReportedAndChangesNothing) {
         SCOPED_TRACE(c.what);
         platform->boxes.clear();
         platform->beeps.clear();
-        MakeGrid({0, 5, 10, 15}, {0, 5, 10, 15}, [](int i, int j) { return float(i * 4 + j); }, 100, 200, 3);
+        MakeGrid(
+            {0, 5, 10, 15}, {0, 5, 10, 15}, [](int i, int j) { return float(i * 4 + j); }, 100, 200, 3);
         ScatterData.SetNext(1, 2, 3, "kept", 0);
         NOSData = 1;
         std::strcpy(szTitle, "My map");
@@ -199,7 +207,8 @@ TEST_F(GridLoadTest, FileThatCannotBeOpenedGivesMessage12) {
     for (const std::string& path : {folder + "/missing.grd", folder, fifo}) {
         SCOPED_TRACE(path);
         platform->boxes.clear();
-        MakeGrid({0, 1, 2}, {0, 1, 2}, [](int, int) { return 1.0f; }, 100, 200);
+        MakeGrid(
+            {0, 1, 2}, {0, 1, 2}, [](int, int) { return 1.0f; }, 100, 200);
         EXPECT_EQ(LoadGridData(window, path.c_str()), 0);
         ASSERT_EQ(platform->boxes.size(), 1u);
         EXPECT_EQ(platform->boxes[0].text, "Cannot open file to input a grid. ");

@@ -13,8 +13,9 @@ using GridSaveTest = GridFileFixture;
 // 10 x 12 grid: x lines 1000, 1010, ... 1090 (offset 1000), y lines 0.5, 5.5,
 // ... 55.5 (offset 0.5), stored height i * 100 + j, node (3, 4) undefined.
 TEST_F(GridSaveTest, TenByTwelveGridHasTheBlockLayout) {
-    MakeGrid(Lines(10, 10), Lines(12, 5),
-             [](int i, int j) { return (i == 3 && j == 4) ? -99999.0f : float(i * 100 + j); }, 1000, 0.5, 2.5f);
+    MakeGrid(
+        Lines(10, 10), Lines(12, 5), [](int i, int j) { return (i == 3 && j == 4) ? -99999.0f : float(i * 100 + j); },
+        1000, 0.5, 2.5f);
     const std::string path = folder + "/layout.grd";
     platform->fileAnswers = {path};
 

@@ -1,15 +1,15 @@
 // Outputs go to a temporary file beside their name and replace it only once
 // complete: a failed write leaves the earlier file as it was and no
 // temporary file behind.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -120,8 +120,7 @@ TEST_F(OutputFileTest, PartsWrittenByNameArePutInPlaceTogether) {
     const auto byName = [](const char* text) {
         return [text](OutputFile& out) { return WriteWholeFile(out.TemporaryPath(), text); };
     };
-    ASSERT_EQ(WriteOutputFiles({{first.c_str(), byName("one")}, {second.c_str(), byName("two")}}, OutputTerminated),
-              1);
+    ASSERT_EQ(WriteOutputFiles({{first.c_str(), byName("one")}, {second.c_str(), byName("two")}}, OutputTerminated), 1);
     EXPECT_EQ(ReadWholeFile(first), "one");
     EXPECT_EQ(ReadWholeFile(second), "two");
 

@@ -24,14 +24,34 @@ TEST_F(BadInputTest, OnlyPlainDecimalLiteralsAreNumbers) {
     const std::string fiftyDigits(50, '1');
     const std::string fortyNineDigits = std::string(48, '0') + "7";
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"8 9 nan", false},      {"8 9 inf", false},     {"8 9 -inf", false},   {"8 9 infinity", false},
-        {"0x10 9 1", false},     {"8 9 0x1p3", false},   {"8 9 1e999", false},  {"8 9 -1e400", false},
-        {"8 9 1,5", false},      {"8 9 1.2.3", false},   {"8 9 1e", false},     {"8 9 e5", false},
-        {"8 9 .", false},        {"8 9 +", false},       {"8 9 1e+", false},    {"8 9 --1", false},
-        {"8 9 1.5f", false},     {"8 9 1d5", false},     {"8 9 +-1", false},    {"8 9 1e5.5", false},
-        {"8 9 1e39", false},     {"1e300 9 1", false},   {std::string("8 9 \x01", 5), false},
+        {"8 9 nan", false},
+        {"8 9 inf", false},
+        {"8 9 -inf", false},
+        {"8 9 infinity", false},
+        {"0x10 9 1", false},
+        {"8 9 0x1p3", false},
+        {"8 9 1e999", false},
+        {"8 9 -1e400", false},
+        {"8 9 1,5", false},
+        {"8 9 1.2.3", false},
+        {"8 9 1e", false},
+        {"8 9 e5", false},
+        {"8 9 .", false},
+        {"8 9 +", false},
+        {"8 9 1e+", false},
+        {"8 9 --1", false},
+        {"8 9 1.5f", false},
+        {"8 9 1d5", false},
+        {"8 9 +-1", false},
+        {"8 9 1e5.5", false},
+        {"8 9 1e39", false},
+        {"1e300 9 1", false},
+        {std::string("8 9 \x01", 5), false},
         {"8 9 " + fiftyDigits, false},
-        {"8 9 " + fortyNineDigits, true}, {"8 9 1e-999", true}, {"8 9 -.5E+2", true}, {"8 9 3.", true},
+        {"8 9 " + fortyNineDigits, true},
+        {"8 9 1e-999", true},
+        {"8 9 -.5E+2", true},
+        {"8 9 3.", true},
     };
     int index = 0;
     for (const auto& [record, accepted] : cases) {
@@ -59,7 +79,7 @@ TEST_F(BadInputTest, OnlyPlainDecimalLiteralsAreNumbers) {
 TEST_F(BadInputTest, RecordsThatStretchAnExtentBeyondTheFloatRangeAreFaults) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"0 0 3e38\n1 0 0\n0 1 0\n1 1 -3e38\n", false},  // z from -3e38 to 3e38
-        {"0 0 1\n1 0 2\n0 1 3\n-3.4e38 1 4\n", true},   // x from -3.4e38 to 1: the span still fits
+        {"0 0 1\n1 0 2\n0 1 3\n-3.4e38 1 4\n", true},    // x from -3.4e38 to 1: the span still fits
         {"0 0 1\n3e38 0 2\n0 1 3\n-1e38 1 4\n", false},
         {"0 0 1\n1 0 2\n0 2e38 3\n1 -2e38 4\n", false},
         {"0 0 -1e37\n1 0 2\n0 1 3\n1 1 3.3e38\n", true},
@@ -108,7 +128,10 @@ struct FileCase {
 };
 
 TEST_F(BadInputTest, DamagedFilesKeepWhatWasReadBeforeTheFault) {
-    const std::string garbage("\x7f" "ELF\x02\x01\x01\x00\x00\x00\xff\xfe\n\r\x00 3 4", 20);
+    const std::string garbage(
+        "\x7f"
+        "ELF\x02\x01\x01\x00\x00\x00\xff\xfe\n\r\x00 3 4",
+        20);
     const std::vector<FileCase> cases = {
         {"empty metric", Metric, "", 0, 0, 0},
         {"empty NOS", NOS, "", 0, 0, 0},
@@ -135,10 +158,10 @@ TEST_F(BadInputTest, DamagedFilesKeepWhatWasReadBeforeTheFault) {
          4, 0},
         {"DCA hex", DCA, "a,1,2,3,\nb,2,3,4,\nc,3,1,5,\nd,0x1,5,6,\n", 1, 3, 4},
         {"NOS hex", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n0x10 1 1\n", 1, 3, 4},
-        {"NOS beyond 32 bits", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n4294967296 1 1\n",
-         1, 3, 4},
-        {"NOS below 32 bits", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n-21474836480 1 1\n",
-         1, 3, 4},
+        {"NOS beyond 32 bits", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n4294967296 1 1\n", 1, 3,
+         4},
+        {"NOS below 32 bits", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n-21474836480 1 1\n", 1, 3,
+         4},
         {"NOS z not finite", NOS, "1000000 2000000 3\n1000100 2000100 4\n1000200 2000300 5\n1 1 inf\n", 1, 3, 4},
     };
     for (const FileCase& c : cases) {
@@ -266,7 +289,8 @@ void RecordProgress(long long bytesRead, long long totalBytes) { progressCalls.e
 
 TEST_F(BadInputTest, ProgressIsReportedPerChunkUpToTheFileSize) {
     std::string content;
-    for (int i = 0; content.size() < (5u << 20) / 2; ++i) content += std::to_string(i) + " " + std::to_string(i % 13) + " 2\n";
+    for (int i = 0; content.size() < (5u << 20) / 2; ++i)
+        content += std::to_string(i) + " " + std::to_string(i % 13) + " 2\n";
     const std::string path = Write("progress.txt", content);
     progressCalls.clear();
     SetReadProgressObserver(RecordProgress);

@@ -13,8 +13,9 @@ using XyzOutputTest = GridFileFixture;
 // 3 x 3 grid, node (1, 1) undefined, stored heights 10 i + j with zAdjust 5:
 // node (0, 0) holds internal z 0, the lowest data value.
 TEST_F(XyzOutputTest, OneLinePerDefinedNodeXOuterYInner) {
-    MakeGrid({0, 10, 20}, {0, 1, 2}, [](int i, int j) { return (i == 1 && j == 1) ? -99999.0f : float(10 * i + j); },
-             1000, 2000, 5);
+    MakeGrid(
+        {0, 10, 20}, {0, 1, 2}, [](int i, int j) { return (i == 1 && j == 1) ? -99999.0f : float(10 * i + j); }, 1000,
+        2000, 5);
     const std::string path = folder + "/grid.xyz";
     platform->fileAnswers = {path};
 
@@ -36,8 +37,9 @@ TEST_F(XyzOutputTest, OneLinePerDefinedNodeXOuterYInner) {
 }
 
 TEST_F(XyzOutputTest, MapCoordinatesKeepSevenDigits) {
-    MakeGrid({0, 1, 2}, {0, 1, 2}, [](int i, int j) { return (i == 0 && j == 0) ? 112.5f : -1.0f; }, 512345.5,
-             5431234.25, 100);
+    MakeGrid(
+        {0, 1, 2}, {0, 1, 2}, [](int i, int j) { return (i == 0 && j == 0) ? 112.5f : -1.0f; }, 512345.5, 5431234.25,
+        100);
     const std::string path = folder + "/map.xyz";
     platform->fileAnswers = {path};
     ASSERT_EQ(OutputXYZfile(window), 1);

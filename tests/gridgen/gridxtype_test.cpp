@@ -56,8 +56,7 @@ TEST_F(GridXTypeTest, SearchOnEmptyIndexFindsNothing) {
 // Ten entries start the sort with h = 4: the order left among equal keys is
 // not the input order, and keys run x index first ((1,124) before (2,0)).
 TEST_F(GridXTypeTest, SortLeavesTheShellSortOrderAmongEqualKeys) {
-    const Cell cells[10] = {{1, 2}, {1, 124}, {1, 124}, {1, 2}, {2, 0},
-                            {1, 124}, {2, 0}, {1, 124}, {1, 124}, {1, 2}};
+    const Cell cells[10] = {{1, 2}, {1, 124}, {1, 124}, {1, 2}, {2, 0}, {1, 124}, {2, 0}, {1, 124}, {1, 124}, {1, 2}};
     GridXType index(0);
     index.New(10);
     for (long p = 0; p < 10; ++p) index.setnext(p, cells[p].ix, cells[p].iy);
@@ -153,8 +152,9 @@ TEST_F(GridXTypeTest, SizesOutsideTheLimitsAreReported) {
     EXPECT_EQ(index.BlocksAllocated(), 300);
     ASSERT_EQ(platform->boxes.size(), 2u);
     EXPECT_EQ(platform->boxes[0].caption, "Assertion Failure");
-    EXPECT_NE(platform->boxes[0].text.find("in file GRIDXTYP: \"(Size > 0)&& (Size <= (long)BlockSize*(long)MaxBlocks)\""),
-              std::string::npos);
+    EXPECT_NE(
+        platform->boxes[0].text.find("in file GRIDXTYP: \"(Size > 0)&& (Size <= (long)BlockSize*(long)MaxBlocks)\""),
+        std::string::npos);
     EXPECT_NE(platform->boxes[1].text.find("\"(Size > 0) && (Size <= (long)MaxBlocks*(long)BlockSize)\""),
               std::string::npos);
 }

@@ -141,8 +141,8 @@ TEST_F(XpandInitTest, NearestLineAndHalfWayPoints) {
         float v;
         int line;
     };
-    const Case cases[] = {{-3, 0}, {0, 0}, {4.9f, 0}, {5, 1}, {5.1f, 1}, {14.9f, 1}, {15, 2},
-                          {24, 2},  {25, 2}, {25.1f, 3}, {30, 3}, {36, 3}};
+    const Case cases[] = {{-3, 0}, {0, 0},  {4.9f, 0}, {5, 1},     {5.1f, 1}, {14.9f, 1},
+                          {15, 2}, {24, 2}, {25, 2},   {25.1f, 3}, {30, 3},   {36, 3}};
     for (const Case& c : cases) {
         int ix = -1;
         int iy = -1;

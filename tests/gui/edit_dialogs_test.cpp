@@ -54,8 +54,10 @@ protected:
     // The next message box, once it shows, is handed to `answer`.
     void WhenBoxShows(std::function<void(QWidget*)> answer) {
         WhenModalShows([this, answer](QWidget* modal) {
-            if (qobject_cast<QMessageBox*>(modal)) answer(modal);
-            else WhenBoxShows(answer);  // still the dialog: look again
+            if (qobject_cast<QMessageBox*>(modal))
+                answer(modal);
+            else
+                WhenBoxShows(answer);  // still the dialog: look again
         });
     }
     void LoadTestDataAndGenerate() {
@@ -127,9 +129,8 @@ TEST_F(EditDialogsTest, GridLineCoordinatesGiveANewGrid) {
 
 TEST_F(EditDialogsTest, GenerationOptionsRegenerate) {
     LoadTestDataAndGenerate();
-    OpenFillOk(CmdGenerationOptions, "Grid Generation Options ", [](QWidget* dialog) {
-        Type(dialog, IdTechnicalScan, "20");
-    });
+    OpenFillOk(CmdGenerationOptions, "Grid Generation Options ",
+               [](QWidget* dialog) { Type(dialog, IdTechnicalScan, "20"); });
     EXPECT_EQ(XpandScanRatio(), 20);
     ASSERT_TRUE(RunUntil([] { return DoGenerateGrid == 0 && hGridgenDlgBox == nullptr; }));
     XpandScanRatio(16);

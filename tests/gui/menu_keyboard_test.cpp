@@ -2,9 +2,9 @@
 // position's first letter opens that position, the arrows reach every
 // position (the right-aligned "Help" too), Escape leaves.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeyEvent>
 
 #include "gui/program_fixture.h"
 

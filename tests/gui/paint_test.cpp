@@ -53,7 +53,8 @@ TEST_F(PaintTest, TestDataShowsTheMapAndARepaintReplaysIt) {
     for (int y = 0; y < shown.height() && !blue; ++y)
         for (int x = 0; x < shown.width() && !blue; ++x) blue = shown.pixel(x, y) == qRgb(0, 0, 255);
     EXPECT_TRUE(blue);
-    EXPECT_EQ(MainWidget()->windowTitle().toStdString().substr(0, 34), "Tessoral - Internal test data - x(") << MainWidget()->windowTitle().toStdString();
+    EXPECT_EQ(MainWidget()->windowTitle().toStdString().substr(0, 34), "Tessoral - Internal test data - x(")
+        << MainWidget()->windowTitle().toStdString();
 
     const long saved = SavedLines2d.Size();
     EXPECT_GT(saved, 0);

@@ -43,10 +43,12 @@ std::string Quoted(std::string text) {
 // every limit, and text that is no number at all.
 std::string FieldValue(SoakRandom& random) {
     static const std::vector<std::string> typed = {
-        "", "0", "1", "-1", "2", "3", "10", "20", "21", "100", "101", "125", "126", "1000", "-99999", "0.5",
-        "1e38", "-1e38", "3.5e38", "-3.5e38", "1e-40", "1e-45", "nan", "inf", "-inf", "abc", "12abc", " 7 ",
-        "1,5", "2147483648", "-2147483649", "99999999999999999999", "0x10", "1e", "--1", "+5", "45301525",
-        "-122301000", "360", "-360", "90", "-90", "1e308", "5e-324"};
+        "",     "0",     "1",      "-1",      "2",        "3",          "10",          "20",
+        "21",   "100",   "101",    "125",     "126",      "1000",       "-99999",      "0.5",
+        "1e38", "-1e38", "3.5e38", "-3.5e38", "1e-40",    "1e-45",      "nan",         "inf",
+        "-inf", "abc",   "12abc",  " 7 ",     "1,5",      "2147483648", "-2147483649", "99999999999999999999",
+        "0x10", "1e",    "--1",    "+5",      "45301525", "-122301000", "360",         "-360",
+        "90",   "-90",   "1e308",  "5e-324"};
     switch (random.Below(3)) {
     case 0: return random.Pick(typed);
     case 1: return std::to_string(random.Between(-200, 200));
@@ -60,8 +62,8 @@ std::string FieldValue(SoakRandom& random) {
 }
 
 std::string FreeText(SoakRandom& random) {
-    static const std::vector<std::string> pieces = {"a", "B", " ", "7", ",", "\"", "%s", "%n", "\t", "\xc3\xa9",
-                                                    "\\", "|", "-", "nan", "\n"};
+    static const std::vector<std::string> pieces = {"a",  "B",        " ",  "7", ",", "\"",  "%s", "%n",
+                                                    "\t", "\xc3\xa9", "\\", "|", "-", "nan", "\n"};
     std::string text;
     const int length = random.Chance(10) ? random.Between(250, 600) : random.Between(0, 30);
     while (int(text.size()) < length) text += random.Pick(pieces);

@@ -108,9 +108,9 @@ std::vector<Content> GridFiles() {
 // The files every reader of their kind takes whole.
 const std::set<std::string>& SoundNames() {
     static const std::set<std::string> names = {
-        "three.txt",     "five.txt",      "lattice.txt",    "scattered.txt",  "scattered_crlf_tabs.txt",
+        "three.txt",        "five.txt",         "lattice.txt",   "scattered.txt", "scattered_crlf_tabs.txt",
         "scattered_cr.txt", "across_lines.txt", "nos_valid.nos", "dca_valid.dca", "dca_fields.dca",
-        "grid.grd",      "lattice.grd"};
+        "grid.grd",         "lattice.grd"};
     return names;
 }
 
@@ -129,8 +129,9 @@ SoakFiles::SoakFiles(const std::string& scratch) : folder(scratch), outputs(scra
 
 std::string SoakFiles::Mutation(SoakRandom& random) {
     std::string content = ReadWholeFile(random.Pick(inputs));
-    static const std::vector<std::string> tokens = {"nan", "1e39", "-", std::string(1, '\0'), "\r", "\n", "9999999999",
-                                                    " ", ",", "-3.4e38", "e", ".", "\t", "1e-45", "--1"};
+    static const std::vector<std::string> tokens = {
+        "nan", "1e39",  "-",  std::string(1, '\0'), "\r", "\n", "9999999999", " ", ",", "-3.4e38", "e", ".",
+        "\t",  "1e-45", "--1"};
     const int edits = random.Between(1, 4);
     for (int edit = 0; edit < edits; ++edit) {
         const std::size_t at = content.empty() ? 0 : std::size_t(random.Below(int(content.size())));
@@ -171,7 +172,7 @@ std::string SoakFiles::SavePath(SoakRandom& random) {
     const int kind = random.Below(100);
     if (kind < 85) return outputs + "/" + random.Pick(names) + random.Pick(extensions);
     if (kind < 92) return folder + "/missing folder/" + random.Pick(names) + random.Pick(extensions);
-    if (kind < 96) return folder + "/three.txt/inside.grd";  // a file where a folder should be
+    if (kind < 96) return folder + "/three.txt/inside.grd";                  // a file where a folder should be
     return outputs + "/" + std::string(230, 'n') + random.Pick(extensions);  // a name near the length limits
 }
 

@@ -20,6 +20,7 @@
 // the walk something new, add a row to Actions() (or a command to
 // MenuCommands); a new modal dialog needs nothing, it is answered by its
 // buttons and fields.
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,6 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "gridgen/XPAND.h"
 #include "gui/program_fixture.h"
@@ -122,15 +122,41 @@ struct WeightedId {
 // Menu commands, by how often the walk chooses them.  Exit is an action of
 // its own (rare), so that most walks reach their later steps in one run.
 const std::vector<WeightedId> MenuCommands = {
-    {CmdInputMetric, 10}, {CmdInputNOS, 4},     {CmdInputDCA, 4},         {CmdLoadTestData, 5},
-    {CmdSaveGrid, 4},     {CmdLoadGrid, 6},     {CmdSaveXYZ, 3},          {CmdSaveERMapper, 3},
-    {CmdOutputDXF, 3},    {CmdGenerateGrid, 4}, {CmdAutoGenerate, 2},     {CmdPrint, 2},
-    {CmdView2d, 5},       {CmdView3d, 5},       {CmdContours3d, 3},       {CmdTransparentGrid, 3},
-    {CmdHiddenGrid, 3},   {CmdDataPoints, 4},   {CmdCornerCoords, 3},     {CmdBlackWhite, 2},
-    {CmdCopy, 2},         {CmdTitle, 3},        {CmdContourIntervals, 4}, {CmdAngle, 4},
-    {CmdGridLines, 4},    {CmdGenerationOptions, 4}, {CmdInputOptions, 3}, {CmdDataPointOptions, 3},
-    {CmdZRatio, 3},       {CmdUnzoom, 3},       {CmdFreezeZoom, 2},       {CmdPreviousZoom, 3},
-    {CmdNegativeZoom, 2}, {CmdAbout, 1},        {CmdHelp, 1},
+    {CmdInputMetric, 10},
+    {CmdInputNOS, 4},
+    {CmdInputDCA, 4},
+    {CmdLoadTestData, 5},
+    {CmdSaveGrid, 4},
+    {CmdLoadGrid, 6},
+    {CmdSaveXYZ, 3},
+    {CmdSaveERMapper, 3},
+    {CmdOutputDXF, 3},
+    {CmdGenerateGrid, 4},
+    {CmdAutoGenerate, 2},
+    {CmdPrint, 2},
+    {CmdView2d, 5},
+    {CmdView3d, 5},
+    {CmdContours3d, 3},
+    {CmdTransparentGrid, 3},
+    {CmdHiddenGrid, 3},
+    {CmdDataPoints, 4},
+    {CmdCornerCoords, 3},
+    {CmdBlackWhite, 2},
+    {CmdCopy, 2},
+    {CmdTitle, 3},
+    {CmdContourIntervals, 4},
+    {CmdAngle, 4},
+    {CmdGridLines, 4},
+    {CmdGenerationOptions, 4},
+    {CmdInputOptions, 3},
+    {CmdDataPointOptions, 3},
+    {CmdZRatio, 3},
+    {CmdUnzoom, 3},
+    {CmdFreezeZoom, 2},
+    {CmdPreviousZoom, 3},
+    {CmdNegativeZoom, 2},
+    {CmdAbout, 1},
+    {CmdHelp, 1},
 };
 
 struct Accelerator {
@@ -142,12 +168,18 @@ struct Accelerator {
 
 // The program's accelerators, and a few keys that mean nothing to it.
 const std::vector<Accelerator> Keys = {
-    {Qt::Key_C, Qt::ControlModifier, "\x03", "Ctrl+C"}, {Qt::Key_2, Qt::AltModifier, "2", "Alt+2"},
-    {Qt::Key_3, Qt::AltModifier, "3", "Alt+3"},         {Qt::Key_F1, Qt::NoModifier, "", "F1"},
-    {Qt::Key_U, Qt::ControlModifier, "\x15", "Ctrl+U"}, {Qt::Key_F, Qt::ControlModifier, "\x06", "Ctrl+F"},
-    {Qt::Key_P, Qt::ControlModifier, "\x10", "Ctrl+P"}, {Qt::Key_N, Qt::ControlModifier, "\x0e", "Ctrl+N"},
-    {Qt::Key_X, Qt::ControlModifier, "\x18", "Ctrl+X"}, {Qt::Key_Escape, Qt::NoModifier, "\x1b", "Escape"},
-    {Qt::Key_2, Qt::NoModifier, "2", "2"},              {Qt::Key_Return, Qt::NoModifier, "\r", "Enter"},
+    {Qt::Key_C, Qt::ControlModifier, "\x03", "Ctrl+C"},
+    {Qt::Key_2, Qt::AltModifier, "2", "Alt+2"},
+    {Qt::Key_3, Qt::AltModifier, "3", "Alt+3"},
+    {Qt::Key_F1, Qt::NoModifier, "", "F1"},
+    {Qt::Key_U, Qt::ControlModifier, "\x15", "Ctrl+U"},
+    {Qt::Key_F, Qt::ControlModifier, "\x06", "Ctrl+F"},
+    {Qt::Key_P, Qt::ControlModifier, "\x10", "Ctrl+P"},
+    {Qt::Key_N, Qt::ControlModifier, "\x0e", "Ctrl+N"},
+    {Qt::Key_X, Qt::ControlModifier, "\x18", "Ctrl+X"},
+    {Qt::Key_Escape, Qt::NoModifier, "\x1b", "Escape"},
+    {Qt::Key_2, Qt::NoModifier, "2", "2"},
+    {Qt::Key_Return, Qt::NoModifier, "\r", "Enter"},
 };
 
 }  // namespace
@@ -303,8 +335,8 @@ protected:
     void Click(SoakRandom& random, Qt::MouseButton button) {
         QWidget* client = Client();
         const QPoint at(random.Below(client->width()), random.Below(client->height()));
-        Say(std::string(button == Qt::LeftButton ? "left" : "right") + " click at (" + std::to_string(at.x()) +
-            ", " + std::to_string(at.y()) + ") of " + std::to_string(client->width()) + " x " +
+        Say(std::string(button == Qt::LeftButton ? "left" : "right") + " click at (" + std::to_string(at.x()) + ", " +
+            std::to_string(at.y()) + ") of " + std::to_string(client->width()) + " x " +
             std::to_string(client->height()));
         const QPointF global = client->mapToGlobal(QPointF(at));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
@@ -417,8 +449,8 @@ protected:
         };
         if (quit || !random.Chance(20)) return RunUntil(idle, SettleMilliseconds);
         const int percent = (DoGenerateGrid ? XpandPercentDone() : 0) + random.Between(1, 60);
-        const bool settled = RunUntil(
-            [&] { return DoGenerateGrid ? XpandPercentDone() >= percent : idle(); }, SettleMilliseconds);
+        const bool settled =
+            RunUntil([&] { return DoGenerateGrid ? XpandPercentDone() >= percent : idle(); }, SettleMilliseconds);
         if (DoGenerateGrid) Say(" | left at " + std::to_string(XpandPercentDone()) + " %");
         return settled;
     }
@@ -451,8 +483,8 @@ protected:
     std::string BrokenMenuInvariant() const {
         for (UINT position : {MenuPositionFile, MenuPositionView, MenuPositionEdit})
             if (MenuBarPosition(int(position))->isEnabled() == bool(DoGenerateGrid))
-                return "menu " + std::to_string(position) + (DoGenerateGrid ? " is enabled during a generation"
-                                                                            : " is grayed with no generation");
+                return "menu " + std::to_string(position) +
+                       (DoGenerateGrid ? " is enabled during a generation" : " is grayed with no generation");
         const std::vector<std::pair<UINT, bool>> marks = {
             {CmdAutoGenerate, AutoGenerate != 0},
             {CmdView2d, PaintState == PaintState2d},
@@ -492,7 +524,9 @@ protected:
     // What became of the grid, when the step changed it.
     void NoteGrid() {
         const std::string grid = std::to_string(Zgrid.xsize()) + " x " + std::to_string(Zgrid.ysize()) +
-                                 (DoGenerateGrid ? " being generated" : GridGeneratedOK ? " generated" : " not generated");
+                                 (DoGenerateGrid    ? " being generated"
+                                  : GridGeneratedOK ? " generated"
+                                                    : " not generated");
         if (grid != lastGrid) Say(" | grid " + grid);
         lastGrid = grid;
     }

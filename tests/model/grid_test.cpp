@@ -128,14 +128,11 @@ TEST_F(GridSetupTest, LinesBeyondTheFloatRangeAreRefused) {
     };
     const float inf = INFINITY;
     const Case cases[] = {
-        {1000, 1e38f, 2000, 1, &message30},       // the fifth line is inf
-        {-inf, 1, 0, 1, &message30},              // a start of -3e38 once made a float
-        {0, 1, 0, 3.4e38f, &message30},
-        {0, inf, 0, 1, &message20},
-        {0, NAN, 0, 1, &message20},
-        {0, 1, NAN, 1, &message30},
-        {-3e38f, 1, 0, 1, &message20},             // -3e38 + 1 is -3e38: the lines coincide
-        {-3.4e38f, 2e37f, 0, 1, nullptr},          // from -3.4e38 up to -2.8e38: all finite
+        {1000, 1e38f, 2000, 1, &message30},  // the fifth line is inf
+        {-inf, 1, 0, 1, &message30},         // a start of -3e38 once made a float
+        {0, 1, 0, 3.4e38f, &message30},     {0, inf, 0, 1, &message20},    {0, NAN, 0, 1, &message20},
+        {0, 1, NAN, 1, &message30},         {-3e38f, 1, 0, 1, &message20},  // -3e38 + 1 is -3e38: the lines coincide
+        {-3.4e38f, 2e37f, 0, 1, nullptr},                                   // from -3.4e38 up to -2.8e38: all finite
         {3.3e38f, 1e36f, 0, 1, nullptr},
     };
     for (const Case& c : cases) {

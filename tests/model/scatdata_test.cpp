@@ -14,7 +14,8 @@ TEST_F(ScatDataTest, EmptyStoreHasZeroExtremesAndOffset) {
     ScatData store;
     EXPECT_EQ(store.Size(), 0);
     EXPECT_EQ(store.MaximumPoints(), 2047999);
-    for (float v : {store.xMin(), store.xMax(), store.yMin(), store.yMax(), store.zMin(), store.zMax(), store.zAdjust()})
+    for (float v :
+         {store.xMin(), store.xMax(), store.yMin(), store.yMax(), store.zMin(), store.zMax(), store.zAdjust()})
         EXPECT_EQ(v, 0.0f);
     store.zAdjust(2.5f);
     EXPECT_EQ(store.zMin(), 2.5f);

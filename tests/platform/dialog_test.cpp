@@ -56,9 +56,8 @@ TEST_F(DialogTest, ClosingTheFrameMeansCancel) {
 TEST_F(DialogTest, EscapeCancelsAndEnterPressesTheDefaultButton) {
     HWND owner = MakeWindow();
     for (const auto& [key, code] : {std::pair{VK_ESCAPE, IDCANCEL * 10}, std::pair{VK_RETURN, IDOK * 10}}) {
-        platform->userActions.push_back([&, key = key] {
-            PostMessage(platform->FindWindowTitled("About Tessoral"), WM_KEYDOWN, key, 0);
-        });
+        platform->userActions.push_back(
+            [&, key = key] { PostMessage(platform->FindWindowTitled("About Tessoral"), WM_KEYDOWN, key, 0); });
         EXPECT_EQ(DialogBox(ProgramInstance(), "ABOUTBOX", owner, EndsWithCommand), code);
     }
 }
@@ -98,9 +97,17 @@ TEST_F(DialogTest, ControlsAreReadAndWrittenById) {
         UINT value;
     };
     const Case cases[] = {
-        {"42", 0, 1, 42},   {"  42  ", 0, 1, 42}, {"-42", 1, 1, UINT(-42)}, {"-42", 0, 0, 0},
-        {"4x", 0, 0, 0},    {"", 0, 0, 0},        {"abc", 1, 0, 0},         {"99999999999", 0, 0, 0},
-        {"4294967295", 0, 1, 4294967295u},        {"2147483648", 1, 0, 0},  {"-2147483648", 1, 1, 0x80000000u},
+        {"42", 0, 1, 42},
+        {"  42  ", 0, 1, 42},
+        {"-42", 1, 1, UINT(-42)},
+        {"-42", 0, 0, 0},
+        {"4x", 0, 0, 0},
+        {"", 0, 0, 0},
+        {"abc", 1, 0, 0},
+        {"99999999999", 0, 0, 0},
+        {"4294967295", 0, 1, 4294967295u},
+        {"2147483648", 1, 0, 0},
+        {"-2147483648", 1, 1, 0x80000000u},
         {"+5", 1, 0, 0},
     };
     for (const Case& entry : cases) {

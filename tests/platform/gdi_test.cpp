@@ -285,13 +285,15 @@ TEST_F(GdiTest, SvgKeepsLogicalUnitsUnderOneTransform) {
     // The dotted hairline: one pixel of the picture, dashed three on, three off.
     EXPECT_NE(svg.find("d=\"M6400 3400L6400 6400\" fill=\"none\" stroke=\"#000000\" stroke-width=\"11.333333\" "
                        "stroke-dasharray=\"34 34\""),
-              std::string::npos) << svg;
-    EXPECT_NE(svg.find("<polygon points=\"400,3400 1000,3400 1000,4000 400,4000\" fill=\"#ffffff\""), std::string::npos);
-    EXPECT_NE(svg.find("text-anchor=\"end\" dy=\"-0.236em\">a&lt;b&amp;c</text>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("<polygon points=\"400,3400 1000,3400 1000,4000 400,4000\" fill=\"#ffffff\""),
               std::string::npos);
+    EXPECT_NE(svg.find("text-anchor=\"end\" dy=\"-0.236em\">a&lt;b&amp;c</text>"), std::string::npos);
     // The fill under the identity, everything after it under the one mapping.
     std::size_t groups = 0;
-    for (std::size_t at = svg.find("<g transform"); at != std::string::npos; at = svg.find("<g transform", at + 1)) ++groups;
+    for (std::size_t at = svg.find("<g transform"); at != std::string::npos; at = svg.find("<g transform", at + 1))
+        ++groups;
     EXPECT_EQ(groups, 2u);
 }
 
@@ -304,7 +306,9 @@ TEST_F(GdiTest, SvgTextIsUtf8WhateverTheBytes) {
     DeleteMetaFile(metafile);
     EXPECT_EQ(svg.find("caf\xe9<"), std::string::npos);
     std::size_t count = 0;
-    for (std::size_t at = svg.find("caf\xc3\xa9</text>"); at != std::string::npos; at = svg.find("caf\xc3\xa9</text>", at + 1)) ++count;
+    for (std::size_t at = svg.find("caf\xc3\xa9</text>"); at != std::string::npos;
+         at = svg.find("caf\xc3\xa9</text>", at + 1))
+        ++count;
     EXPECT_EQ(count, 2u);
 }
 

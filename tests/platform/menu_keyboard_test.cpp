@@ -53,8 +53,10 @@ TEST_F(WindowTest, AcceleratorsMatchControlCharactersAltDigitsAndF1) {
         log.clear();
         EXPECT_EQ(TranslateAccelerator(window, table, &entry.message), entry.translated) << entry.message.wParam;
         const auto commands = Received(WM_COMMAND);
-        if (entry.translated) EXPECT_EQ(commands, std::vector<WPARAM>{entry.command});
-        else EXPECT_TRUE(commands.empty());
+        if (entry.translated)
+            EXPECT_EQ(commands, std::vector<WPARAM>{entry.command});
+        else
+            EXPECT_TRUE(commands.empty());
     }
 }
 

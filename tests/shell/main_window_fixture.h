@@ -13,8 +13,8 @@
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
 #include "views/PAINTCON_info.h"
-#include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_mapping.h"
 
 class MainWindowTest : public HeadlessTest {
 protected:

@@ -17,7 +17,9 @@ struct Message {
 };
 
 const Message messages[] = {
-    {1, "Tessoral displays scattered data point or grids representing a surface as a contour map or a 3d surface. It is still under development. The help facility is not implemented yet. "},
+    {1,
+     "Tessoral displays scattered data point or grids representing a surface as a contour map or a 3d surface. It is "
+     "still under development. The help facility is not implemented yet. "},
     {2, "Cannot open file to input scattered data points. "},
     {3, "Too many input Data points - input truncated. "},
     {5, "The input data had less than 3 data points and was  ignored."},
@@ -27,7 +29,9 @@ const Message messages[] = {
     {9, "Cannot generate a grid. There are no data points. "},
     {11, "Error - Cannot open output file. "},
     {12, "Cannot open file to input a grid. "},
-    {16, "Out of memory storage for contour line segments (not all contour segments will be redrawn) . Use a smaller grid size or fewer contour lines. "},
+    {16,
+     "Out of memory storage for contour line segments (not all contour segments will be redrawn) . Use a smaller grid "
+     "size or fewer contour lines. "},
     {17, "The input data does not appear to be in NOS latitude/longitude format - try loading it as Metric data. "},
     {19, "The increment for generation of the contour lines should be greater than zero. "},
     {20, "The increment for the x or y grid coordinate should be greater than zero. "},
@@ -36,7 +40,9 @@ const Message messages[] = {
     {23, "Right button information is not available in 3d hidden grid mode. Use the transparent grid option instead. "},
     {24, "There is no input data - command ignored. "},
     {25, "The grid has not been generated yet. Command ignored. "},
-    {29, "The sample size entered will result in less than 3 data points being eligible for grid generation. Value ignored. "},
+    {29,
+     "The sample size entered will result in less than 3 data points being eligible for grid generation. Value "
+     "ignored. "},
     {30, "The number of grid lines in the x or y direction is less than 3 or very large.  "},
     {34, "ER Mapper Files must have the file extension .ERS "},
 };

@@ -6,8 +6,8 @@
 #include "dialogs/DIALOGBX.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
-#include "views/ROTATE.h"
 #include "shell/main_window_fixture.h"
+#include "views/ROTATE.h"
 
 namespace {
 
@@ -187,8 +187,8 @@ TEST_F(PointInfoTest, ASecondRightClickShowsSearchingFirstThenTheNewLocation) {
     EXPECT_EQ(Text(dialog, IdInfoFirst), "2");
     PostMessage(main, WM_RBUTTONDOWN, 0, MAKELPARAM(DeviceOf(9, 9).x, DeviceOf(9, 9).y));
     int exitCode = 0;
-    MessageLoopPass(exitCode);  // the click: posts 210 to the dialog, then 70 to the window
-    MessageLoopPass(exitCode);  // 210
+    MessageLoopPass(exitCode);               // the click: posts 210 to the dialog, then 70 to the window
+    MessageLoopPass(exitCode);               // 210
     EXPECT_EQ(hGridLocationDlgBox, dialog);  // reused
     EXPECT_EQ(Text(dialog, IdInfoKind), "Searching...");
     for (int id : {IdInfoFirst, IdInfoSecond, IdInfoX, IdInfoY, IdInfoZ, IdInfoContour, IdInfoComment})

@@ -81,9 +81,9 @@ TEST_F(ZoomMouseTest, FreezeAndNegativeZoomSetTheFactorAndTheirCheckMarks) {
         bool freezeChecked, negativeChecked;
     };
     const Step steps[] = {
-        {CmdFreezeZoom, 1, true, false},    {CmdFreezeZoom, 2, false, false},  {CmdNegativeZoom, -2, false, true},
-        {CmdFreezeZoom, -1, true, true},    {CmdFreezeZoom, -2, false, true},  {CmdFreezeZoom, -1, true, true},
-        {CmdNegativeZoom, 2, false, false}, {CmdFreezeZoom, 1, true, false},   {CmdNegativeZoom, -2, false, true},
+        {CmdFreezeZoom, 1, true, false},    {CmdFreezeZoom, 2, false, false}, {CmdNegativeZoom, -2, false, true},
+        {CmdFreezeZoom, -1, true, true},    {CmdFreezeZoom, -2, false, true}, {CmdFreezeZoom, -1, true, true},
+        {CmdNegativeZoom, 2, false, false}, {CmdFreezeZoom, 1, true, false},  {CmdNegativeZoom, -2, false, true},
     };
     for (const Step& step : steps) {
         Command(step.command);

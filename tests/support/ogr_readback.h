@@ -19,7 +19,7 @@ inline std::string CommandOutput(const std::string& command) {
 }
 
 struct OgrDxf {
-    std::map<std::string, int> counts;  // "LINE GRID", "POINT SCATDATA", "TEXT SCATDATA" -> entities
+    std::map<std::string, int> counts;            // "LINE GRID", "POINT SCATDATA", "TEXT SCATDATA" -> entities
     std::map<std::string, std::string> lastText;  // layer -> text of its last TEXT
     int features = 0;
 };

@@ -103,14 +103,14 @@ TEST_P(SteppedLevelsTest, StepsUpToTheEndOrTheGridMaximum) {
     EXPECT_TRUE(platform->boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, SteppedLevelsTest,
-    ::testing::Values(SteppedCase{10, 10, 50, 100, 5, 50},     // ends at end
-                      SteppedCase{10, 10, 500, 100, 10, 100},  // the candidate 110 passes zmax
-                      SteppedCase{150, 10, 500, 100, 1, 150},  // the first level always stays
-                      SteppedCase{0, 1, 1000, 1000, 100, 99},  // at most 100 levels
-                      SteppedCase{0, 0.1f, 1, 100, 11, 1},     // half a step keeps end despite rounding
-                      SteppedCase{-20, 10, 0, 100, 3, 0}));    // levels below the grid stay
+INSTANTIATE_TEST_SUITE_P(Examples, SteppedLevelsTest,
+                         ::testing::Values(SteppedCase{10, 10, 50, 100, 5, 50},     // ends at end
+                                           SteppedCase{10, 10, 500, 100, 10, 100},  // the candidate 110 passes zmax
+                                           SteppedCase{150, 10, 500, 100, 1, 150},  // the first level always stays
+                                           SteppedCase{0, 1, 1000, 1000, 100, 99},  // at most 100 levels
+                                           SteppedCase{0, 0.1f, 1, 100, 11,
+                                                       1},  // half a step keeps end despite rounding
+                                           SteppedCase{-20, 10, 0, 100, 3, 0}));  // levels below the grid stay
 
 TEST_F(ContourLevelsTest, SteppedLevelsReportBadArgumentsAndStillEnd) {
     GridRange(0, 100);
@@ -174,7 +174,7 @@ TEST(ContourLevelsPrecision, MarginAndIncrementStayDouble) {
     Zgrid.zset(1, 1, 0);
     NumberOfContours = 10;
     ContourLinesSet();
-    const std::vector<float> expected = {0.05f, 0.14f, 0.23f, 0.32f, 0.41f, 0.5f, 0.59f,
-                                         0.6799999475479126f, 0.7699999213218689f, 0.8599998950958252f};
+    const std::vector<float> expected = {
+        0.05f, 0.14f, 0.23f, 0.32f, 0.41f, 0.5f, 0.59f, 0.6799999475479126f, 0.7699999213218689f, 0.8599998950958252f};
     EXPECT_EQ(std::vector<float>(ContourLines, ContourLines + 10), expected);
 }

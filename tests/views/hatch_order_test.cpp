@@ -19,8 +19,8 @@ Cells Traversal(float turn, int nx, int ny) {
 
 TEST(HatchOrderTest, OctantOfTheTurnReducedIntoOneTurn) {
     const std::pair<float, int> cases[] = {
-        {0, 0},   {35, 0},  {44.9f, 0}, {45, 1},    {90, 2},    {134, 2},    {180, 4},     {269, 5},
-        {315, 7}, {359, 7}, {360, 0},   {405, 1},   {-30, 7},   {-45, 7},    {-90, 6},     {-300, 1},
+        {0, 0},    {35, 0},   {44.9f, 0}, {45, 1},     {90, 2},    {134, 2},   {180, 4},    {269, 5},
+        {315, 7},  {359, 7},  {360, 0},   {405, 1},    {-30, 7},   {-45, 7},   {-90, 6},    {-300, 1},
         {-360, 0}, {-400, 7}, {32767, 0}, {-32768, 7}, {65535, 0}, {-0.5f, 7}, {-1e-9f, 7},
     };
     for (const auto& [turn, octant] : cases) EXPECT_EQ(HatchOctant(turn), octant) << turn;
@@ -28,8 +28,8 @@ TEST(HatchOrderTest, OctantOfTheTurnReducedIntoOneTurn) {
 
 // A 3 x 3 grid has the cells (1..2, 1..2).
 TEST(HatchOrderTest, RowsAndColumnsOfTheOctant) {
-    EXPECT_EQ(Traversal(35, 3, 3), (Cells{{1, 2}, {2, 2}, {1, 1}, {2, 1}}));   // rows outer, from the top
-    EXPECT_EQ(Traversal(45, 3, 3), (Cells{{1, 2}, {1, 1}, {2, 2}, {2, 1}}));   // columns outer
+    EXPECT_EQ(Traversal(35, 3, 3), (Cells{{1, 2}, {2, 2}, {1, 1}, {2, 1}}));  // rows outer, from the top
+    EXPECT_EQ(Traversal(45, 3, 3), (Cells{{1, 2}, {1, 1}, {2, 2}, {2, 1}}));  // columns outer
     EXPECT_EQ(Traversal(405, 3, 3), Traversal(45, 3, 3));
     EXPECT_EQ(Traversal(100, 3, 3), (Cells{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
     EXPECT_EQ(Traversal(150, 3, 3), (Cells{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));

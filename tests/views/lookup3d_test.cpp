@@ -5,9 +5,9 @@
 #include "gridgen/XPAND.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "platform/gdi.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
-#include "platform/gdi.h"
 #include "views/PAINTCON_3d.h"
 #include "views/PAINTCON_info.h"
 #include "views/PAINTCON_mapping.h"
@@ -102,7 +102,7 @@ TEST_F(Lookup3dTest, DataPointsAreFoundAtTheirPositionOnTheSurface) {
     EXPECT_EQ(At(ScreenGrid.x(3, 0), ScreenGrid.y(3, 0), Options(false, true)), Result(2, -1));
     EXPECT_EQ(At(ScreenGrid.x(3, 0), ScreenGrid.y(3, 0), Options(true, true)), Result(3, 0));  // a tie: the node
     EXPECT_EQ(Zgrid.z(4, 4), 16.0f);  // the lookup leaves the view transform off
-    XpandSample(2);  // points 0 and 2 are drawn
+    XpandSample(2);                   // points 0 and 2 are drawn
     EXPECT_EQ(At(ScreenGrid.x(4, 4), ScreenGrid.y(4, 4), Options(false, true)).first, 0);
 }
 

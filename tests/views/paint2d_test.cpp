@@ -263,8 +263,9 @@ TEST_F(Paint2dTest, PointLabelsBesideVisiblePointsAndTheTitle) {
     std::strcpy(szTitle, "Survey");
     const Drawing drawing = Paint();
     EXPECT_TRUE(drawing.strokes.empty());
-    EXPECT_EQ(drawing.labels, (std::vector<Label>{{403, 6403, "1", 0}, {3403, 3403, "2", 0}, {6403, 403, "3", 0},
-                                                  {400, 400, "Survey", 0}}));
+    EXPECT_EQ(
+        drawing.labels,
+        (std::vector<Label>{{403, 6403, "1", 0}, {3403, 3403, "2", 0}, {6403, 403, "3", 0}, {400, 400, "Survey", 0}}));
 }
 
 TEST_F(Paint2dTest, CornerLabelsFaceTheMapCentre) {

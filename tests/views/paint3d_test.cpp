@@ -173,7 +173,8 @@ TEST_F(Paint3dTest, UndefinedNodeLeavesAHoleAndBreaksTheMeshLines) {
     DrawingOptions.TransparentGrid = 1;
     const std::vector<MetafileCall> lines = Only(Paint(), {Kind::MoveTo, Kind::LineTo});
     std::vector<std::pair<Kind, POINT>> got;
-    for (const MetafileCall& call : lines) got.push_back({call.kind, POINT{std::int16_t(call.a), std::int16_t(call.b)}});
+    for (const MetafileCall& call : lines)
+        got.push_back({call.kind, POINT{std::int16_t(call.a), std::int16_t(call.b)}});
     std::vector<std::pair<Kind, POINT>> expected;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -271,9 +272,9 @@ TEST_F(Paint3dTest, AnyAngleGridAndRatioDrawsWithoutAReport) {
     const GridCase grids[] = {
         {{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}},
         {{{U, U, U}, {U, 4, U}, {U, U, U}}},  // all but one undefined
-        {{{1, 5, 2, 8}}},                      // one line wide
+        {{{1, 5, 2, 8}}},                     // one line wide
         {{{1}, {5}, {2}}},
-        {{{7, 7}, {7, 7}}},                    // flat
+        {{{7, 7}, {7, 7}}},  // flat
     };
     DrawingOptions.Contours3d = 1;
     for (const GridCase& grid : grids) {
