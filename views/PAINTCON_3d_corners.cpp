@@ -15,14 +15,7 @@ namespace {
 // The label and cross of node (ix, iy) at its projected position; the view
 // transform is off, so the values are the stored ones.
 void LabelScreenCorner(HDC& dc, long ix, long iy, UINT alignment) {
-    const std::string text = GridNodeLabel(ix, iy);
-    const int X = ScreenGrid.x(int(ix), int(iy)), Y = ScreenGrid.y(int(ix), int(iy));
-    SetTextAlign(dc, alignment);
-    TextOut(dc, X, Y, text.c_str(), int(text.size()));
-    MoveTo(dc, X - 30, Y);
-    LineTo(dc, X + 30, Y);
-    MoveTo(dc, X, Y - 30);
-    LineTo(dc, X, Y + 30);
+    LabelNodeAt(dc, ScreenGrid.x(int(ix), int(iy)), ScreenGrid.y(int(ix), int(iy)), GridNodeLabel(ix, iy), alignment);
 }
 
 }  // namespace

@@ -22,8 +22,12 @@ std::string Coordinates(double x, double y) {
 }
 
 void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
-    const std::string text = GridNodeLabel(ix, iy);
-    const int X = ScaleX(Zgrid.x(int(ix))), Y = ScaleY(Zgrid.y(int(iy)));
+    LabelNodeAt(dc, ScaleX(Zgrid.x(int(ix))), ScaleY(Zgrid.y(int(iy))), GridNodeLabel(ix, iy), alignment);
+}
+
+}  // namespace
+
+void LabelNodeAt(HDC& dc, int X, int Y, const std::string& text, UINT alignment) {
     SetTextAlign(dc, alignment);
     TextOut(dc, X, Y, text.c_str(), int(text.size()));
     MoveTo(dc, X - 30, Y);
@@ -31,8 +35,6 @@ void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
     MoveTo(dc, X, Y - 30);
     LineTo(dc, X, Y + 30);
 }
-
-}  // namespace
 
 std::string GridNodeLabel(long ix, long iy) {
     std::string text = "(" + Coordinates(Zgrid.x(int(ix)), Zgrid.y(int(iy)));
