@@ -27,35 +27,15 @@
 #include "platform/qt/qt_surfaces.h"
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_paint.h"
+#include "terrain.h"
 #include "views/PAINTCON.h"
 #include "views/PAINTCON_pens.h"
 
 namespace {
 
-constexpr int GridSize = 125;
+constexpr int GridSize = TerrainSize;
 constexpr int Width = 1920;
 constexpr int Height = 1080;
-
-void MakeTerrain(SurfaceGrid& grid) {
-    grid.New(GridSize, GridSize);
-    for (int i = 0; i < GridSize; ++i) grid.xset(i, 1000.0f + 12.5f * float(i));
-    for (int j = 0; j < GridSize; ++j) grid.yset(j, 2000.0f + 12.5f * float(j));
-    auto bump = [](double x, double y, double cx, double cy, double r) {
-        return std::exp(-((x - cx) * (x - cx) + (y - cy) * (y - cy)) / (r * r));
-    };
-    for (int j = 0; j < GridSize; ++j)
-        for (int i = 0; i < GridSize; ++i) {
-            const double x = i, y = j;
-            const double z = 60 + 0.3 * x + 120 * bump(x, y, 35, 40, 18) + 100 * bump(x, y, 80, 70, 22) +
-                             40 * bump(x, y, 100, 20, 10) - 45 * bump(x, y, 30, 100, 15) +
-                             4 * std::sin(x * 0.35) * std::cos(y * 0.27);
-            grid.zset(i, j, float(z));
-        }
-    for (int j = 110; j < GridSize; ++j)
-        for (int i = 0; i < 12; ++i) grid.zset(i, j, UndefinedHeight);
-    std::mt19937 random(20240611);
-    for (int k = 0; k < 60; ++k) grid.zset(int(random() % GridSize), int(random() % GridSize), UndefinedHeight);
-}
 
 // The best of several timed batches, in microseconds per call of `work`.
 double Time(const std::function<void()>& work, int repetitions) {

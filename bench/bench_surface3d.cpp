@@ -31,6 +31,7 @@
 #include "platform/gdi_device.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/qt/qt_surfaces.h"
+#include "terrain.h"
 #include "views/HATCH.h"
 #include "views/PAINTCON_3d.h"
 #include "views/PAINTCON_levels.h"
@@ -41,30 +42,7 @@
 
 namespace {
 
-constexpr int GridSize = 125;
 constexpr int Width = 1920, Height = 1080;
-
-void MakeTerrain(SurfaceGrid& grid) {
-    grid.New(GridSize, GridSize);
-    for (int i = 0; i < GridSize; ++i) grid.xset(i, 1000.0f + 12.5f * float(i));
-    for (int j = 0; j < GridSize; ++j) grid.yset(j, 2000.0f + 12.5f * float(j));
-    auto bump = [](double x, double y, double cx, double cy, double r) {
-        return std::exp(-((x - cx) * (x - cx) + (y - cy) * (y - cy)) / (r * r));
-    };
-    for (int j = 0; j < GridSize; ++j)
-        for (int i = 0; i < GridSize; ++i) {
-            const double x = i, y = j;
-            const double z = 60 + 0.3 * x + 120 * bump(x, y, 35, 40, 18) + 100 * bump(x, y, 80, 70, 22) +
-                             40 * bump(x, y, 100, 20, 10) - 45 * bump(x, y, 30, 100, 15) +
-                             4 * std::sin(x * 0.35) * std::cos(y * 0.27);
-            grid.zset(i, j, float(z));
-        }
-    // Undefined nodes: a missing corner and scattered gaps.
-    for (int j = 110; j < GridSize; ++j)
-        for (int i = 0; i < 12; ++i) grid.zset(i, j, UndefinedHeight);
-    std::mt19937 random(20240611);
-    for (int k = 0; k < 60; ++k) grid.zset(int(random() % GridSize), int(random() % GridSize), UndefinedHeight);
-}
 
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
