@@ -38,9 +38,12 @@ void ReportFileFailure(FileFailure kind, const std::string& text);
 // The last file that could not be opened or written, with the system's
 // reason (an errno value), for a caller that names the file beside a message
 // that does not (the batch tool).  The readers and writers note it.
+// `note`, when there is one, says what the system's reason alone would not
+// ("no temporary file can be made in its folder").
 struct FileError {
     std::string path;
     int error = 0;
+    std::string note;
 };
-void NoteFileError(const char* path, int error);
+void NoteFileError(const char* path, int error, const char* note = nullptr);
 const FileError& LastFileError();

@@ -14,9 +14,10 @@ void ReportFileFailure(FileFailure kind, const std::string& text) {
     MessageBox(nullptr, text.c_str(), caption, MB_ICONHAND | MB_OK | MB_TASKMODAL);
 }
 
-void NoteFileError(const char* path, int error) {
+void NoteFileError(const char* path, int error, const char* note) {
     lastFileError.path = path != nullptr ? path : "";
     lastFileError.error = error;
+    lastFileError.note = note != nullptr ? note : "";
 }
 
 const FileError& LastFileError() { return lastFileError; }

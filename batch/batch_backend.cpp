@@ -31,6 +31,7 @@ bool IsMessage(const std::string& text, unsigned number) {
 }  // namespace
 
 std::string FileErrorReason(const FileError& failure, bool writing) {
+    if (!failure.note.empty()) return failure.note + " (" + std::strerror(failure.error) + ")";
     if (failure.error == ENOTDIR) {
         const std::string part = FileInThePath(failure.path);
         if (!part.empty()) return part + " is not a folder";
@@ -44,6 +45,8 @@ BatchBackend::BatchBackend() { echo = true; }
 int BatchBackend::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) {
     ProgressClear();
     const int answer = HeadlessBackend::ShowMessageBox(owner, text, caption, style);
+    boxes.clear();
+    ++boxesShown;
     const bool reading = IsMessage(text, 2);
     if ((reading || IsMessage(text, 11)) && LastFileError().error != 0) {
         const FileError& failure = LastFileError();

@@ -18,12 +18,15 @@ namespace batch {
 class BatchBackend : public HeadlessBackend {
 public:
     BatchBackend();
+    // Printed and counted, not kept: a run may show a great many.
     int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) override;
+    long boxesShown = 0;
 };
 
-// Why `failure` happened, in words: "its folder does not exist" for a file
-// to write in a missing folder, "PART is not a folder" when a part of the
-// path is a file, else the system's text for the error.
+// Why `failure` happened, in words: the writer's note with the system's text
+// after it when there is a note, "its folder does not exist" for a file to
+// write in a missing folder, "PART is not a folder" when a part of the path
+// is a file, else the system's text for the error.
 std::string FileErrorReason(const FileError& failure, bool writing);
 
 }  // namespace batch

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     using namespace batch;
+    HandleInterrupts();
     const ParseResult parsed = ParseArguments(argc, argv);
     switch (parsed.outcome) {
     case ParseOutcome::Help: std::fputs(UsageText(), stdout); return 0;

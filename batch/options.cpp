@@ -4,18 +4,16 @@
 // which reports it with the program's own message.
 #include "batch/options.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "files/ERWRITE.h"
+#include "files/output_target.h"
 
 namespace batch {
 
@@ -108,22 +106,6 @@ bool ParsePage(std::string_view text, double& width, double& height) {
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// Whether two output names end up in one file: the same existing file (links
-// included), or the same path once made absolute and normalised, with the
-// links of its existing part followed.
-bool SameFile(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    struct stat first, second;
-    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    std::error_code failed;
-    const auto normal = [&failed](const std::string& path) {
-        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
-    };
-    const std::filesystem::path x = normal(a), y = normal(b);
-    return !failed && x == y;
-}
 
 class Parser {
 public:
@@ -391,7 +373,7 @@ private:
         if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
-                if (SameFile(written[a].first, written[b].first)) {
+                if (SameOutputTarget(written[a].first, written[b].first)) {
                     Fail(written[a].second + " and " + written[b].second + " would both write " +
                          Quoted(written[a].first));
                     return;

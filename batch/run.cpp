@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <new>
 
 #include "batch/batch_backend.h"
 #include "batch/drawing_dialogs.h"
@@ -37,27 +38,32 @@
 #include "files/output_file.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_pens.h"
+#include "platform/user.h"
 #include "views/ROTATE.h"
 
 namespace batch {
 
 namespace {
 
-// Ctrl+C or a termination request: the outputs being written are dropped
-// (their temporary files removed, the files of those names kept as they
-// were) and the tool ends with the shell's status for the signal.
+// Ctrl+C, a termination request, a closed terminal, Ctrl+\ or a reader of
+// our output gone: the outputs being written are dropped (their temporary
+// files removed, the files of those names kept as they were) and the tool
+// ends with the shell's status for the signal.
 void Interrupted(int signal) {
     RemovePendingOutputs();
     _exit(128 + signal);
 }
 
+}  // namespace
+
 void HandleInterrupts() {
     struct sigaction action {};
     action.sa_handler = Interrupted;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    sigfillset(&action.sa_mask);  // one cleanup at a time
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(signal, &action, nullptr);
 }
+
+namespace {
 
 // The File menu's input commands.  Returns 1 when something was read.
 int ReadInput(HWND& window, const BatchOptions& options) {
@@ -98,7 +104,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
-    HandleInterrupts();
+    RequireDistinctOutputs(true);
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
@@ -112,26 +118,37 @@ int RunBatch(const BatchOptions& options) {
 
     ApplyInputSettings(options);
 
-    if (ReadInput(window, options)) {
+    // A step that runs out of memory ends with one box; the steps after it still run.
+    const auto step = [&failed](const auto& action) {
+        try {
+            if (!action()) failed = true;
+        } catch (const std::bad_alloc&) {
+            ReportOutOfMemory();
+            failed = true;
+        }
+    };
+    bool read = false;
+    step([&] { return (read = ReadInput(window, options) != 0, true); });
+    if (read) {
         if (options.title) TitleOK(*options.title);
         ApplyGridSettings(options);
-        if (!options.noGenerate) GenerateGridNow(window);
+        if (!options.noGenerate) step([&] { return (GenerateGridNow(window), true); });
 
-        if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
-        if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
-        if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
+        if (options.saveGrid) step([&] { return SaveGridOutput(OutputKind::GridFile, *options.saveGrid); });
+        if (options.xyz) step([&] { return SaveGridOutput(OutputKind::Xyz, *options.xyz); });
+        if (options.ers) step([&] { return SaveGridOutput(OutputKind::ErMapper, *options.ers); });
 
-        if (!options.contours.Empty() && !ContourIntervals(options.contours)) failed = true;
-        if (options.svg && !WriteWindowSvg(*options.svg, options.width, options.height)) failed = true;
-        if (options.png && !WriteWindowPng(*options.png, options.width, options.height)) failed = true;
-        if (options.pdf && !WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm)) failed = true;
-        if (options.dxf && !DxfOutput(*options.dxf)) failed = true;
-        if (options.geotiff && !GeoTiffOutput(*options.geotiff, options.crs.value_or(""))) failed = true;
+        if (!options.contours.Empty()) step([&] { return ContourIntervals(options.contours); });
+        if (options.svg) step([&] { return WriteWindowSvg(*options.svg, options.width, options.height); });
+        if (options.png) step([&] { return WriteWindowPng(*options.png, options.width, options.height); });
+        if (options.pdf) step([&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm); });
+        if (options.dxf) step([&] { return DxfOutput(*options.dxf); });
+        if (options.geotiff) step([&] { return GeoTiffOutput(*options.geotiff, options.crs.value_or("")); });
     }
     DestroyPens();
 
     ProgressClear();
-    if (!backend.boxes.empty()) failed = true;
+    if (backend.boxesShown > 0) failed = true;
     InstallPlatformBackend(nullptr);
     return failed ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // The ER Mapper export: name prompt, header file and raster file.
 #include "files/ERWRITE.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "files/output_file.h"
+#include "files/output_target.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "model/number_format.h"
@@ -170,6 +172,14 @@ int WriteERMapperFile(const char* path) {
         return 0;
     }
     const std::string raster = ERMapperRasterName(header);
+    // The pair is put in place together, which only ordinary files can be
+    // (a raster named /dev/stdout would leave a header file in /dev).
+    for (const std::string& name : {header, raster})
+        if (!NamesOrdinaryFile(name)) {
+            NoteFileError(name.c_str(), ENOTSUP, "an ER Mapper header and raster must be ordinary files");
+            NotifyUser(11);
+            return 0;
+        }
     const std::time_t now = std::time(nullptr);
     return WriteOutputFiles({{header.c_str(),
                               [now](OutputFile& out) {
