@@ -175,7 +175,7 @@ int WriteERMapperFile(const char* path) {
     // The pair is put in place together, which only ordinary files can be
     // (a raster named /dev/stdout would leave a header file in /dev).
     for (const std::string& name : {header, raster})
-        if (!NamesOrdinaryFile(name)) {
+        if (WrittenInPlace(name)) {
             NoteFileError(name.c_str(), ENOTSUP, "an ER Mapper header and raster must be ordinary files");
             NotifyUser(11);
             return 0;

@@ -140,10 +140,11 @@ bool SameOutputTarget(const std::string& a, const std::string& b) {
     return same;
 }
 
-bool NamesOrdinaryFile(const std::string& path) {
+bool WrittenInPlace(const std::string& path) {
     OutputTarget target;
     int error = 0;
-    if (!ResolveOutputTarget(path, target, error) || target.heldOpen) return false;
+    if (!ResolveOutputTarget(path, target, error)) return false;
     struct stat info;
-    return ::stat(target.Path().c_str(), &info) != 0 || S_ISREG(info.st_mode);
+    return target.heldOpen ||
+           (::stat(target.Path().c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode));
 }

@@ -31,7 +31,6 @@ bool SameNameInFolder(int folder, const std::string& a, const std::string& b);
 // folder (compared by device and inode) once final links are followed.
 bool SameOutputTarget(const std::string& a, const std::string& b);
 
-// Whether path names an ordinary file in a folder, or a name where one can
-// be made: not a device, a pipe, a folder or a file held open through the
-// process file system.
-bool NamesOrdinaryFile(const std::string& path);
+// Whether writing path writes in place, as a device, a pipe or a file held
+// open through the process file system is written: there is no file to replace.
+bool WrittenInPlace(const std::string& path);

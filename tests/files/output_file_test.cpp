@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "files/output_file.h"
 #include "grid_fixture.h"
 #include "support/child_process.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -43,19 +43,9 @@ void MakeLargeGrid() {
                               [](int i, int j) { return float(i * j) / 7.0f; });
 }
 
-// Writes the grid with file sizes limited to `bytes`, as a full disk would
-// refuse them part way.
 int WriteGridWithSizeLimit(const std::string& path, rlim_t bytes) {
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = bytes;
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int written = WriteGridFile(path.c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    return written;
+    FileSizeLimit limit(bytes);
+    return WriteGridFile(path.c_str());
 }
 
 TEST_F(OutputFileTest, FailedWriteKeepsTheEarlierFile) {

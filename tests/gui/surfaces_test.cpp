@@ -105,14 +105,12 @@ TEST(QtSurfaces, RecordingRendersIntoPngOfTheGivenSize) {
 #include <QApplication>
 #include <QPageSize>
 #include <QTimer>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <QPrinter>
 
 #include "platform/qt/qt_parts.h"
 #include "shell/TESSORAL_paint.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -137,12 +135,7 @@ TEST(QtSurfaces, PrinterPageOfAPdfFileIsTheWholeSheetWrittenThroughATemporaryFil
     EXPECT_EQ(printed.substr(0, 5), "%PDF-");
 
     ASSERT_TRUE(WriteWholeFile(path, "earlier print"));
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = printed.size() / 2;
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
+    auto limit = std::make_unique<FileSizeLimit>(printed.size() / 2);
     QTimer closer;  // answers the write failure's box
     QObject::connect(&closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
@@ -151,8 +144,7 @@ TEST(QtSurfaces, PrinterPageOfAPdfFileIsTheWholeSheetWrittenThroughATemporaryFil
     dc = printer();
     const int written = PrintView(dc);
     DeleteDC(dc);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    limit.reset();
     EXPECT_EQ(written, 0);
     EXPECT_EQ(ReadWholeFile(path), "earlier print");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
