@@ -195,7 +195,9 @@ TEST(BatchErrors, OutputsThatWouldShareAFileAreRefused) {
     const std::string lattice = TestDataPath("batch_lattice.txt");
     ASSERT_TRUE(WriteWholeFile(folder + "/real.xyz", "earlier"));
     ASSERT_EQ(symlink("real.xyz", (folder + "/link.grd").c_str()), 0);
+    ASSERT_EQ(symlink("target.grd", (folder + "/dangling.xyz").c_str()), 0);
     const std::vector<std::vector<std::string>> cases = {
+        {"--save-grid", folder + "/target.grd", "--xyz", folder + "/dangling.xyz"},
         {"--xyz", folder + "/same.out", "--save-grid", folder + "/./same.out"},
         {"--xyz", folder + "/same.out", "--save-grid", folder + "/sub/../same.out"},
         {"--ers", folder + "/r.ers", "--xyz", folder + "/./r"},
