@@ -47,7 +47,8 @@ int WriteWindowPng(const std::string& path, int width, int height) {
 
 // The print, as "Print... " to a PDF file writes it.
 int WritePrintedPdf(const std::string& path, double pageWidthMm, double pageHeightMm) {
-    HDC printer = CreateDeviceContext(CreatePdfDevice(path, pageWidthMm, pageHeightMm, PdfUnitsPerInch).release(), true);
+    HDC printer =
+        CreateDeviceContext(CreatePdfDevice(path, pageWidthMm, pageHeightMm, PdfUnitsPerInch).release(), true);
     const int printed = PrintView(printer);
     DeleteDC(printer);
     return printed;

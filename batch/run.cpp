@@ -36,9 +36,9 @@
 #include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
+#include "platform/user.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_pens.h"
-#include "platform/user.h"
 #include "views/ROTATE.h"
 
 namespace batch {

@@ -180,7 +180,8 @@ int main(int argc, char** argv) {
         paint();
         const std::string png = ImageDevicePng(*device);
         std::FILE* file = std::fopen(argv[2], "wb");
-        const bool saved = file != nullptr && !png.empty() && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+        const bool saved =
+            file != nullptr && !png.empty() && std::fwrite(png.data(), 1, png.size(), file) == png.size();
         if (file == nullptr || std::fclose(file) != 0 || !saved) std::fprintf(stderr, "cannot write %s\n", argv[2]);
     }
     std::printf("cells %ld (%ld drawn), contour points %ld, best of %d runs\n", cells, drawnCells, segments, runs);

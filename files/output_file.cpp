@@ -345,7 +345,8 @@ int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failur
     }
     // Every part is complete: put them in place together.
     if (!CommitTogether(files.data(), files.size())) {
-        const auto failed = std::find_if(files.begin(), files.end(), [](const OutputFile& file) { return file.Failed(); });
+        const auto failed =
+            std::find_if(files.begin(), files.end(), [](const OutputFile& file) { return file.Failed(); });
         return fail((failed != files.end() ? *failed : files.back()).Path());
     }
     for (OutputFile& file : files) file.Discard();  // closes the folders

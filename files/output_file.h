@@ -70,7 +70,7 @@ public:
     const std::string& Path() const { return path; }  // the name as given
     bool InPlace() const { return direct; }           // written in place: nothing to commit
     bool Failed() const { return failed; }
-    long long Written() const { return written; }     // bytes that reached the file
+    long long Written() const { return written; }  // bytes that reached the file
 
 private:
     friend bool CommitTogether(OutputFile* files, std::size_t count);

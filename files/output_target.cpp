@@ -70,7 +70,8 @@ bool FolderIgnoresCase(int folder) {
         std::string upper = probe;
         for (char& c : upper) c = Upper(c);
         struct stat made, found;
-        const bool same = ::fstat(fd, &made) == 0 && ::fstatat(folder, upper.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+        const bool same = ::fstat(fd, &made) == 0 &&
+                          ::fstatat(folder, upper.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
                           made.st_dev == found.st_dev && made.st_ino == found.st_ino;
         ::close(fd);
         ::unlinkat(folder, probe.c_str(), 0);

@@ -91,7 +91,8 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
     static unsigned counter = 0;
     const std::string memory = "/vsimem/tessoral-" + std::to_string(++counter) + ".tif";
     GDALDriverH driver = GDALGetDriverByName("GTiff");
-    GDALDatasetH dataset = driver != nullptr ? GDALCreate(driver, memory.c_str(), nx, ny, 1, GDT_Float32, nullptr) : nullptr;
+    GDALDatasetH dataset =
+        driver != nullptr ? GDALCreate(driver, memory.c_str(), nx, ny, 1, GDT_Float32, nullptr) : nullptr;
     bool good = dataset != nullptr;
     if (dataset != nullptr) {
         // The geotransform names the top left pixel's corner, half a cell
@@ -133,7 +134,8 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
     if (!side.empty())
         return WriteOutputFiles({{path, bytes(tiff)}, {sidePath.c_str(), bytes(side)}}, OutputTerminated,
                                 "Error writing GeoTIFF output to the file ");
-    const int written = WriteOutputFiles({{path, bytes(tiff)}}, OutputTerminated, "Error writing GeoTIFF output to the file ");
+    const int written =
+        WriteOutputFiles({{path, bytes(tiff)}}, OutputTerminated, "Error writing GeoTIFF output to the file ");
     // A side file of the replaced file would lend the new one what the old held.
     struct stat info;
     if (written && ::lstat(sidePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(sidePath.c_str());

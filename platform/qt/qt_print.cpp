@@ -37,7 +37,9 @@ public:
 
 private:
     // The printable area in millimetres.
-    static QSizeF PrintableMm(QPrinter& printer) { return printer.pageLayout().paintRect(QPageLayout::Millimeter).size(); }
+    static QSizeF PrintableMm(QPrinter& printer) {
+        return printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    }
 
     std::unique_ptr<QPrinter> printer;
 };

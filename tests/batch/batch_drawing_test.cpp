@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "batch/batch_runner.h"

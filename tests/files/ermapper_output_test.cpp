@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/UTILITYS.h"
 #include "files/ERWRITE.h"
 #include "grid_fixture.h"
 #include "platform/user.h"
 #include "support/file_size_limit.h"
-#include "base/UTILITYS.h"
 
 namespace {
 

@@ -281,7 +281,8 @@ TEST_F(BadInputTest, InputStopsAtThePointLimit) {
 // does: one report, the points read so far kept and gridded.
 TEST_F(BadInputTest, InputStopsAtTheFirstBlockThatCannotBeAllocated) {
     std::string content;
-    for (long k = 0; k < 3 * ScatData::Blocksize; ++k) content += std::to_string(k % 100) + ' ' + std::to_string(k / 100) + " 1\n";
+    for (long k = 0; k < 3 * ScatData::Blocksize; ++k)
+        content += std::to_string(k % 100) + ' ' + std::to_string(k / 100) + " 1\n";
     const std::string path = Write("many.txt", content);
     // A block of 2048 records (49152 bytes); the grid and the read buffer are of other sizes.
     FailOneAllocation(45000, 55000, 1);

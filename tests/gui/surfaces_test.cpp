@@ -104,9 +104,9 @@ TEST(QtSurfaces, RecordingRendersIntoPngOfTheGivenSize) {
 
 #include <QApplication>
 #include <QPageSize>
+#include <QPrinter>
 #include <QTimer>
 #include <filesystem>
-#include <QPrinter>
 
 #include "platform/qt/qt_parts.h"
 #include "shell/TESSORAL_paint.h"

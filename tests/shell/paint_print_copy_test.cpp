@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/failing_allocator.h"
 #include "gridgen/XPAND.h"
 #include "platform/gdi_device_recorder.h"
 #include "platform/gdi_metafile.h"
@@ -17,6 +16,7 @@
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_paint.h"
+#include "support/failing_allocator.h"
 #include "support/headless_fixture.h"
 #include "views/PAINTCON.h"
 

@@ -33,8 +33,10 @@ inline bool Privileged() { return geteuid() == 0; }
 // The user and group "nobody" (65534), in a child.
 constexpr uid_t NobodyUser = 65534;
 constexpr gid_t NobodyGroup = 65534;
-inline bool BecomeNobody() { return setgroups(0, nullptr) == 0 && setresgid(NobodyGroup, NobodyGroup, NobodyGroup) == 0 &&
-                                    setresuid(NobodyUser, NobodyUser, NobodyUser) == 0; }
+inline bool BecomeNobody() {
+    return setgroups(0, nullptr) == 0 && setresgid(NobodyGroup, NobodyGroup, NobodyGroup) == 0 &&
+           setresuid(NobodyUser, NobodyUser, NobodyUser) == 0;
+}
 
 // Mounts of the child's own, seen by no other process; in a child.
 inline bool PrivateMounts() {
