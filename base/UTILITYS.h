@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/file_path.h"
 #include "platform/types.h"
 
 // Shows `text` in an information box captioned "Tessoral"; returns the box result.
@@ -15,7 +16,7 @@ int NotifyUser(int number);
 // OK lets the caller continue; Cancel ends the program at once with status 255.
 void DoAssert(const char* expression, const char* file, unsigned line);
 
-// Ask for a file to read / to write.  `file` must hold 256 characters.
+// Ask for a file to read / to write.  `file` must hold FilePathSize characters.
 // Return 1 with the full path in `file`, 0 when cancelled.
 short GetReadFile(char* file, HWND& owner, const char* title);
 short GetSaveFile(char* file, HWND& owner, const char* title);

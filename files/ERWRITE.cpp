@@ -181,13 +181,13 @@ int WriteERMapperFile(const char* path) {
 }
 
 int OutputERMapperFile(HWND& window) {
-    char file[256] = "";
+    char file[FilePathSize] = "";
     OPENFILENAME request;
     request.hwndOwner = window;
     request.lpstrFilter = "ER Mapper\0*.ers\0";
     request.nFilterIndex = 1;
     request.lpstrFile = file;
-    request.nMaxFile = 255;
+    request.nMaxFile = UINT(FilePathSize);
     request.lpstrTitle = "Save grid to file in ER Mapper format";
     request.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     request.lpstrDefExt = "ers";

@@ -21,7 +21,7 @@ TEST_F(PromptsTest, ReadPromptOffersTheFilterListAndRequiresAnExistingFile) {
     ASSERT_TRUE(WriteWholeFile(existing, "1 2 3\n"));
     platform->fileAnswers = {existing, folder + "/missing.txt"};
     HWND owner = nullptr;
-    char file[256] = "left over";
+    char file[FilePathSize] = "left over";
 
     EXPECT_EQ(GetReadFile(file, owner, "Open metric data file"), 1);
     EXPECT_EQ(std::string(file), existing);
@@ -46,7 +46,7 @@ TEST_F(PromptsTest, SavePromptAsksBeforeReplacingAFile) {
     const std::string existing = folder + "/grid.grd";
     ASSERT_TRUE(WriteWholeFile(existing, "old"));
     HWND owner = nullptr;
-    char file[256];
+    char file[FilePathSize];
 
     platform->fileAnswers = {existing};
     EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 1);
