@@ -36,12 +36,19 @@ using ProgressCallback = void (*)(long long done, long long total);
 enum class FileFailure { Read, Write };
 void ReportFileFailure(FileFailure kind, const std::string& text);
 
-// The last file that could not be opened or written, with the system's
-// reason (an errno value), for a caller that names the file beside a message
-// that does not (the batch tool).  The readers and writers note it.
+// A file that could not be opened or written, with the system's reason (an
+// errno value).
 struct FileError {
     std::string path;
     int error = 0;
 };
+// The last output file that could not be created or written; the writers note it.
 void NoteFileError(const char* path, int error);
 const FileError& LastFileError();
+
+// Shows message `number`, which says that a file could not be opened but not
+// which, then hands the file and the reason to the file-error observer, if
+// one is set (the batch tool names the file in a line of its own).
+using FileErrorObserver = void (*)(FileFailure kind, const FileError& failure);
+void SetFileErrorObserver(FileErrorObserver observer);
+int NotifyFileError(int number, FileFailure kind, const FileError& failure);

@@ -239,8 +239,10 @@ std::string BuildUsage() {
     }
     text +=
         "\n"
-        "Exit status: 0 when nothing went wrong, 1 when a failure was reported (the\n"
-        "outputs that could be written still are), 2 for a usage error.\n";
+        "Exit status: 0 when nothing went wrong, 1 when a failure was reported (after a\n"
+        "refused setting nothing is written; after a failed read or write the outputs\n"
+        "that could be written still are), 2 for a usage error (among them a value out\n"
+        "of its range and a run without any output).\n";
     return text;
 }
 

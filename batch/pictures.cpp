@@ -47,7 +47,7 @@ int WriteWindowPng(const std::string& path, int width, int height) {
 int WritePrintedPdf(const std::string& path, double pageWidthMm, double pageHeightMm) {
     OutputFile out;
     if (!out.Open(path.c_str())) {
-        NotifyUser(11);
+        NotifyFileError(11, FileFailure::Write, LastFileError());
         return 0;
     }
     HDC printer = CreateDeviceContext(

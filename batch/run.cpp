@@ -8,9 +8,13 @@
 //      Options", "3d Rotation Parameters" and "Change Surface Z-Ratio", each
 //      as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
-//   6. the save and export commands;
-//   7. "Contour Lines " (it needs a grid), then the pictures: the window
-//      painted at the given size (SVG, PNG) and the print (PDF).
+//   6. "Contour Lines " (it needs a grid);
+//   7. the save and export commands, and the pictures: the window painted
+//      at the given size (SVG, PNG) and the print (PDF).
+// A setting the user gave that is refused (steps 2, 4 and 6) ends the run
+// before anything more is generated or written: outputs made with settings
+// nobody asked for would be worse than none.  A failure to read or write
+// does not: the outputs that can be written still are.
 // The drawing switches and the view are set at step 1, as the View menu
 // would set them before anything is read; the title after the input (a grid
 // file brings a title of its own).
@@ -95,6 +99,32 @@ int ReadInput(HWND& window, const BatchOptions& options) {
     return 0;
 }
 
+// Steps 2 to 7; true when one of them failed (every message box shown
+// counts as a failure as well).
+bool RunSteps(HWND& window, const BatchOptions& options) {
+    if (!ApplyInputSettings(options)) return true;
+    if (!ReadInput(window, options)) return false;
+    if (options.title) TitleOK(*options.title);
+    if (!ApplyGridSettings(options)) return true;
+    if (!options.noGenerate) GenerateGridNow(window);
+
+    bool failed = false;
+    if (!options.contours.Empty()) {
+        const ContourOutcome contours = ContourIntervals(options.contours);
+        if (contours == ContourOutcome::Refused) return true;
+        if (contours == ContourOutcome::NoGrid) failed = true;
+    }
+    if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
+    if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
+    if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
+    if (options.svg && !WriteWindowSvg(*options.svg, options.width, options.height)) failed = true;
+    if (options.png && !WriteWindowPng(*options.png, options.width, options.height)) failed = true;
+    if (options.pdf && !WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm)) failed = true;
+    if (options.dxf && !DxfOutput(*options.dxf)) failed = true;
+    if (options.geotiff && !GeoTiffOutput(*options.geotiff, options.crs.value_or(""))) failed = true;
+    return failed;
+}
+
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
@@ -103,31 +133,12 @@ int RunBatch(const BatchOptions& options) {
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
     HWND window = hMainWindow;
-    bool failed = false;
 
     SetStartupState(window);
     RotateInitialize(Turn, Tilt, Aspect);
     CreatePens();
     ApplyDrawingRequest(options.drawing);
-
-    ApplyInputSettings(options);
-
-    if (ReadInput(window, options)) {
-        if (options.title) TitleOK(*options.title);
-        ApplyGridSettings(options);
-        if (!options.noGenerate) GenerateGridNow(window);
-
-        if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
-        if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
-        if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
-
-        if (!options.contours.Empty() && !ContourIntervals(options.contours)) failed = true;
-        if (options.svg && !WriteWindowSvg(*options.svg, options.width, options.height)) failed = true;
-        if (options.png && !WriteWindowPng(*options.png, options.width, options.height)) failed = true;
-        if (options.pdf && !WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm)) failed = true;
-        if (options.dxf && !DxfOutput(*options.dxf)) failed = true;
-        if (options.geotiff && !GeoTiffOutput(*options.geotiff, options.crs.value_or(""))) failed = true;
-    }
+    bool failed = RunSteps(window, options);
     DestroyPens();
 
     ProgressClear();

@@ -60,6 +60,23 @@ TEST_F(PromptsTest, SavePromptAsksBeforeReplacingAFile) {
     EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 0);
 }
 
+// A path is taken as long as the system takes it, not cut at 255 characters.
+TEST_F(PromptsTest, LongPathsAreChosenNotCancelled) {
+    const std::string existing = LongFolder(ScratchFolder()) + "/points.txt";
+    ASSERT_TRUE(WriteWholeFile(existing, "1 2 3\n"));
+    HWND owner = nullptr;
+    char file[FilePathSize];
+    platform->fileAnswers = {existing, existing + ".grd"};
+    EXPECT_EQ(GetReadFile(file, owner, "Open metric data file"), 1);
+    EXPECT_EQ(std::string(file), existing);
+    EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 1);
+    EXPECT_EQ(std::string(file), existing + ".grd");
+
+    // A path longer than the system takes does not fit the caller's room.
+    platform->fileAnswers = {"/" + std::string(FilePathSize, 'x')};
+    EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 0);
+}
+
 TEST_F(PromptsTest, DefaultExtensionAndExtensionDifferentFlag) {
     const std::string folder = ScratchFolder();
     struct Case {

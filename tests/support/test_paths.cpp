@@ -19,6 +19,12 @@ std::string ScratchFolder() {
     return folder.string();
 }
 
+std::string LongFolder(const std::string& under) {
+    const std::string folder = under + "/" + std::string(150, 'a') + "/" + std::string(150, 'b');
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
