@@ -2,8 +2,9 @@
 // line "CAPTION: TEXT" on stderr, answered with OK (Cancel is never pressed,
 // so an assertion report lets the run go on), and the progress bar is taken
 // off the line before the box is printed.  Where the program's message for
-// a file that cannot be opened does not name it (messages 2 and 11), one more
-// line names the file and the system's reason:
+// a file that cannot be opened does not name it (messages 2, 11 and 12), the
+// file failure it is handed names the file and the system's reason in one
+// more line:
 //   tessoral-batch: cannot read FILE: REASON
 //   tessoral-batch: cannot write FILE: REASON
 #pragma once
@@ -18,6 +19,7 @@ namespace batch {
 class BatchBackend : public HeadlessBackend {
 public:
     BatchBackend();
+    ~BatchBackend() override;
     // Printed and counted, not kept: a run may show a great many.
     int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) override;
     long boxesShown = 0;

@@ -8,9 +8,13 @@
 //      Options", "3d Rotation Parameters" and "Change Surface Z-Ratio", each
 //      as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
-//   6. the save and export commands;
-//   7. "Contour Lines " (it needs a grid), then the pictures: the window
-//      painted at the given size (SVG, PNG) and the print (PDF).
+//   6. "Contour Lines " (it needs a grid);
+//   7. the save and export commands, and the pictures: the window painted
+//      at the given size (SVG, PNG) and the print (PDF).
+// A setting the user gave that is refused (steps 2, 4 and 6) ends the run
+// before anything more is generated or written: outputs made with settings
+// nobody asked for would be worse than none.  A failure to read or write
+// does not: the outputs that can be written still are.
 // The drawing switches and the view are set at step 1, as the View menu
 // would set them before anything is read; the title after the input (a grid
 // file brings a title of its own).
@@ -54,16 +58,17 @@ void Interrupted(int signal) {
     _exit(128 + signal);
 }
 
-}  // namespace
-
-void HandleInterrupts() {
-    struct sigaction action {};
-    action.sa_handler = Interrupted;
-    sigfillset(&action.sa_mask);  // one cleanup at a time
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(signal, &action, nullptr);
+// A step that runs out of memory ends with one box (and counts as failed);
+// the steps after it still run.
+template <class Action>
+bool Guarded(const Action& action) {
+    try {
+        return action();
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory();
+        return false;
+    }
 }
-
-namespace {
 
 // The File menu's input commands.  Returns 1 when something was read.
 int ReadInput(HWND& window, const BatchOptions& options) {
@@ -101,7 +106,43 @@ int ReadInput(HWND& window, const BatchOptions& options) {
     return 0;
 }
 
+// Steps 2 to 7; true when one of them failed (every message box shown
+// counts as a failure as well).
+bool RunSteps(HWND& window, const BatchOptions& options) {
+    if (!ApplyInputSettings(options)) return true;
+    if (!Guarded([&] { return ReadInput(window, options) != 0; })) return false;
+    if (options.title) TitleOK(*options.title);
+    if (!ApplyGridSettings(options)) return true;
+    if (!options.noGenerate) Guarded([&] { return GenerateGridNow(window) != 0; });
+
+    bool failed = false;
+    if (!options.contours.Empty()) {
+        const ContourOutcome contours = ContourIntervals(options.contours);
+        if (contours == ContourOutcome::Refused) return true;
+        if (contours == ContourOutcome::NoGrid) failed = true;
+    }
+    const auto output = [&failed](bool given, const auto& write) {
+        if (given && !Guarded(write)) failed = true;
+    };
+    output(bool(options.saveGrid), [&] { return SaveGridOutput(OutputKind::GridFile, *options.saveGrid); });
+    output(bool(options.xyz), [&] { return SaveGridOutput(OutputKind::Xyz, *options.xyz); });
+    output(bool(options.ers), [&] { return SaveGridOutput(OutputKind::ErMapper, *options.ers); });
+    output(bool(options.svg), [&] { return WriteWindowSvg(*options.svg, options.width, options.height); });
+    output(bool(options.png), [&] { return WriteWindowPng(*options.png, options.width, options.height); });
+    output(bool(options.pdf), [&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm); });
+    output(bool(options.dxf), [&] { return DxfOutput(*options.dxf); });
+    output(bool(options.geotiff), [&] { return GeoTiffOutput(*options.geotiff, options.crs.value_or("")); });
+    return failed;
+}
+
 }  // namespace
+
+void HandleInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = Interrupted;
+    sigfillset(&action.sa_mask);  // one cleanup at a time
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(signal, &action, nullptr);
+}
 
 int RunBatch(const BatchOptions& options) {
     RequireDistinctOutputs(true);
@@ -109,42 +150,12 @@ int RunBatch(const BatchOptions& options) {
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
     HWND window = hMainWindow;
-    bool failed = false;
 
     SetStartupState(window);
     RotateInitialize(Turn, Tilt, Aspect);
     CreatePens();
     ApplyDrawingRequest(options.drawing);
-
-    ApplyInputSettings(options);
-
-    // A step that runs out of memory ends with one box; the steps after it still run.
-    const auto step = [&failed](const auto& action) {
-        try {
-            if (!action()) failed = true;
-        } catch (const std::bad_alloc&) {
-            ReportOutOfMemory();
-            failed = true;
-        }
-    };
-    bool read = false;
-    step([&] { return (read = ReadInput(window, options) != 0, true); });
-    if (read) {
-        if (options.title) TitleOK(*options.title);
-        ApplyGridSettings(options);
-        if (!options.noGenerate) step([&] { return (GenerateGridNow(window), true); });
-
-        if (options.saveGrid) step([&] { return SaveGridOutput(OutputKind::GridFile, *options.saveGrid); });
-        if (options.xyz) step([&] { return SaveGridOutput(OutputKind::Xyz, *options.xyz); });
-        if (options.ers) step([&] { return SaveGridOutput(OutputKind::ErMapper, *options.ers); });
-
-        if (!options.contours.Empty()) step([&] { return ContourIntervals(options.contours); });
-        if (options.svg) step([&] { return WriteWindowSvg(*options.svg, options.width, options.height); });
-        if (options.png) step([&] { return WriteWindowPng(*options.png, options.width, options.height); });
-        if (options.pdf) step([&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm); });
-        if (options.dxf) step([&] { return DxfOutput(*options.dxf); });
-        if (options.geotiff) step([&] { return GeoTiffOutput(*options.geotiff, options.crs.value_or("")); });
-    }
+    bool failed = RunSteps(window, options);
     DestroyPens();
 
     ProgressClear();

@@ -177,7 +177,7 @@ int WriteERMapperFile(const char* path) {
     for (const std::string& name : {header, raster})
         if (WrittenInPlace(name)) {
             NoteFileError(name.c_str(), ENOTSUP, "an ER Mapper header and raster must be ordinary files");
-            NotifyUser(11);
+            NotifyFileError(11, FileFailure::Write, LastFileError());
             return 0;
         }
     const std::time_t now = std::time(nullptr);
@@ -191,13 +191,13 @@ int WriteERMapperFile(const char* path) {
 }
 
 int OutputERMapperFile(HWND& window) {
-    char file[256] = "";
+    char file[FilePathSize] = "";
     OPENFILENAME request;
     request.hwndOwner = window;
     request.lpstrFilter = "ER Mapper\0*.ers\0";
     request.nFilterIndex = 1;
     request.lpstrFile = file;
-    request.nMaxFile = 255;
+    request.nMaxFile = UINT(FilePathSize);
     request.lpstrTitle = "Save grid to file in ER Mapper format";
     request.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     request.lpstrDefExt = "ers";

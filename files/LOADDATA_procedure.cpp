@@ -16,7 +16,7 @@ void ReportReadFailure(const char* textStart, const char* fileName, long recordN
 bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int16_t nos) {
     ResetTitleAndLimit(window);
     if (!in.Open(fileName)) {
-        NotifyUser(2);
+        NotifyFileError(2, FileFailure::Read, in.OpenFailure());
         return false;
     }
     NOSData = nos;

@@ -325,7 +325,7 @@ int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failur
         if (!out.Open(part.path)) {
             if (cursorShown) RestoreCursor();
             for (OutputFile& file : files) file.Discard();
-            NotifyUser(11);
+            NotifyFileError(11, FileFailure::Write, LastFileError());
             return 0;
         }
         if (!cursorShown) SetWaitCursor();

@@ -117,6 +117,7 @@ TEST_F(ERMapperOutputTest, NamePromptIsItsOwn) {
 
 TEST_F(ERMapperOutputTest, RasterSitsBesideTheHeaderWithoutExtension) {
     std::filesystem::create_directory(folder + "/maps.v2");
+    const std::string deep = LongFolder(folder).substr(folder.size());
     struct Case {
         std::string typed;
         std::string header;  // empty: refused with message 34
@@ -126,6 +127,7 @@ TEST_F(ERMapperOutputTest, RasterSitsBesideTheHeaderWithoutExtension) {
         {"/DEPTH", "/DEPTH.ers", "/DEPTH"},
         {"/DEPTH.ERS", "/DEPTH.ERS", "/DEPTH"},
         {"/maps.v2/DEPTH", "/maps.v2/DEPTH.ers", "/maps.v2/DEPTH"},
+        {deep + "/DEPTH", deep + "/DEPTH.ers", deep + "/DEPTH"},  // beyond the old prompt's 255 characters
         {"/DEPTH.TXT", "", ""},
         {"/DEPTH.", "", ""},
     };

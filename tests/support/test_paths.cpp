@@ -35,6 +35,12 @@ std::string PrivateScratchFolder() {
     return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 
+std::string LongFolder(const std::string& under) {
+    const std::string folder = under + "/" + std::string(150, 'a') + "/" + std::string(150, 'b');
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;

@@ -11,6 +11,9 @@ std::string ScratchFolder();
 // for a test that runs of several processes may share at once; the caller
 // removes it.
 std::string PrivateScratchFolder();
+// A folder made below `under` whose path is longer than 300 characters
+// (each name in it shorter than 255); returns its path.
+std::string LongFolder(const std::string& under);
 // The whole content of a file ("" when it cannot be read).
 std::string ReadWholeFile(const std::string& path);
 // Writes content to path (binary); returns false on failure.
