@@ -25,18 +25,37 @@ void SurfaceGrid::Allocate(int newNx, int newNy) {
     // Dimensions below 1 cannot hold a grid line; keep the arrays valid.
     newNx = std::max(newNx, 1);
     newNy = std::max(newNy, 1);
+    const int newNxStored = std::min(newNx, MaxXYdimension);
+    const int newNyStored = std::min(newNy, MaxXYdimension);
+    // All three arrays are made before the old ones go: when memory runs
+    // out the failure is reported and the grid stays as it was (or, for a
+    // grid not yet made, a single node), never without its arrays.
+    float* newZ = new (std::nothrow) float[std::size_t(newNxStored) * std::size_t(newNyStored)];
+    if (newZ == nullptr) DoAssert("zgrid != 0", "SURFGRID", __LINE__);
+    float* newX = new (std::nothrow) float[std::size_t(newNx)];
+    if (newX == nullptr) DoAssert("xvect != 0", "SURFGRID", __LINE__);
+    float* newY = new (std::nothrow) float[std::size_t(newNy)];
+    if (newY == nullptr) DoAssert("yvect != 0", "SURFGRID", __LINE__);
+    if (newZ == nullptr || newX == nullptr || newY == nullptr) {
+        delete[] newZ;
+        delete[] newX;
+        delete[] newY;
+        if (zgrid != nullptr) return;
+        newNx = newNy = 1;
+        newZ = new float[1]{UndefinedHeight};
+        newX = new float[1]{0};
+        newY = new float[1]{0};
+    }
+    Free();
+    zgrid = newZ;
+    xvect = newX;
+    yvect = newY;
     nx = newNx;
     ny = newNy;
     nxstored = std::min(nx, MaxXYdimension);
     nystored = std::min(ny, MaxXYdimension);
-    zgrid = new (std::nothrow) float[std::size_t(nxstored) * std::size_t(nystored)];
-    if (zgrid == nullptr) DoAssert("zgrid != 0", "SURFGRID", __LINE__);
-    xvect = new (std::nothrow) float[std::size_t(nx)];
-    if (xvect == nullptr) DoAssert("xvect != 0", "SURFGRID", __LINE__);
-    yvect = new (std::nothrow) float[std::size_t(ny)];
-    if (yvect == nullptr) DoAssert("yvect != 0", "SURFGRID", __LINE__);
-    for (int i = 0; xvect && i < nx; ++i) xvect[i] = float(i);
-    for (int j = 0; yvect && j < ny; ++j) yvect[j] = float(j);
+    for (int i = 0; i < nx; ++i) xvect[i] = float(i);
+    for (int j = 0; j < ny; ++j) yvect[j] = float(j);
 }
 
 void SurfaceGrid::Reset() {
@@ -49,7 +68,6 @@ void SurfaceGrid::Reset() {
 void SurfaceGrid::New(int newNx, int newNy) {
     Reset();
     if (newNx == nx && newNy == ny) return;
-    Free();
     Allocate(newNx, newNy);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/SURFGRID.h"
+#include "support/failing_allocator.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -125,6 +126,25 @@ TEST_F(SurfaceGridTest, IndexErrorsAreReportedAndStoreNothing) {
     EXPECT_NE(BoxTexts()[0].find("\"(i>=0) && (j>=0)\""), std::string::npos);
     EXPECT_NE(BoxTexts()[1].find("\"(i<nx) && (i>=0)\""), std::string::npos);
     EXPECT_NE(BoxTexts()[2].find("\"(i<ny) && (i>=0)\""), std::string::npos);
+}
+
+TEST_F(SurfaceGridTest, AGridWithoutMemoryIsReportedAndTheOldGridStays) {
+    SurfaceGrid grid(3, 2);
+    grid.xset(2, 40);
+    grid.zset(2, 1, 7);
+    // The height matrix of a 100 x 80 grid is the one allocation of 32,000 bytes.
+    FailOneAllocation(32000, 32000);
+    grid.New(100, 80);
+    ASSERT_TRUE(AllocationRefused());
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_NE(BoxTexts()[0].find("\"zgrid != 0\""), std::string::npos);
+    EXPECT_EQ(grid.xsize(), 3);
+    EXPECT_EQ(grid.ysize(), 2);
+    EXPECT_EQ(grid.x(2), 40.0f);
+    EXPECT_EQ(grid.z(2, 1), 7.0f);
+    grid.New(100, 80);  // with memory again
+    EXPECT_EQ(grid.xsize(), 100);
+    EXPECT_EQ(grid.x(99), 99.0f);
 }
 
 }  // namespace
