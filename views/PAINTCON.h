@@ -23,9 +23,11 @@ void Paint2dSurface(HDC& dc, ContourOptionsType& options);
 // Cross and label of data point k at logical (X, Y), when it is visible.
 void MarkDataPoint(HDC& dc, int X, int Y, long k);
 // The nearest visible x and y grid lines to user point (x, y); returns the
-// sum of the squared distances.  Directions without a visible line keep
-// index 0 and twice the grid's extent as distance.
-float NearestGridLines(float x, float y, long& ix, long& iy);
+// sum of the squared distances, in double as the lookup measures a data
+// point's distance, so that a point exactly as far as the node ties with it.
+// Directions without a visible line keep index 0 and twice the grid's
+// extent as distance.
+double NearestGridLines(float x, float y, long& ix, long& iy);
 // The four corners of the visible map labelled with their nearest grid nodes.
 void LabelCorners2d(HDC& dc);
 // The corner label of grid node (ix, iy): "(x,y,z)" as shown (normalization

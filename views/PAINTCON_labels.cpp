@@ -43,7 +43,7 @@ std::string GridNodeLabel(long ix, long iy) {
     return text + ")";
 }
 
-float NearestGridLines(float x, float y, long& ix, long& iy) {
+double NearestGridLines(float x, float y, long& ix, long& iy) {
     const RECT& visible = VisibleRect();
     const int nx = Zgrid.xsize(), ny = Zgrid.ysize();
     double bestX = std::fabs(double(Zgrid.x(nx - 1)) - Zgrid.x(0)) * 2;
@@ -68,7 +68,7 @@ float NearestGridLines(float x, float y, long& ix, long& iy) {
             iy = j;
         }
     }
-    return float(bestX * bestX + bestY * bestY);
+    return bestX * bestX + bestY * bestY;
 }
 
 void LabelCorners2d(HDC& dc) {
