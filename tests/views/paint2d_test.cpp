@@ -319,6 +319,33 @@ TEST_F(Paint2dTest, SecondPaintReplaysTheSameContourStrokes) {
     PenHighLite = 5;
 }
 
+// A 125 x 125 grid of hills and hollows at 100 levels traces far more
+// points than the 64,000 a fixed store once held: a zoomed repaint replays
+// every one of them, and nothing is reported.
+TEST_F(Paint2dTest, ZoomedRepaintOfALargeMapReplaysEveryTracedPoint) {
+    const int n = SurfaceGrid::MaxXYdimension;
+    Zgrid.New(n, n);
+    for (int k = 0; k < n; ++k) {
+        Zgrid.xset(k, 10.0f * float(k));
+        Zgrid.yset(k, 10.0f * float(k));
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            Zgrid.zset(i, j, float(100 + 50 * std::sin(i * 0.31) * std::cos(j * 0.27) + 0.2 * i));
+    DrawingOptions.HiddenGrid = 0;
+    NumberOfContours = 100;
+    ContourLinesSet();
+    const Drawing traced = Paint();
+    ASSERT_GT(SavedLines2d.Size(), 100000);
+    Zooming = 1;
+    ZoomViewDouble(POINT{3400, 3400}, 2);
+    const Drawing zoomed = Paint();
+    Zooming = 0;
+    EXPECT_EQ(zoomed.strokes.size(), traced.strokes.size());
+    EXPECT_TRUE(zoomed.strokes == traced.strokes);
+    EXPECT_TRUE(platform->boxes.empty());
+}
+
 }  // namespace
 
 namespace {
