@@ -35,5 +35,6 @@ void LabelCorners2d(HDC& dc);
 // the z part for an undefined node.  Reads the grid as it is: the painters
 // call it with the view transform off.
 std::string GridNodeLabel(long ix, long iy);
-// A corner label: `text` at logical (X, Y) with `alignment`, and a cross there.
-void LabelNodeAt(HDC& dc, int X, int Y, const std::string& text, UINT alignment);
+// A corner label: `text` at logical (X, Y + textDrop) with `alignment`, and
+// a cross at (X, Y).
+void LabelNodeAt(HDC& dc, int X, int Y, const std::string& text, UINT alignment, int textDrop = 0);
