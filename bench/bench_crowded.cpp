@@ -1,5 +1,7 @@
 // Degenerate and clustered data against uniform data: tessoral-batch from
-// the point file to the written grid file, 2,000,000 points each.
+// the point file to the written grid file, 2,000,000 points each unless told
+// (with 100,000 the grid's own cost shows: a search over coinciding grid
+// lines that steps over every cell for every node).
 //
 //   uniform    random points over a 10 km square
 //   cluster    two corner points of that square, every other point in a

@@ -88,7 +88,7 @@ public:
     int Height() const override { return Height_; }
     void Segment(DevicePoint, DevicePoint, const DevicePen&) override { ++segments; }
     void Polygon(const std::vector<DevicePoint>&, const DevicePen&, COLORREF) override {}
-    void Text(DevicePoint, const std::string&, UINT) override {}
+    void Text(DevicePoint, const std::string&, UINT, double) override {}
     void FillRectangle(const DeviceRect&, COLORREF) override {}
     void Clip(const DeviceRect*) override {}
     long segments = 0;

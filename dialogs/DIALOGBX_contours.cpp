@@ -30,8 +30,7 @@ ContourFields ContourLinesFields() {
 DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields) {
     if (long(fields.lines) != NumberOfContours) {
         // A new count: that many levels spread over the grid's range.
-        NumberOfContours = Held(fields.lines, MaxContourLines);
-        ContourLinesSet();
+        ContourLinesSpread(Held(fields.lines, MaxContourLines));
     } else {
         double start = 0, increment = 0, end = 0;
         int failed = ReadFloatFieldSingle(fields.start, start);

@@ -113,6 +113,15 @@ struct NodeSearch {
         TotalScanned += cell.count;
     }
 
+    // The first cell from (ci, cj) on along its row, or column, that may
+    // hold points: every cell without the cell table.
+    static int NextInRow(int cj, int ci) {
+        return RowNext.empty() ? ci : RowNext[std::size_t(cj) * std::size_t(NumXcoords + 1) + std::size_t(ci)];
+    }
+    static int NextInColumn(int ci, int cj) {
+        return ColumnNext.empty() ? cj : ColumnNext[std::size_t(ci) * std::size_t(NumYcoords + 1) + std::size_t(cj)];
+    }
+
     // A side stops when its grid line, at squared distance d2 from the node
     // along one axis, is beyond the scan ratio or the distance cutoff.
     bool SideStops(float offset) const {
@@ -146,10 +155,13 @@ struct NodeSearch {
                 }
                 if (isRow) {
                     const int last = x0 + s < nx - 1 ? x0 + s : nx - 1;
-                    for (int ci = x0 - s > 0 ? x0 - s : 0; ci <= last; ++ci) ScanCell(ci, line);
+                    for (int ci = NextInRow(line, x0 - s > 0 ? x0 - s : 0); ci <= last; ci = NextInRow(line, ci + 1))
+                        ScanCell(ci, line);
                 } else {
                     const int last = y0 + s - 1 < ny - 1 ? y0 + s - 1 : ny - 1;
-                    for (int cj = y0 - s + 1 > 0 ? y0 - s + 1 : 0; cj <= last; ++cj) ScanCell(line, cj);
+                    for (int cj = NextInColumn(line, y0 - s + 1 > 0 ? y0 - s + 1 : 0); cj <= last;
+                         cj = NextInColumn(line, cj + 1))
+                        ScanCell(line, cj);
                 }
             }
             if (stopped[0] && stopped[1] && stopped[2] && stopped[3]) {

@@ -32,6 +32,8 @@ std::unique_ptr<EntryPosition[]> EntryXY;
 long EntryXYSize = 0;
 std::vector<CellEntries> Cells;
 std::vector<CellMemo> CellMemos;
+std::vector<std::int16_t> RowNext;
+std::vector<std::int16_t> ColumnNext;
 
 namespace {
 
@@ -65,6 +67,8 @@ void CopyEntryPositions(const ScatData& data) {
 void BuildCellTable() {
     Cells.clear();
     CellMemos.clear();
+    RowNext.clear();
+    ColumnNext.clear();
     const long nodes = long(NumXcoords) * long(NumYcoords);
     // Grids beyond the largest the store holds keep to the plain search.
     if (NumXcoords <= 0 || NumYcoords <= 0 || nodes > 125L * 125L) return;
@@ -86,6 +90,21 @@ void BuildCellTable() {
         }
         k = end;
     }
+    const int nx = NumXcoords, ny = NumYcoords;
+    RowNext.assign(std::size_t(ny) * std::size_t(nx + 1), std::int16_t(nx));
+    ColumnNext.assign(std::size_t(nx) * std::size_t(ny + 1), std::int16_t(ny));
+    for (int cj = 0; cj < ny; ++cj)
+        for (int ci = nx - 1; ci >= 0; --ci) {
+            const std::size_t at = std::size_t(cj) * std::size_t(nx + 1) + std::size_t(ci);
+            RowNext[at] = Cells[std::size_t(ci) * std::size_t(ny) + std::size_t(cj)].count > 0 ? std::int16_t(ci)
+                                                                                               : RowNext[at + 1];
+        }
+    for (int ci = 0; ci < nx; ++ci)
+        for (int cj = ny - 1; cj >= 0; --cj) {
+            const std::size_t at = std::size_t(ci) * std::size_t(ny + 1) + std::size_t(cj);
+            ColumnNext[at] = Cells[std::size_t(ci) * std::size_t(ny) + std::size_t(cj)].count > 0 ? std::int16_t(cj)
+                                                                                                  : ColumnNext[at + 1];
+        }
 }
 
 }  // namespace
@@ -106,6 +125,8 @@ void XpandInit(SurfaceGrid& grid, ScatData& data) {
     NumPoints = std::int32_t(data.Size());
     Cells.clear();
     CellMemos.clear();
+    RowNext.clear();
+    ColumnNext.clear();
     if (NumPoints < 3) return;
 
     GridXmin = grid.xmin();

@@ -57,6 +57,16 @@ struct CellEntries {
 };
 extern std::vector<CellEntries> Cells;
 
+// With the cell table, the next cell holding points along each row and
+// column, so that a ring's side steps over empty cells at once: cell
+// (ci, cj) up to the end of its row gives RowNext[cj * (NumXcoords + 1) + ci],
+// the first non-empty ci' >= ci (NumXcoords when none); ColumnNext[ci *
+// (NumYcoords + 1) + cj] likewise along the column.  A search whose node
+// lies where nothing stops it (grid lines that coincide) otherwise visits
+// every cell of the grid for every node.
+extern std::vector<std::int16_t> RowNext;
+extern std::vector<std::int16_t> ColumnNext;
+
 // What examining a run of points leaves: per octant the nearest point (the
 // first in examination order among equally near ones) and its squared
 // distance, the nearest squared distance of all and the number examined.

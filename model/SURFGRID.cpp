@@ -114,6 +114,8 @@ void SurfaceGrid::zratio(float ratio) {
     zoffset = zminraw;
     xoffset = xvect[0];
     yoffset = yvect[0];
-    // With no height range there is nothing to scale; keep the previous factor.
-    if (ratio > 0 && zmaxraw > zminraw) zscale = ratio * (xvect[nx - 1] - xvect[0]) / (zmaxraw - zminraw);
+    // With no height range there is nothing to scale; keep the previous
+    // factor.  The factor is computed in double and stored as a float.
+    if (ratio > 0 && zmaxraw > zminraw)
+        zscale = float(double(ratio) * (double(xvect[nx - 1]) - xvect[0]) / (double(zmaxraw) - zminraw));
 }

@@ -32,6 +32,13 @@ public:
         if (i >= nxstored || j >= nystored) return UndefinedHeight;
         return (zgrid[i + j * nxstored] - zoffset) * zscale;
     }
+    // The height stored at (i, j), without the view transform: negative for
+    // an undefined node (a height of -0 is defined, and stays so however
+    // the transform rounds it).
+    float zstored(int i, int j) const {
+        if (i >= nxstored || j >= nystored) return UndefinedHeight;
+        return zgrid[i + j * nxstored];
+    }
     float x(int i) const { return xvect[i] - xoffset; }
     float y(int j) const { return yvect[j] - yoffset; }
 

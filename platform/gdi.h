@@ -98,6 +98,15 @@ BOOL Polygon(HDC dc, const POINT* points, int count);
 UINT SetTextAlign(HDC dc, UINT align);
 // Text in the surface's default font and colours at a logical point.
 BOOL TextOut(HDC dc, int x, int y, const char* text, int length);
+// The height of a line of text (the font's ascent and descent) in logical
+// units, whatever the mapping: text then keeps its size relative to the
+// picture on every surface.  0, the default, is the surface's default font
+// at its own device size.  Returns the previous height.
+int SetTextHeight(HDC dc, int height);
+struct TEXTMETRIC {
+    int tmHeight = 0;  // a line of text in logical units, under the mapping in force
+};
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 // Fills a logical rectangle (right and bottom edges excluded) with a brush.
 int FillRect(HDC dc, const RECT* area, HBRUSH brush);
 int lstrlen(const char* text);

@@ -43,6 +43,7 @@ struct DeviceContextObject {
     bool devicePenValid = false;
     HBRUSH brush = nullptr;
     UINT textAlign = 0;
+    int textHeight = 0;  // logical units; 0: the default font at the device's size
     bool clipped = false;
     RECT clip;  // device units
 };
@@ -78,6 +79,8 @@ inline DevicePoint ToDevice(const DeviceContextObject& context, int x, int y) {
     return DevicePoint{context.viewportOrgX + (x - context.windowOrgX) * context.scaleX,
                        context.viewportOrgY + (y - context.windowOrgY) * context.scaleY};
 }
+// The size (em, device units) text of the context is drawn at.
+double DeviceTextSize(const DeviceContextObject& context);
 // The device pen for a pen object under the context's mapping.
 DevicePen DevicePenOf(const DeviceContextObject& context, const GdiObject& pen);
 // The selected pen in device terms (cached until the pen or the mapping changes).

@@ -39,6 +39,11 @@ struct DevicePen {
 // screen and a PNG in pixels, a printer or PDF at the same point size.
 constexpr double DefaultFontPixels = 13.0;
 constexpr double ScreenUnitsPerInch = 96.0;
+// The font's ascent and descent in ems (DejaVu Sans): a line of text is
+// their sum.
+constexpr double FontAscentEm = 0.928;
+constexpr double FontDescentEm = 0.236;
+constexpr double FontLineEm = FontAscentEm + FontDescentEm;
 
 // Takes a document's bytes as a device produces them; false once they could
 // not be kept (the device's document then fails).
@@ -60,8 +65,9 @@ public:
         for (std::size_t k = 1; k < count; ++k) Segment(points[k - 1], points[k], pen);
     }
     virtual void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) = 0;
-    // align: TA_* of platform/gdi.h, the point being that corner of the text's box.
-    virtual void Text(DevicePoint at, const std::string& text, UINT align) = 0;
+    // align: TA_* of platform/gdi.h, the point being that corner of the text's
+    // box; size: the font's em in device units.
+    virtual void Text(DevicePoint at, const std::string& text, UINT align, double size) = 0;
     virtual void FillRectangle(const DeviceRect& area, COLORREF colour) = 0;
     // Limits drawing to area; nullptr lifts the limit.
     virtual void Clip(const DeviceRect* area) = 0;
@@ -80,6 +86,11 @@ public:
     // device cannot (it has no file, or writes it by other means).
     virtual bool SendDocumentTo(DocumentSink) { return false; }
 };
+
+// The size (em, device units) of the default font on a device.
+inline double DefaultFontSize(const DrawingDevice& device) {
+    return DefaultFontPixels * device.UnitsPerInch() / ScreenUnitsPerInch;
+}
 
 // A context drawing on `device`, in the default state (MM_TEXT, black pen,
 // white brush, alignment 0).  With `owned` the context deletes the device

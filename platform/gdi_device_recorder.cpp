@@ -19,12 +19,13 @@ void RecordingDevice::Polygon(const std::vector<DevicePoint>& points, const Devi
     primitives.push_back(std::move(primitive));
 }
 
-void RecordingDevice::Text(DevicePoint at, const std::string& text, UINT align) {
+void RecordingDevice::Text(DevicePoint at, const std::string& text, UINT align, double size) {
     Primitive primitive;
     primitive.kind = Primitive::Kind::Text;
     primitive.points = {at};
     primitive.text = text;
     primitive.align = align;
+    primitive.size = size;
     primitives.push_back(std::move(primitive));
 }
 

@@ -18,6 +18,7 @@ public:
         DeviceRect area;                  // fill, clip
         std::string text;                 // text, at points[0]
         UINT align = 0;                   // text
+        double size = 0;                  // text: the font's em in device units
     };
 
     RecordingDevice(int width, int height, int unitsPerInch = 96)
@@ -40,7 +41,7 @@ public:
 
     void Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) override;
     void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) override;
-    void Text(DevicePoint at, const std::string& text, UINT align) override;
+    void Text(DevicePoint at, const std::string& text, UINT align, double size) override;
     void FillRectangle(const DeviceRect& area, COLORREF colour) override;
     void Clip(const DeviceRect* area) override;
     bool StartDocument(const std::string& name) override;

@@ -1,6 +1,7 @@
 // Lines, polygons, text, filled rectangles and the clip region: each call is
 // recorded on a metafile context, or mapped to device units and drawn.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/gdi_context.h"
@@ -89,7 +90,36 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int length) {
     if (Record(*context, call)) return 1;
     if (call.text.empty() || !context->drawable) return 1;
     FlushPolyline(*context);
-    context->device->Text(ToDevice(*context, call.a, call.b), call.text, context->textAlign);
+    context->device->Text(ToDevice(*context, call.a, call.b), call.text, context->textAlign, DeviceTextSize(*context));
+    return 1;
+}
+
+double DeviceTextSize(const DeviceContextObject& context) {
+    if (context.textHeight > 0) return context.textHeight * std::fabs(context.scaleY) / FontLineEm;
+    return context.device ? DefaultFontSize(*context.device) : DefaultFontPixels;
+}
+
+int SetTextHeight(HDC dc, int height) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr) return 0;
+    const int previous = context->textHeight;
+    context->textHeight = std::max(0, height);
+    Record(*context, Call(MetafileCall::Kind::SetTextHeight, context->textHeight));
+    return previous;
+}
+
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr || metrics == nullptr) return 0;
+    if (context->textHeight > 0) {
+        metrics->tmHeight = context->textHeight;
+        return 1;
+    }
+    // The default font at the device's size (a recording: at a screen's,
+    // its viewport being in pixels), through the mapping.
+    const double scale = std::fabs(context->scaleY);
+    const double line = DeviceTextSize(*context) * FontLineEm / (scale > 0 ? scale : 1.0);
+    metrics->tmHeight = int(std::clamp(std::lround(line), 1L, 32767L));
     return 1;
 }
 

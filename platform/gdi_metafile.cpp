@@ -92,6 +92,7 @@ BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
     const HPEN keptPen = context->pen;
     const HBRUSH keptBrush = context->brush;
     const UINT keptAlign = context->textAlign;
+    const int keptTextHeight = context->textHeight;
     {
         ReplayObjects objects;
         for (const MetafileCall& call : live->recording.calls) {
@@ -107,6 +108,7 @@ BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
             case MetafileCall::Kind::LineTo: LineTo(dc, call.a, call.b); break;
             case MetafileCall::Kind::Polygon: Polygon(dc, call.points.data(), int(call.points.size())); break;
             case MetafileCall::Kind::SetTextAlign: SetTextAlign(dc, UINT(call.a)); break;
+            case MetafileCall::Kind::SetTextHeight: SetTextHeight(dc, call.a); break;
             case MetafileCall::Kind::TextOut:
                 TextOut(dc, call.a, call.b, call.text.c_str(), int(call.text.size()));
                 break;
@@ -134,6 +136,9 @@ BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
             SelectObject(dc, LiveObject(keptBrush) ? keptBrush : DefaultBrush());
         }
     }
-    if (DeviceContextObject* still = LiveContext(dc)) still->textAlign = keptAlign;
+    if (DeviceContextObject* still = LiveContext(dc)) {
+        still->textAlign = keptAlign;
+        still->textHeight = keptTextHeight;
+    }
     return 1;
 }

@@ -21,6 +21,7 @@ struct MetafileCall {
         LineTo,          // a, b
         Polygon,         // points
         SetTextAlign,    // a: alignment
+        SetTextHeight,   // a: logical height of a line of text, 0 the default
         TextOut,         // a, b, text
         FillRect,        // a, b, c, d: left, top, right, bottom; colour
         SelectClipRgn,   // clipped; a, b, c, d: left, top, right, bottom in device units

@@ -16,7 +16,7 @@ public:
     int Height() const override { return height; }
     void Segment(DevicePoint, DevicePoint, const DevicePen&) override {}
     void Polygon(const std::vector<DevicePoint>&, const DevicePen&, COLORREF) override {}
-    void Text(DevicePoint, const std::string&, UINT) override {}
+    void Text(DevicePoint, const std::string&, UINT, double) override {}
     void FillRectangle(const DeviceRect&, COLORREF) override {}
     void Clip(const DeviceRect*) override {}
 

@@ -139,6 +139,7 @@ public:
             break;
         }
         case MetafileCall::Kind::SetTextAlign: align = UINT(call.a); break;
+        case MetafileCall::Kind::SetTextHeight: textHeight = call.a; break;
         case MetafileCall::Kind::TextOut: {
             if (call.text.empty()) break;
             EndPath();
@@ -146,12 +147,15 @@ public:
             // The point is the corner of the text's box that the alignment
             // names; dy moves the baseline below a top point or above a bottom
             // one by the font's ascent or descent (DejaVu Sans), which every
-            // renderer follows, unlike the baseline properties.
+            // renderer follows, unlike the baseline properties.  The size is
+            // the device's (a screen's pixels in the frame), or a height in
+            // logical units set by the recording.
+            const double size = textHeight > 0 ? textHeight / FontLineEm : DefaultFontPixels * frame.pixel / Scale();
             out += "<text x=\"" + Number(call.a) + "\" y=\"" + Number(call.b) +
-                   "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +
-                   Number(DefaultFontPixels * frame.pixel / Scale()) + "\" fill=\"#000000\" text-anchor=\"" +
-                   ((align & TA_RIGHT) ? "end" : "start") + "\" dy=\"" +
-                   ((align & TA_BOTTOM) ? "-0.236em" : "0.928em") + "\">" + Escaped(call.text) + "</text>\n";
+                   "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" + Number(size) +
+                   "\" fill=\"#000000\" text-anchor=\"" + ((align & TA_RIGHT) ? "end" : "start") + "\" dy=\"" +
+                   ((align & TA_BOTTOM) ? "-" + Number(FontDescentEm) : Number(FontAscentEm)) + "em\">" +
+                   Escaped(call.text) + "</text>\n";
             break;
         }
         case MetafileCall::Kind::FillRect: {
@@ -253,6 +257,7 @@ private:
     COLORREF penColour = RGB(0, 0, 0);
     COLORREF brushColour = RGB(255, 255, 255);
     UINT align = 0;
+    int textHeight = 0;  // logical units; 0: the device's default size
     int x = 0, y = 0;
     std::string path;          // the lines drawn since the pen or the group last changed
     int pathX = 0, pathY = 0;  // where the path's last line ended

@@ -23,8 +23,12 @@ int PrintView(HDC& printer);
 // Command 19: the print dialog, then PrintView.
 void PrintCommand(HWND hwnd);
 // The view recorded with its window only (no device area): the picture the
-// clipboard receives.  The caller deletes the metafile.
-HMETAFILE RecordView();
+// clipboard receives, its text `textHeight` logical units a line (0: no
+// height recorded).  The caller deletes the metafile.
+HMETAFILE RecordView(int textHeight);
+// The height of a line of the window's text in the logical units of its
+// last paint (its window shown in its client area); 0 without a client area.
+int WindowTextHeight(HWND hwnd);
 // Command 50: the recorded view placed on the clipboard as a picture of
 // 100 mm square at most.
 void CopyToClipboard(HWND hwnd);

@@ -78,9 +78,10 @@ void PrintCommand(HWND hwnd) {
     if (request.hDevNames) GlobalFree(request.hDevNames);
 }
 
-HMETAFILE RecordView() {
+HMETAFILE RecordView(int textHeight) {
     HDC metafile = CreateMetaFile(nullptr);
     SetCurrentWin(metafile);
+    if (textHeight > 0) SetTextHeight(metafile, textHeight);
     if (PaintState == PaintState3d) {
         Scale3dCube();
         Paint3dSurface(metafile, DrawingOptions);
@@ -91,8 +92,27 @@ HMETAFILE RecordView() {
     return CloseMetaFile(metafile);
 }
 
+int WindowTextHeight(HWND hwnd) {
+    RECT client;
+    if (!GetClientRect(hwnd, &client) || client.right <= 0 || client.bottom <= 0) return 0;
+    if (WindowPort().xExtent == 0 || WindowPort().yExtent == 0) return 0;  // never painted
+    HDC dc = GetDC(hwnd);
+    if (dc == nullptr) return 0;
+    SetMapMode(dc, MM_ISOTROPIC);
+    SetWindowExt(dc, WindowPort().xExtent, WindowPort().yExtent);
+    SetViewportExt(dc, client.right, client.bottom);
+    TEXTMETRIC metrics;
+    const int height = GetTextMetrics(dc, &metrics) ? metrics.tmHeight : 0;
+    ReleaseDC(hwnd, dc);
+    return height;
+}
+
+// The picture's text has the size the window's has, relative to the map: a
+// receiver that scales the picture to the size it offers (100 mm) shows the
+// text in proportion, as the window does, instead of at a fixed size that
+// may not fit the picture.
 void CopyToClipboard(HWND hwnd) {
-    HMETAFILE metafile = RecordView();
+    HMETAFILE metafile = RecordView(WindowTextHeight(hwnd));
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(METAFILEPICT));
     if (auto* header = static_cast<METAFILEPICT*>(GlobalLock(block))) {
         header->mm = MM_ISOTROPIC;

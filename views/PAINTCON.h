@@ -23,9 +23,11 @@ void Paint2dSurface(HDC& dc, ContourOptionsType& options);
 // Cross and label of data point k at logical (X, Y), when it is visible.
 void MarkDataPoint(HDC& dc, int X, int Y, long k);
 // The nearest visible x and y grid lines to user point (x, y); returns the
-// sum of the squared distances.  Directions without a visible line keep
-// index 0 and twice the grid's extent as distance.
-float NearestGridLines(float x, float y, long& ix, long& iy);
+// sum of the squared distances, in double as the lookup measures a data
+// point's distance, so that a point exactly as far as the node ties with it.
+// Directions without a visible line keep index 0 and twice the grid's
+// extent as distance.
+double NearestGridLines(float x, float y, long& ix, long& iy);
 // The four corners of the visible map labelled with their nearest grid nodes.
 void LabelCorners2d(HDC& dc);
 // The corner label of grid node (ix, iy): "(x,y,z)" as shown (normalization
@@ -33,5 +35,6 @@ void LabelCorners2d(HDC& dc);
 // the z part for an undefined node.  Reads the grid as it is: the painters
 // call it with the view transform off.
 std::string GridNodeLabel(long ix, long iy);
-// A corner label: `text` at logical (X, Y) with `alignment`, and a cross there.
-void LabelNodeAt(HDC& dc, int X, int Y, const std::string& text, UINT alignment);
+// A corner label: `text` at logical (X, Y + textDrop) with `alignment`, and
+// a cross at (X, Y).
+void LabelNodeAt(HDC& dc, int X, int Y, const std::string& text, UINT alignment, int textDrop = 0);

@@ -21,15 +21,27 @@ std::string Coordinates(double x, double y) {
     return FormatGeneral(x + xOffset, 3) + "," + FormatGeneral(y + yOffset, 3);
 }
 
-void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment) {
-    LabelNodeAt(dc, ScaleX(Zgrid.x(int(ix))), ScaleY(Zgrid.y(int(iy))), GridNodeLabel(ix, iy), alignment);
+void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment, int textDrop = 0) {
+    LabelNodeAt(dc, ScaleX(Zgrid.x(int(ix))), ScaleY(Zgrid.y(int(iy))), GridNodeLabel(ix, iy), alignment, textDrop);
+}
+
+// How far the top left label's text moves down to start one text line below
+// the title, which hangs from the top left corner of the grid area, where
+// that label would otherwise be written over it: 0 without a title, or
+// where the label already starts below the title's line.
+int BelowTheTitle(HDC& dc, int labelY) {
+    if (lstrlen(szTitle) == 0) return 0;
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    const int below = ScaleY(ViewBox.ymax) + metrics.tmHeight;
+    return below > labelY ? below - labelY : 0;
 }
 
 }  // namespace
 
-void LabelNodeAt(HDC& dc, int X, int Y, const std::string& text, UINT alignment) {
+void LabelNodeAt(HDC& dc, int X, int Y, const std::string& text, UINT alignment, int textDrop) {
     SetTextAlign(dc, alignment);
-    TextOut(dc, X, Y, text.c_str(), int(text.size()));
+    TextOut(dc, X, Y + textDrop, text.c_str(), int(text.size()));
     MoveTo(dc, X - 30, Y);
     LineTo(dc, X + 30, Y);
     MoveTo(dc, X, Y - 30);
@@ -43,7 +55,7 @@ std::string GridNodeLabel(long ix, long iy) {
     return text + ")";
 }
 
-float NearestGridLines(float x, float y, long& ix, long& iy) {
+double NearestGridLines(float x, float y, long& ix, long& iy) {
     const RECT& visible = VisibleRect();
     const int nx = Zgrid.xsize(), ny = Zgrid.ysize();
     double bestX = std::fabs(double(Zgrid.x(nx - 1)) - Zgrid.x(0)) * 2;
@@ -68,7 +80,7 @@ float NearestGridLines(float x, float y, long& ix, long& iy) {
             iy = j;
         }
     }
-    return float(bestX * bestX + bestY * bestY);
+    return bestX * bestX + bestY * bestY;
 }
 
 void LabelCorners2d(HDC& dc) {
@@ -78,7 +90,7 @@ void LabelCorners2d(HDC& dc) {
     NearestGridLines(xmin, ymin, ix, iy);
     LabelGridCorner(dc, ix, iy, TA_BOTTOM | TA_LEFT);
     NearestGridLines(xmin, ymax, ix, iy);
-    LabelGridCorner(dc, ix, iy, TA_TOP | TA_LEFT);
+    LabelGridCorner(dc, ix, iy, TA_TOP | TA_LEFT, BelowTheTitle(dc, ScaleY(Zgrid.y(int(iy)))));
     NearestGridLines(xmax, ymin, ix, iy);
     LabelGridCorner(dc, ix, iy, TA_BOTTOM | TA_RIGHT);
     NearestGridLines(xmax, ymax, ix, iy);

@@ -16,28 +16,34 @@ float ZRatio = 0.6f;
 SaveLineType SavedLines2d;
 SaveLineType SavedLines3d;
 
+namespace {
+// The z range the even levels spread over, held as a float.
+float LevelRange() { return float(double(Zgrid.zmax()) - Zgrid.zmin()); }
+}  // namespace
+
 void ContourLinesSet() {
     // Only the range is held as a float; margin and increment stay double,
     // and the running level is accumulated in float.
-    const float range = float(double(Zgrid.zmax()) - Zgrid.zmin());
-    const int count = NumberOfContours < MaxContourLines ? NumberOfContours : MaxContourLines;
-    if (!(range > 0)) {
-        // No range to spread over: the levels stay.  A count raised just
-        // before reaches entries left from an earlier grid; they are kept
-        // from falling below the level before them, so the levels stay in order.
-        for (int k = 1; k < count; ++k)
-            if (ContourLines[k] < ContourLines[k - 1]) ContourLines[k] = ContourLines[k - 1];
-        return;
-    }
+    const float range = LevelRange();
+    if (!(range > 0)) return;  // no range to spread over: levels, count and stores stay
     const double margin = range * 0.1;
     const double increment = (range - margin) / NumberOfContours;
     if (!(increment > 0)) DoAssert("zincrement > 0", "PAINTCON", __LINE__);
     float level = float(Zgrid.zmin() + margin * 0.5);
+    const int count = NumberOfContours < MaxContourLines ? NumberOfContours : MaxContourLines;
     for (int k = 0; k < count; ++k) {
         ContourLines[k] = level;
         level = float(level + increment);
     }
     PaintContourReset();
+}
+
+void ContourLinesSpread(int count) {
+    // A new count on a grid without range would leave entries of an earlier
+    // grid among the levels drawn: the count stays with the levels.
+    if (!(LevelRange() > 0)) return;
+    NumberOfContours = std::int16_t(count);
+    ContourLinesSet();
 }
 
 void ContourLinesSet(float& start, float& increment, float& end) {

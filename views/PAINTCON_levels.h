@@ -18,6 +18,9 @@ extern SaveLineType SavedLines3d;
 
 // Evenly spaced levels over the grid's z range for the current NumberOfContours.
 void ContourLinesSet();
+// NumberOfContours = count (1 ... MaxContourLines) and that many even levels;
+// on a grid without z range, levels, count and stores stay as they were.
+void ContourLinesSpread(int count);
 // Levels from start in steps of increment up to end; sets NumberOfContours.
 void ContourLinesSet(float& start, float& increment, float& end);
 // Whether level k is drawn with the highlight pen.

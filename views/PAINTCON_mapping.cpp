@@ -32,23 +32,29 @@ RECT visibleRect;
 
 // Truncation toward zero, held within int so that a degenerate view box
 // (scale 0) cannot make the conversion undefined.
-int TruncateToInt(double value) {
+int TruncateToInt(long double value) {
     if (!(value == value)) return 0;
-    if (value >= double(INT_MAX)) return INT_MAX;
-    if (value <= double(INT_MIN)) return INT_MIN;
+    if (value >= (long double)INT_MAX) return INT_MAX;
+    if (value <= (long double)INT_MIN) return INT_MIN;
     return int(value);
 }
 }  // namespace
 
-int ScaleX(float x) { return TruncateToInt((double(x) - ViewBox.xmin) / ViewBox.scale * Span + Margin); }
+// The scalings are evaluated in extended precision: a quotient such as
+// 2200 / 4000 is inexact, and which side of a whole number the logical
+// value lands on (so where truncation takes it) depends on that precision.
+int ScaleX(float x) { return TruncateToInt(((long double)x - ViewBox.xmin) / ViewBox.scale * Span + Margin); }
 
 int ScaleY(float y) {
-    return TruncateToInt(Span + TwiceMargin - ((double(y) - ViewBox.ymin) / ViewBox.scale * Span + Margin));
+    return TruncateToInt((long double)Span + TwiceMargin -
+                         (((long double)y - ViewBox.ymin) / ViewBox.scale * Span + Margin));
 }
 
-float unScaleX(int x) { return float((double(x) - Margin) * ViewBox.scale / Span + ViewBox.xmin); }
+float unScaleX(int x) { return float(((long double)x - Margin) * ViewBox.scale / Span + ViewBox.xmin); }
 
-float unScaleY(int y) { return float((Span + TwiceMargin - double(y) - Margin) * ViewBox.scale / Span + ViewBox.ymin); }
+float unScaleY(int y) {
+    return float(((long double)Span + TwiceMargin - y - Margin) * ViewBox.scale / Span + ViewBox.ymin);
+}
 
 void Scale2dRectangle() {
     ViewBox.xmin = Zgrid.xmin();

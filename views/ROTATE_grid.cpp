@@ -1,6 +1,4 @@
 // ScreenGrid: the cache of the grid nodes' logical positions in the 3d view.
-#include <cmath>
-
 #include "base/TESSORAL.h"
 #include "model/SURFGRID.h"
 #include "views/PAINTCON_mapping.h"
@@ -18,15 +16,15 @@ void RotateGrid() {
     ScreenGrid.New(nx, ny);
     for (int i = 0; i < ScreenGrid.xsize(); ++i) {
         for (int j = 0; j < ScreenGrid.ysize(); ++j) {
-            const float z = Zgrid.z(i, j);
-            // An undefined height stays negative under the view transform;
-            // with a zero z scale it becomes -0, which is still undefined.
-            if (z < 0 || std::signbit(z)) {
+            // Whether a node is defined is told by its stored height: the
+            // view transform can take a height of -0 (defined) to -0, and an
+            // undefined one to -0 under a vanishing z scale.
+            if (Zgrid.zstored(i, j) < 0) {
                 ScreenGrid.set(i, j, 0, 0);
                 continue;
             }
             float h = 0, v = 0;
-            SurfacePoint(Zgrid.x(i), Zgrid.y(j), z, h, v);
+            SurfacePoint(Zgrid.x(i), Zgrid.y(j), Zgrid.z(i, j), h, v);
             ScreenGrid.set(i, j, ScaleX(h), ScaleY(v));
         }
     }

@@ -37,7 +37,7 @@ void PainterDevice::Attach(QPainter* newPainter) {
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     font = QFont("DejaVu Sans");
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(DefaultFontPixels * UnitsPerInch() / ScreenUnitsPerInch))));
+    font.setPixelSize(std::max(1, int(std::lround(DefaultFontSize(*this)))));
     painter->setFont(font);
 }
 
@@ -116,9 +116,14 @@ void PainterDevice::Polygon(const std::vector<DevicePoint>& points, const Device
     ClearUpperVectorState();
 }
 
-void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align) {
+void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align, double size) {
     if (painter == nullptr) return;
     Flush();
+    const int pixels = std::max(1, int(std::lround(size)));
+    if (pixels != font.pixelSize()) {
+        font.setPixelSize(pixels);
+        painter->setFont(font);
+    }
     const QString shown = TextOf(text);
     const QFontMetricsF metrics(font, painter->device());
     double x = at.x;

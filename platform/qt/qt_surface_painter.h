@@ -17,7 +17,7 @@ public:
     void Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) override;
     void Polyline(const DevicePoint* points, std::size_t count, const DevicePen& pen) override;
     void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) override;
-    void Text(DevicePoint at, const std::string& text, UINT align) override;
+    void Text(DevicePoint at, const std::string& text, UINT align, double size) override;
     void FillRectangle(const DeviceRect& area, COLORREF colour) override;
     void Clip(const DeviceRect* area) override;
     void Flush() override;

@@ -3,8 +3,10 @@
 // the View menu and the dialogs would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "batch/batch_runner.h"
@@ -64,6 +66,28 @@ TEST(BatchPictures, WithoutAGridThePictureIsWhite) {
     const std::string svg = ReadWholeFile(folder + "/white.svg");
     EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"800\" height=\"600\" fill=\"#ffffff\"/>"), std::string::npos);
     EXPECT_EQ(svg.find("<path"), std::string::npos);
+}
+
+// Hills and hollows gridded onto 125 x 125 lines and drawn at 100 levels:
+// well over 64,000 contour points, all kept for the picture, so the run
+// reports nothing and ends with status 0.
+TEST(BatchPictures, ALargeMapAtAHundredLevelsIsCompleteAndEndsWell) {
+    const std::string folder = ScratchFolder();
+    std::string points;
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) / 65536 % 32768 / 32767.0; };
+    for (int k = 0; k < 5000; ++k) {
+        const double x = 1240 * next(), y = 1240 * next();
+        const double z = 100 + 50 * std::sin(x * 0.031) * std::cos(y * 0.027) + 0.02 * x;
+        points += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n";
+    }
+    std::ofstream(folder + "/hills.txt") << points;
+    const BatchRun run =
+        RunBatchTool({"--metric", folder + "/hills.txt", "--levels", "100", "--svg", folder + "/hills.svg"}, folder);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::string svg = ReadWholeFile(folder + "/hills.svg");
+    EXPECT_GT(Count(svg, "L"), 64000u);
 }
 
 TEST(BatchPictures, ContourDialogRulesAndMessages) {

@@ -2,7 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "support/headless_fixture.h"
+
+// Arrays allocated without exceptions fail while this is set: what an
+// exhausted memory gives the store.
+namespace {
+bool failNothrowArrays = false;
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    if (failNothrowArrays) return nullptr;
+    try {
+        return ::operator new[](size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 namespace {
 
@@ -30,29 +47,43 @@ TEST_F(SaveLineTest, EntriesReadBackWithTheirPenAndSign) {
     EXPECT_EQ(store.y(2), -32768);
 }
 
-// The 64,000th point is kept and warns once; later points are dropped
-// silently.  After a reset the store fills again, and warns again.
-TEST_F(SaveLineTest, CapacityIsSixtyFourThousandWithOneWarningPerFilling) {
+// The store grows block by block past the 64,000 entries a fixed table
+// once held, keeps the order of its entries and warns of nothing.
+TEST_F(SaveLineTest, GrowsAsNeededAndKeepsTheOrder) {
     SaveLineType store;
     for (int filling = 0; filling < 2; ++filling) {
-        platform->boxes.clear();
-        for (long k = 0; k < SaveLineType::SaveLineMax - 1; ++k) store.SetNext(int(k % 7000), int(k / 7000), 1);
+        const long count = filling == 0 ? 200000 : 70001;
+        for (long k = 0; k < count; ++k) store.SetNext(int(k % 7001), -int(k / 7001), int(k % 3));
+        ASSERT_EQ(store.Size(), count);
+        long wrong = 0;
+        for (long k = 0; k < count; ++k)
+            if (store.x(k) != k % 7001 || store.y(k) != -(k / 7001) || store.Pen(k) != k % 3) ++wrong;
+        EXPECT_EQ(wrong, 0);
         EXPECT_TRUE(platform->boxes.empty());
-        store.SetNext(-1, -2, 2);
-        ASSERT_EQ(store.Size(), 64000);
-        EXPECT_EQ(store.x(63999), -1);
-        EXPECT_EQ(store.Pen(63999), 2);
-        ASSERT_EQ(platform->boxes.size(), 1u);
-        EXPECT_EQ(platform->boxes[0].caption, "Tessoral");
-        EXPECT_EQ(platform->boxes[0].text, Message16);
-        store.SetNext(9, 9, 1);
-        store.SetNext(9, 9, 1);
-        EXPECT_EQ(store.Size(), 64000);
-        EXPECT_EQ(platform->boxes.size(), 1u);
-        EXPECT_EQ(store.x(63998), int(63998 % 7000));
         store.Reset();
         EXPECT_EQ(store.Size(), 0);
     }
+}
+
+// Only memory running out stops the store: message 16 once, the entries
+// kept so far stay, later ones are dropped (even once memory is back) until
+// the store is reset.
+TEST_F(SaveLineTest, AFailedAllocationShowsMessage16OnceAndKeepsWhatItHas) {
+    SaveLineType store;
+    for (int k = 0; k < 2500; ++k) store.SetNext(k, k, 1);
+    failNothrowArrays = true;
+    for (int k = 2500; k < 3500; ++k) store.SetNext(k, k, 1);  // the fourth block is refused
+    failNothrowArrays = false;
+    store.SetNext(1, 1, 1);
+    EXPECT_EQ(store.Size(), 3000);
+    EXPECT_EQ(store.x(2999), 2999);
+    ASSERT_EQ(platform->boxes.size(), 1u);
+    EXPECT_EQ(platform->boxes[0].caption, "Tessoral");
+    EXPECT_EQ(platform->boxes[0].text, Message16);
+    store.Reset();
+    store.SetNext(7, 8, 2);
+    EXPECT_EQ(store.Size(), 1);
+    EXPECT_EQ(platform->boxes.size(), 1u);
 }
 
 TEST_F(SaveLineTest, ResetEmptiesAndBlockZeroServesTheNextPoints) {

@@ -92,6 +92,23 @@ TEST_F(ContourDialogTest, OkChecksInOrderAndSetsLevelsAndHighlight) {
     }
 }
 
+// More levels asked for where the grid has no range to spread them over:
+// the levels, their count and the saved lines stay as they were (entries
+// beyond the count, left from an earlier grid, are not drawn).
+TEST_F(ContourDialogTest, MoreLevelsOnAFlatGridChangeNothing) {
+    const std::vector<float> ten(ContourLines, ContourLines + 10);
+    Zgrid.Reset();
+    Zgrid.zset(0, 0, 5);  // the range is that of one height
+    for (int k = 10; k < 20; ++k) ContourLines[k] = float(k - 10);
+    SavedLines2d.SetNext(1, 1, 0);
+    const ContourFields fields{20, "1", "1", "5", 5};
+    EXPECT_EQ(ContourLinesOK(main, fields), DialogOutcome::Close);
+    EXPECT_EQ(NumberOfContours, 10);
+    EXPECT_EQ(std::vector<float>(ContourLines, ContourLines + 10), ten);
+    EXPECT_EQ(SavedLines2d.Size(), 1);
+    SavedLines2d.Reset();
+}
+
 TEST_F(ContourDialogTest, DialogShowsTheRangeAndLevelsInInputUnits) {
     RunDialog("CONTOURS", CONTOURSDLGPROC, [&](HWND dialog) {
         EXPECT_EQ(Text(dialog, IdContourLines), "10");

@@ -22,8 +22,7 @@ std::string Describe(const Parts&... parts) {
 }
 
 std::string BrokenStore(const SaveLineType& store, const char* name, bool insidePicture) {
-    if (store.Size() < 0 || store.Size() > SaveLineType::SaveLineMax)
-        return Describe(name, " holds ", store.Size(), " entries");
+    if (store.Size() < 0) return Describe(name, " holds ", store.Size(), " entries");
     for (long k = 0; k < store.Size(); ++k) {
         const int x = store.x(k), y = store.y(k), pen = store.Pen(k);
         const bool outside = x < 0 || x > LogicalSpace || y < 0 || y > LogicalSpace;

@@ -87,6 +87,19 @@ TEST_F(SurfaceGridTest, ViewTransformScalesHeightsToTheXExtent) {
     EXPECT_EQ(grid.zmax(), 5.0f);
 }
 
+// The scale is worked out in double: 0.6 x 100 / 10 is 6 once rounded to a
+// float, while a float product and quotient leave 6.0000005.
+TEST_F(SurfaceGridTest, ViewTransformScaleIsComputedInDouble) {
+    SurfaceGrid grid(2, 2);
+    grid.xset(0, 0);
+    grid.xset(1, 100);
+    grid.zset(0, 0, 0);
+    grid.zset(1, 1, 10);
+    grid.zratio(float(60 * 0.01));
+    EXPECT_EQ(grid.zmap(1), 6.0f);
+    EXPECT_EQ(grid.zmax(), 60.0f);
+}
+
 TEST_F(SurfaceGridTest, FlatGridKeepsTheScaleUnderAPositiveRatio) {
     SurfaceGrid grid(2, 2);
     grid.zset(0, 0, 3);

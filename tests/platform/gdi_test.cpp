@@ -158,6 +158,45 @@ TEST_F(GdiTest, TextKeepsItsPointAndAlignment) {
     EXPECT_EQ(lstrlen("Tessoral"), 8);
 }
 
+// The default font keeps its device size at every mapping; a text height in
+// logical units keeps its size relative to the picture, also when a
+// recording is replayed onto a surface of another scale or written as SVG.
+TEST_F(GdiTest, TextHeightIsTheDevicesOrOneInLogicalUnits) {
+    MapWideGrid(dc);  // 600 / 6800 device units per logical unit
+    TEXTMETRIC metrics;
+    ASSERT_TRUE(GetTextMetrics(dc, &metrics));
+    EXPECT_EQ(metrics.tmHeight, 171);  // 13 x 1.164 screen pixels
+    TextOut(dc, 0, 0, "a", 1);
+    EXPECT_EQ(SetTextHeight(dc, 340), 0);
+    GetTextMetrics(dc, &metrics);
+    EXPECT_EQ(metrics.tmHeight, 340);
+    TextOut(dc, 0, 0, "b", 1);
+    ASSERT_EQ(device.primitives.size(), 2u);
+    EXPECT_DOUBLE_EQ(device.primitives[0].size, 13);
+    EXPECT_DOUBLE_EQ(device.primitives[1].size, 340 * 600 / 6800.0 / FontLineEm);
+
+    HDC recorder = CreateMetaFile(nullptr);
+    SetWindowExt(recorder, 6800, 6800);
+    SetTextHeight(recorder, 200);
+    TextOut(recorder, 400, 400, "c", 1);
+    HMETAFILE metafile = CloseMetaFile(recorder);
+    RecordingDevice page(1360, 1360, 300);
+    HDC target = CreateDeviceContext(&page, false);
+    SetMapMode(target, MM_ISOTROPIC);
+    SetViewportExt(target, 1360, 1360);
+    PlayMetaFile(target, metafile);
+    TextOut(target, 0, 0, "d", 1);  // the page's own height again after the replay
+    DeleteDC(target);
+    ASSERT_EQ(page.primitives.size(), 2u);
+    EXPECT_DOUBLE_EQ(page.primitives[0].size, 200 * 0.2 / FontLineEm);
+    EXPECT_DOUBLE_EQ(page.primitives[1].size, 13 * 300 / 96.0);
+    SvgFrame frame;
+    frame.width = frame.height = 680;
+    frame.fitWindow = true;
+    EXPECT_NE(MetafileToSvg(*MetafileCalls(metafile), frame).find("font-size=\"171.82131\""), std::string::npos);
+    DeleteMetaFile(metafile);
+}
+
 TEST_F(GdiTest, FillRectAndClipRegionAreInDeviceTerms) {
     const RECT area{0, 0, 600, 400};
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));

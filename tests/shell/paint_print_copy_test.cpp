@@ -271,6 +271,26 @@ TEST_F(ShellPaintTest, CopyPlacesTheRecordedViewWithItsHeader) {
     EXPECT_EQ(Segments(replayed), shown);
 }
 
+// The copy's text has the size the window's has relative to the map: the
+// window shows its 13-pixel text in a 600 x 400 client area; the picture,
+// whatever size a receiver gives it, the same fraction of the map.
+TEST_F(ShellPaintTest, CopiedTextKeepsTheWindowsSizeRelativeToTheMap) {
+    TestDataGrid();
+    DrawingOptions.CornerCoords = 1;
+    Paint();
+    const double pixelsPerUnit = std::min(600.0 / WindowPort().xExtent, 400.0 / WindowPort().yExtent);
+    Command(CmdCopy);
+    ASSERT_EQ(platform->clipboard.size(), 1u);
+    const std::string& svg = platform->clipboard[0].svg;
+    const std::size_t at = svg.find("font-size=\"");
+    ASSERT_NE(at, std::string::npos);
+    const double size = std::stod(svg.substr(at + 11));
+    EXPECT_NEAR(size * pixelsPerUnit, 13.0, 0.05);  // a line's height is kept in whole logical units
+    for (std::size_t next = svg.find("font-size=\""); next != std::string::npos;
+         next = svg.find("font-size=\"", next + 1))
+        EXPECT_EQ(std::stod(svg.substr(next + 11)), size);  // title and the four corners alike
+}
+
 }  // namespace
 
 namespace {

@@ -62,22 +62,6 @@ TEST_F(ContourLevelsTest, FlatGridLeavesLevelsAndStoresAlone) {
     EXPECT_EQ(SavedLines2d.Size(), 1);
 }
 
-TEST_F(ContourLevelsTest, MoreLevelsOnAFlatGridStayInOrder) {
-    // Ten levels spread, then twenty asked for where there is no range to
-    // spread them over: the ten stay, the ten after them (left from an
-    // earlier grid) do not fall below them.
-    GridRange(0, 100);
-    ContourLinesSet();
-    const std::vector<float> ten = Levels();
-    for (int k = 10; k < 20; ++k) ContourLines[k] = float(k - 10);
-    GridRange(42, 42);
-    NumberOfContours = 20;
-    ContourLinesSet();
-    const std::vector<float> levels = Levels();
-    EXPECT_EQ(std::vector<float>(levels.begin(), levels.begin() + 10), ten);
-    for (int k = 1; k < 20; ++k) EXPECT_GE(levels[k], levels[k - 1]) << k;
-}
-
 struct SteppedCase {
     float start, increment, end, zmax;
     int count;

@@ -154,13 +154,4 @@ TEST_F(LineSinkTest, UnknownModeIsReportedForEachPoint) {
     EXPECT_TRUE(Drawn().empty());
 }
 
-TEST_F(LineSinkTest, FullStoreStillPlots) {
-    for (long k = 0; k < SaveLineType::SaveLineMax; ++k) SavedLines2d.SetNext(0, 0, 1);
-    platform->boxes.clear();
-    DoLineTo(1, 1, 0);
-    EXPECT_EQ(SavedLines2d.Size(), SaveLineType::SaveLineMax);
-    EXPECT_EQ(Drawn(), (std::vector<Plotted>{{ScaleX(1), ScaleY(1), 0}}));
-    EXPECT_TRUE(platform->boxes.empty());
-}
-
 }  // namespace

@@ -73,6 +73,27 @@ TEST_F(LookupTest, APointWinsOnlyWhenStrictlyCloserThanTheNode) {
     EXPECT_EQ(At(30, 25, Options(true, true)), Result(3, -1));
 }
 
+// Clicks near node (25, 25) with a point placed exactly as far on the
+// other side of the click: distances whose squares are not whole numbers,
+// and in every one of these ties the node wins.
+TEST_F(LookupTest, APointExactlyAsFarAsTheNodeLeavesTheNode) {
+    ContourOptionsType both = Options(true, true);
+    int pointWins = 0;
+    for (int dx = 1; dx <= 12; ++dx)
+        for (int dy = 1; dy <= 12; ++dy) {
+            const int X = 1900 + dx, Y = 4900 - dy;
+            ScatterData.Reset();
+            ScatterData.SetNext(90, 90, 1, nullptr, 0);
+            ScatterData.SetNext(80, 80, 1, nullptr, 0);
+            ScatterData.SetNext(2 * unScaleX(X) - 25, 2 * unScaleY(Y) - 25, 1, nullptr, 0);  // the node mirrored
+            xyInfo2d(X, Y, both);
+            long ix = -2, iy = -2;
+            GetxyInfo(ix, iy);
+            if (Result(ix, iy) != Result(1, 1)) ++pointWins;
+        }
+    EXPECT_EQ(pointWins, 0);
+}
+
 TEST_F(LookupTest, NothingDrawnToFindGivesNoResultAndNoReport) {
     ContourOptionsType labelsOnly{};
     labelsOnly.HiddenGrid = 0;

@@ -57,6 +57,22 @@ TEST_F(MappingTest, LongerSideSpans6000UnitsInsideTheMargin) {
     EXPECT_EQ(unScaleY(400), 200.0f);
 }
 
+// Round numbers whose quotient by the scale is inexact: extended precision
+// decides on which side of the whole number the logical value lands, and
+// truncation keeps that side (double precision lands on the other).
+TEST_F(MappingTest, ScalingIsExtendedPrecisionTruncatedTowardZero) {
+    struct Case {
+        float extent, value;
+        int x, y;
+    };
+    for (const Case& c : {Case{4000, 2200, 3700, 3100}, Case{500, 300, 4000, 2799}, Case{2000, 1050, 3549, 3250},
+                          Case{2500, 1450, 3880, 2920}}) {
+        Grid(c.extent, c.extent);
+        EXPECT_EQ(ScaleX(c.value), c.x) << c.extent << " " << c.value;
+        EXPECT_EQ(ScaleY(c.value), c.y) << c.extent << " " << c.value;
+    }
+}
+
 TEST_F(MappingTest, ADegenerateViewBoxGivesDefinedValues) {
     Grid(0, 0);
     EXPECT_EQ(ViewBox.scale, 0.0f);

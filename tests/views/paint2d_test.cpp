@@ -290,6 +290,45 @@ TEST_F(Paint2dTest, CornerLabelsFaceTheMapCentre) {
     EXPECT_EQ(drawing.Coloured(Black).size(), 8u);  // a cross at each corner
 }
 
+// With a title, the top left corner label starts one text line below it
+// (the title hangs from the same corner): a line of the default font in the
+// surface's own logical units, a screen's at 96 and a page's at 300 dots per
+// inch.  The label's cross stays at its node.
+TEST_F(Paint2dTest, TopLeftCornerLabelGoesBelowTheTitle) {
+    FlatGrid(3);
+    DrawingOptions.HiddenGrid = 0;
+    DrawingOptions.CornerCoords = 1;
+    ScatterData.SetNext(0, 0, 1, nullptr, 0);
+    ScatterData.SetNext(2, 2, 1, nullptr, 0);
+    ScatterData.SetNext(1, 1, 1, nullptr, 0);
+    std::strcpy(szTitle, "Survey");
+    struct Case {
+        int side, unitsPerInch, line;
+    };
+    for (const Case& c : {Case{680, 96, 151}, Case{2040, 300, 158}}) {
+        RecordingDevice device(c.side, c.side, c.unitsPerInch);
+        HDC dc = CreateDeviceContext(&device, false);
+        Scale2dRectangle();
+        RECT area{0, 0, std::int16_t(c.side), std::int16_t(c.side)};
+        CentreDisplay(dc, area, 0);
+        Paint2dSurface(dc, DrawingOptions);
+        DeleteDC(dc);
+        std::vector<std::pair<std::string, DevicePoint>> texts;
+        for (const auto& primitive : device.primitives)
+            if (primitive.kind == RecordingDevice::Primitive::Kind::Text)
+                texts.push_back({primitive.text, primitive.points[0]});
+        ASSERT_EQ(texts.size(), 5u);
+        const double scale = c.side / 6800.0;
+        EXPECT_EQ(texts[0], (std::pair<std::string, DevicePoint>{"Survey", {400 * scale, 400 * scale}}));
+        EXPECT_EQ(texts[2].first, "(0,2,1)");
+        EXPECT_DOUBLE_EQ(texts[2].second.y, (400 + c.line) * scale) << c.side;
+        EXPECT_DOUBLE_EQ(texts[4].second.y, 400 * scale);  // the top right label stays
+    }
+    // Without a title the label stays at its node.
+    szTitle[0] = '\0';
+    EXPECT_EQ(Paint().labels[2], (Label{400, 400, "(0,2,1)", TA_TOP | TA_LEFT}));
+}
+
 TEST_F(Paint2dTest, SecondPaintReplaysTheSameContourStrokes) {
     //   0 10  0
     //   0 10  0
@@ -317,6 +356,33 @@ TEST_F(Paint2dTest, SecondPaintReplaysTheSameContourStrokes) {
     for (const Stroke& stroke : traced.strokes) dotted += stroke.dotted;
     EXPECT_EQ(dotted, 6);  // the three segments of each of the level's two lines
     PenHighLite = 5;
+}
+
+// A 125 x 125 grid of hills and hollows at 100 levels traces far more
+// points than the 64,000 a fixed store once held: a zoomed repaint replays
+// every one of them, and nothing is reported.
+TEST_F(Paint2dTest, ZoomedRepaintOfALargeMapReplaysEveryTracedPoint) {
+    const int n = SurfaceGrid::MaxXYdimension;
+    Zgrid.New(n, n);
+    for (int k = 0; k < n; ++k) {
+        Zgrid.xset(k, 10.0f * float(k));
+        Zgrid.yset(k, 10.0f * float(k));
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            Zgrid.zset(i, j, float(100 + 50 * std::sin(i * 0.31) * std::cos(j * 0.27) + 0.2 * i));
+    DrawingOptions.HiddenGrid = 0;
+    NumberOfContours = 100;
+    ContourLinesSet();
+    const Drawing traced = Paint();
+    ASSERT_GT(SavedLines2d.Size(), 100000);
+    Zooming = 1;
+    ZoomViewDouble(POINT{3400, 3400}, 2);
+    const Drawing zoomed = Paint();
+    Zooming = 0;
+    EXPECT_EQ(zoomed.strokes.size(), traced.strokes.size());
+    EXPECT_TRUE(zoomed.strokes == traced.strokes);
+    EXPECT_TRUE(platform->boxes.empty());
 }
 
 }  // namespace

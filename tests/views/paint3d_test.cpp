@@ -195,6 +195,18 @@ TEST_F(Paint3dTest, UndefinedNodeLeavesAHoleAndBreaksTheMeshLines) {
     }
 }
 
+// A height of -0 is a height, as on the 2d map, even where the view
+// transform takes it to -0 (a +0 stored before it is the lowest height).
+TEST_F(Paint3dTest, NegativeZeroHeightIsPartOfTheMesh) {
+    SetZgrid({{1, 2, 3}, {0, -0.0f, 2}, {1, 1, 1}});
+    for (int ratio : {60, 0}) {
+        PaintSurfaceRatio(ratio);
+        RotateReset();
+        EXPECT_EQ(Polygons(Paint()).size(), 4u) << ratio;
+        EXPECT_NE(ScreenGrid.x(1, 1), 0) << ratio;
+    }
+}
+
 TEST_F(Paint3dTest, CornerLabelsOnlyWithTheSeeThroughMesh) {
     SetZgrid({{10, 12.3f}, {11, 13}});
     Zgrid.xset(0, 100);
