@@ -14,9 +14,11 @@ SurfaceGrid::~SurfaceGrid() { Free(); }
 
 void SurfaceGrid::Free() {
     delete[] zgrid;
+    delete[] zfilled;
     delete[] xvect;
     delete[] yvect;
     zgrid = xvect = yvect = nullptr;
+    zfilled = nullptr;
 }
 
 void SurfaceGrid::Allocate(int newNx, int newNy) {
@@ -31,6 +33,8 @@ void SurfaceGrid::Allocate(int newNx, int newNy) {
     nystored = std::min(ny, MaxXYdimension);
     zgrid = new (std::nothrow) float[std::size_t(nxstored) * std::size_t(nystored)];
     if (zgrid == nullptr) DoAssert("zgrid != 0", "SURFGRID", __LINE__);
+    zfilled = new (std::nothrow) unsigned char[std::size_t(nxstored) * std::size_t(nystored)]();
+    if (zfilled == nullptr) DoAssert("zfilled != 0", "SURFGRID", __LINE__);
     xvect = new (std::nothrow) float[std::size_t(nx)];
     if (xvect == nullptr) DoAssert("xvect != 0", "SURFGRID", __LINE__);
     yvect = new (std::nothrow) float[std::size_t(ny)];
@@ -60,6 +64,7 @@ void SurfaceGrid::zset(int i, int j, float z) {
     }
     if (i >= nxstored || j >= nystored) return;
     zgrid[i + j * nxstored] = z;
+    if (zfilled) zfilled[i + j * nxstored] = 0;
     if (z >= 0) {
         if (firstz) {
             zmaxraw = zminraw = z;
@@ -69,6 +74,11 @@ void SurfaceGrid::zset(int i, int j, float z) {
             if (z < zminraw) zminraw = z;
         }
     }
+}
+
+void SurfaceGrid::zfill(int i, int j, float z) {
+    zset(i, j, z);
+    if (i >= 0 && j >= 0 && i < nxstored && j < nystored && zfilled) zfilled[i + j * nxstored] = 1;
 }
 
 void SurfaceGrid::xset(int i, float x) {
