@@ -31,6 +31,10 @@ void FillGridXY();
 // that is not a positive number or is lost in the rounding of a line, 30 for
 // lines that leave the float range).
 int GridLinesFit(float origin, float increment, int count);
+// The spacing, as a float, of `count` lines from `origin` to `last` laid out
+// as FillGridXY lays them: (last - origin) / (count - 1), raised by the
+// least amount that lets the accumulated last line reach `last`.
+float EnclosingIncrement(float origin, float last, int count);
 // Stores the four values, clears every node and lays the lines out; returns 1.
 // Lines that would not all be finite for Zgrid's dimensions are refused with
 // message 20 or 30 (GridLinesFit) and change nothing: returns 0.

@@ -56,6 +56,19 @@ int GridLinesFit(float origin, float increment, int count) {
     return 0;
 }
 
+float EnclosingIncrement(float origin, float last, int count) {
+    float increment = float((double(last) - double(origin)) / double(count - 1));
+    auto lastLine = [&] {
+        float line = origin;
+        for (int i = 1; i < count; ++i) line = line + increment;
+        return line;
+    };
+    // Each step raises every one of the count - 1 additions, so a few steps suffice.
+    for (int step = 0; step < 64 && std::isfinite(increment) && increment > 0 && lastLine() < last; ++step)
+        increment = std::nextafter(increment, INFINITY);
+    return increment;
+}
+
 void DefaultxyCoords() {
     const float dx = ScatterData.xMax() - ScatterData.xMin();
     const float dy = ScatterData.yMax() - ScatterData.yMin();
