@@ -16,13 +16,14 @@ extern float GridXincrement;
 extern float GridYorigin;
 extern float GridYincrement;
 
-// Full set-up after a data load; 1 on success, 0 (after message 5, back in the
-// start-up state) when the store holds fewer than 3 points.
+// Full set-up after a data load; 1 on success, 0 (back in the start-up state)
+// when the data are refused: fewer than 3 points (message 5), or no extent
+// in x or y (message 7).
 int InitializeGrid(HWND& window);
-// Origins and spacings from the point store's extent and the grid's dimensions
-// (message 7 and no change when the data span no range in x or y, or a range
-// whose grid lines would leave the float range).
-void DefaultxyCoords();
+// Origins and spacings from the point store's extent and the grid's dimensions;
+// 1 when set, 0 (after message 7, nothing changed) when the data span no
+// range in x or y, or a range whose grid lines would leave the float range.
+int DefaultxyCoords();
 // Writes Zgrid's line coordinates from the origins and spacings.
 void FillGridXY();
 // Whether `count` lines from `origin`, each the previous one plus `increment`

@@ -69,7 +69,7 @@ float EnclosingIncrement(float origin, float last, int count) {
     return increment;
 }
 
-void DefaultxyCoords() {
+int DefaultxyCoords() {
     const float dx = ScatterData.xMax() - ScatterData.xMin();
     const float dy = ScatterData.yMax() - ScatterData.yMin();
     const int nx = Zgrid.xsize();
@@ -81,12 +81,13 @@ void DefaultxyCoords() {
     if (dx == 0 || dy == 0 || GridLinesFit(ScatterData.xMin(), xincrement, nx) != 0 ||
         GridLinesFit(ScatterData.yMin(), yincrement, ny) != 0) {
         NotifyUser(7);
-        return;
+        return 0;
     }
     GridXincrement = xincrement;
     GridYincrement = yincrement;
     GridXorigin = ScatterData.xMin();
     GridYorigin = ScatterData.yMin();
+    return 1;
 }
 
 void FillGridXY() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "base/UTILITYS.h"
 
@@ -55,6 +56,24 @@ void SurfaceGrid::New(int newNx, int newNy) {
     if (newNx == nx && newNy == ny) return;
     Free();
     Allocate(newNx, newNy);
+}
+
+void SurfaceGrid::Swap(SurfaceGrid& other) {
+    std::swap(zgrid, other.zgrid);
+    std::swap(zfilled, other.zfilled);
+    std::swap(xvect, other.xvect);
+    std::swap(yvect, other.yvect);
+    std::swap(nx, other.nx);
+    std::swap(ny, other.ny);
+    std::swap(nxstored, other.nxstored);
+    std::swap(nystored, other.nystored);
+    std::swap(firstz, other.firstz);
+    std::swap(zmaxraw, other.zmaxraw);
+    std::swap(zminraw, other.zminraw);
+    std::swap(xoffset, other.xoffset);
+    std::swap(yoffset, other.yoffset);
+    std::swap(zoffset, other.zoffset);
+    std::swap(zscale, other.zscale);
 }
 
 void SurfaceGrid::zset(int i, int j, float z) {

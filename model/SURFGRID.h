@@ -23,6 +23,8 @@ public:
 
     void Reset();
     void New(int nx, int ny);
+    // Exchanges everything the grid holds with `other`.
+    void Swap(SurfaceGrid& other);
 
     void zset(int i, int j, float z);
     // zset for a node the generation could not estimate, given the value for
