@@ -137,9 +137,10 @@ PointInformationChanges PointInformationOK(HWND mainWindow, long selectedPoint, 
     return changes;
 }
 
-BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG:  // lParam: the right click's client position, which the dialog keeps clear of
+        PlaceWindowBeside(hDlg, GetParent(hDlg), std::int16_t(LOWORD(lParam)), std::int16_t(HIWORD(lParam)));
         ClearPointInformation(hDlg);
         GetDlgItemText(hDlg, IdInfoComment, commentBaseline, sizeof commentBaseline);
         return 1;
