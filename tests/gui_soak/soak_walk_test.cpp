@@ -45,6 +45,7 @@
 #include "gui_soak/soak_invariants.h"
 #include "gui_soak/soak_random.h"
 #include "platform/message.h"
+#include "platform/qt/qt_parts.h"
 #include "platform/user.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -502,6 +503,10 @@ protected:
             if (MenuAction(id)->isChecked() != checked)
                 return "the check mark of \"" + Text(MenuAction(id)->text()) + "\" does not show its switch";
         if (DrawingOptions.TransparentGrid && DrawingOptions.HiddenGrid) return "both grid styles are on";
+        // A title selected from the keyboard holds the keys: only while the bar has them and no menu is open.
+        if (QAction* selected = static_cast<MainWindowWidget*>(MainWidget())->SelectedMenuTitle())
+            if (QApplication::activePopupWidget() || !MainWidget()->findChild<QMenuBar*>()->hasFocus())
+                return "the title \"" + Text(selected->text()) + "\" stays selected without the keys";
         return "";
     }
 
