@@ -36,6 +36,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "gridgen/XPAND.h"
@@ -340,6 +341,11 @@ protected:
             std::to_string(at.y()) + ") of " + std::to_string(client->width()) + " x " +
             std::to_string(client->height()));
         const QPointF global = client->mapToGlobal(QPointF(at));
+        // A right click that asks about the map (a grid is shown, something to find is drawn).
+        const ContourOptionsType& o = DrawingOptions;
+        if (button == Qt::RightButton && GridGeneratedOK && !DoGenerateGrid &&
+            (o.DataPoints || o.LabelZ || o.TransparentGrid || o.HiddenGrid))
+            rightClickAt = global.toPoint();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
         QApplication::sendEvent(client, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
@@ -510,9 +516,22 @@ protected:
         return "";
     }
 
+    // The information dialog stands beside the point just right-clicked.
+    std::string BrokenInformationDialogInvariant() const {
+        if (!rightClickAt || hGridLocationDlgBox == nullptr) return "";
+        const QWidget* box = NativeWidget(hGridLocationDlgBox);
+        if (box && box->isVisible() && box->frameGeometry().contains(*rightClickAt))
+            return "the information dialog (" + std::to_string(box->frameGeometry().x()) + ", " +
+                   std::to_string(box->frameGeometry().y()) + ", " + std::to_string(box->frameGeometry().width()) +
+                   " x " + std::to_string(box->frameGeometry().height()) + ") covers the point clicked (" +
+                   std::to_string(rightClickAt->x()) + ", " + std::to_string(rightClickAt->y()) + ")";
+        return "";
+    }
+
     std::string BrokenInvariant() const {
         for (const std::string& broken :
-             {BrokenGridInvariant(), BrokenSavedLinesInvariant(), BrokenViewStateInvariant(), BrokenMenuInvariant()})
+             {BrokenGridInvariant(), BrokenShownGridInvariant(), BrokenSavedLinesInvariant(),
+              BrokenViewStateInvariant(), BrokenMenuInvariant(), BrokenInformationDialogInvariant()})
             if (!broken.empty()) return broken;
         return "";
     }
@@ -551,6 +570,7 @@ protected:
     std::string stepLogPath;
     std::ofstream stepLog;
     std::string lastGrid;
+    std::optional<QPoint> rightClickAt;  // global position of this step's right click that asked
     std::unique_ptr<SoakFiles> files;
     std::unique_ptr<SoakAnswerer> answerer;
     QTimer watchdog;
@@ -565,6 +585,7 @@ TEST_F(SoakWalkTest, RandomWalkKeepsTheProgramSound) {
         answerer->BeginStep(SoakRandom::StreamSeed(seed, std::uint64_t(step), 1));
         stepClock.start();
         currentStep = "step " + std::to_string(step) + ": ";
+        rightClickAt.reset();
         const Action& action = PickAction(random);
         stepLog << currentStep << action.name << " ..." << std::endl;
         (this->*action.run)(random);
