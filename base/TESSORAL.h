@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "base/file_path.h"
 #include "platform/message.h"
 #include "platform/types.h"
 
@@ -22,7 +23,7 @@ extern std::int16_t Zooming;
 extern std::int16_t ZoomFactor;
 extern std::int16_t AutoGenerate;
 extern char szTitle[256];
-extern char FileName[256];
+extern char FileName[FilePathSize];
 extern POINT ZoomPoint;
 extern POINT InfoPoint;
 extern float Turn;

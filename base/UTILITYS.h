@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/file_path.h"
 #include "platform/types.h"
 
 // Shows `text` in an information box captioned "Tessoral"; returns the box result.
@@ -15,7 +16,7 @@ int NotifyUser(int number);
 // OK lets the caller continue; Cancel ends the program at once with status 255.
 void DoAssert(const char* expression, const char* file, unsigned line);
 
-// Ask for a file to read / to write.  `file` must hold 256 characters.
+// Ask for a file to read / to write.  `file` must hold FilePathSize characters.
 // Return 1 with the full path in `file`, 0 when cancelled.
 short GetReadFile(char* file, HWND& owner, const char* title);
 short GetSaveFile(char* file, HWND& owner, const char* title);
@@ -35,12 +36,22 @@ using ProgressCallback = void (*)(long long done, long long total);
 enum class FileFailure { Read, Write };
 void ReportFileFailure(FileFailure kind, const std::string& text);
 
-// The last file that could not be opened or written, with the system's
-// reason (an errno value), for a caller that names the file beside a message
-// that does not (the batch tool).  The readers and writers note it.
+// A file that could not be opened or written, with the system's reason (an
+// errno value).
 struct FileError {
     std::string path;
     int error = 0;
+    std::string note;
 };
-void NoteFileError(const char* path, int error);
+// The last output file that could not be created or written; the writers
+// note it.  `note`, when there is one, says what the system's reason alone
+// would not ("no temporary file can be made in its folder").
+void NoteFileError(const char* path, int error, const char* note = nullptr);
 const FileError& LastFileError();
+
+// Shows message `number`, which says that a file could not be opened but not
+// which, then hands the file and the reason to the file-error observer, if
+// one is set (the batch tool names the file in a line of its own).
+using FileErrorObserver = void (*)(FileFailure kind, const FileError& failure);
+void SetFileErrorObserver(FileErrorObserver observer);
+int NotifyFileError(int number, FileFailure kind, const FileError& failure);

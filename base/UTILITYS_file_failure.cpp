@@ -1,4 +1,5 @@
-// The file-failure box and the record of the last file that could not be used.
+// The file-failure box, the record of the last output that could not be
+// written, and the report of a file that could not be opened.
 #include <string>
 
 #include "base/UTILITYS.h"
@@ -6,7 +7,8 @@
 
 namespace {
 FileError lastFileError;
-}
+FileErrorObserver fileErrorObserver = nullptr;
+}  // namespace
 
 void ReportFileFailure(FileFailure kind, const std::string& text) {
     MessageBeep(MB_ICONEXCLAMATION);
@@ -14,9 +16,18 @@ void ReportFileFailure(FileFailure kind, const std::string& text) {
     MessageBox(nullptr, text.c_str(), caption, MB_ICONHAND | MB_OK | MB_TASKMODAL);
 }
 
-void NoteFileError(const char* path, int error) {
+void NoteFileError(const char* path, int error, const char* note) {
     lastFileError.path = path != nullptr ? path : "";
     lastFileError.error = error;
+    lastFileError.note = note != nullptr ? note : "";
 }
 
 const FileError& LastFileError() { return lastFileError; }
+
+void SetFileErrorObserver(FileErrorObserver observer) { fileErrorObserver = observer; }
+
+int NotifyFileError(int number, FileFailure kind, const FileError& failure) {
+    const int answer = NotifyUser(number);
+    if (fileErrorObserver != nullptr) fileErrorObserver(kind, failure);
+    return answer;
+}

@@ -32,7 +32,7 @@ short RunPrompt(char* file, HWND& owner, const char* title, bool save) {
     request.lpstrFilter = filter;
     request.nFilterIndex = 1;
     request.lpstrFile = file;
-    request.nMaxFile = 255;
+    request.nMaxFile = UINT(FilePathSize);
     request.lpstrTitle = title;
     request.Flags = OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     const BOOL chosen = save ? GetSaveFileName(&request) : GetOpenFileName(&request);

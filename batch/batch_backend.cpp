@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "batch/progress.h"
-#include "platform/resource_lookup.h"
 
 namespace batch {
 
@@ -23,14 +22,18 @@ std::string FileInThePath(const std::string& path) {
     return std::string();
 }
 
-bool IsMessage(const std::string& text, unsigned number) {
-    const char* message = FindStringResource(number);
-    return message != nullptr && text == message;
+void NameFailedFile(FileFailure kind, const FileError& failure) {
+    if (failure.error == 0) return;
+    const bool writing = kind == FileFailure::Write;
+    ProgressClear();
+    std::fprintf(stderr, "tessoral-batch: cannot %s %s: %s\n", writing ? "write" : "read", failure.path.c_str(),
+                 FileErrorReason(failure, writing).c_str());
 }
 
 }  // namespace
 
 std::string FileErrorReason(const FileError& failure, bool writing) {
+    if (!failure.note.empty()) return failure.note + " (" + std::strerror(failure.error) + ")";
     if (failure.error == ENOTDIR) {
         const std::string part = FileInThePath(failure.path);
         if (!part.empty()) return part + " is not a folder";
@@ -39,17 +42,18 @@ std::string FileErrorReason(const FileError& failure, bool writing) {
     return std::strerror(failure.error);
 }
 
-BatchBackend::BatchBackend() { echo = true; }
+BatchBackend::BatchBackend() {
+    echo = true;
+    SetFileErrorObserver(&NameFailedFile);
+}
+
+BatchBackend::~BatchBackend() { SetFileErrorObserver(nullptr); }
 
 int BatchBackend::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) {
     ProgressClear();
     const int answer = HeadlessBackend::ShowMessageBox(owner, text, caption, style);
-    const bool reading = IsMessage(text, 2);
-    if ((reading || IsMessage(text, 11)) && LastFileError().error != 0) {
-        const FileError& failure = LastFileError();
-        std::fprintf(stderr, "tessoral-batch: cannot %s %s: %s\n", reading ? "read" : "write", failure.path.c_str(),
-                     FileErrorReason(failure, !reading).c_str());
-    }
+    boxes.clear();
+    ++boxesShown;
     return answer;
 }
 

@@ -7,9 +7,10 @@
 
 int main(int argc, char** argv) {
     using namespace batch;
+    HandleInterrupts();
     const ParseResult parsed = ParseArguments(argc, argv);
     switch (parsed.outcome) {
-    case ParseOutcome::Help: std::fputs(UsageText(), stdout); return 0;
+    case ParseOutcome::Help: std::fputs(UsageText().c_str(), stdout); return 0;
     case ParseOutcome::Version: std::fputs(VersionText(), stdout); return 0;
     case ParseOutcome::UsageError:
         std::fprintf(stderr, "tessoral-batch: %s (see tessoral-batch --help)\n", parsed.error.c_str());

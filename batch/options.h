@@ -85,7 +85,7 @@ struct BatchOptions {
     std::optional<int> turn;        // degrees about the grid, -32768 .. 32767
     std::optional<int> tilt;        // degrees above the grid, 0 .. 65535
     std::optional<int> projection;  // perspective distance factor, 0 .. 65535 (0: parallel)
-    std::optional<int> zratio;      // percent, 0 .. 65535 (the setting stops at 200)
+    std::optional<int> zratio;      // percent, 0 .. 200
 
     std::optional<std::string> saveGrid;
     std::optional<std::string> xyz;
@@ -100,10 +100,8 @@ struct BatchOptions {
     std::optional<std::string> pdf;
     int width = 800;
     int height = 600;
-    bool sizeGiven = false;
     double pageWidthMm = 210;  // A4
     double pageHeightMm = 297;
-    bool pageGiven = false;
     std::optional<std::string> title;
     ContourRequest contours;
     DrawingRequest drawing;
@@ -122,7 +120,7 @@ struct ParseResult {
 ParseResult ParseArguments(int argc, const char* const* argv);
 
 // The --help text.
-const char* UsageText();
+const std::string& UsageText();
 // The --version line.
 const char* VersionText();
 

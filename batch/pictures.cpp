@@ -38,26 +38,20 @@ int WriteWindowPng(const std::string& path, int width, int height) {
     RECT client{0, 0, std::int16_t(width), std::int16_t(height)};
     PaintClientArea(dc, client);
     DeleteDC(dc);
-    const auto write = [&image](OutputFile& out) { return SaveImageDevicePng(*image, out.TemporaryPath()); };
+    const auto write = [&image](OutputFile& out) {
+        out.Buffer() = ImageDevicePng(*image);
+        return !out.Buffer().empty() && out.Good();
+    };
     return WriteOutputFiles({{path.c_str(), write}}, OutputTerminated, "Error writing PNG output to the file ");
 }
 
-// The print writes the file, and reports its own failure (naming the final
-// name); the file is then put in place as every output is.
+// The print, as "Print... " to a PDF file writes it.
 int WritePrintedPdf(const std::string& path, double pageWidthMm, double pageHeightMm) {
-    OutputFile out;
-    if (!out.Open(path.c_str())) {
-        NotifyUser(11);
-        return 0;
-    }
-    HDC printer = CreateDeviceContext(
-        CreatePdfDevice(out.TemporaryPath(), pageWidthMm, pageHeightMm, PdfUnitsPerInch, path).release(), true);
+    HDC printer =
+        CreateDeviceContext(CreatePdfDevice(path, pageWidthMm, pageHeightMm, PdfUnitsPerInch).release(), true);
     const int printed = PrintView(printer);
     DeleteDC(printer);
-    if (!printed) return 0;  // the temporary file goes with `out`
-    if (out.Close() && out.Commit()) return 1;
-    ReportFileFailure(FileFailure::Write, "Error writing Print output to the file " + path + OutputTerminated);
-    return 0;
+    return printed;
 }
 
 }  // namespace batch

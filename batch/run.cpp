@@ -8,9 +8,13 @@
 //      Options", "3d Rotation Parameters" and "Change Surface Z-Ratio", each
 //      as its OK would apply them;
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
-//   6. the save and export commands;
-//   7. "Contour Lines " (it needs a grid), then the pictures: the window
-//      painted at the given size (SVG, PNG) and the print (PDF).
+//   6. "Contour Lines " (it needs a grid);
+//   7. the save and export commands, and the pictures: the window painted
+//      at the given size (SVG, PNG) and the print (PDF).
+// A setting the user gave that is refused (steps 2, 4 and 6) ends the run
+// before anything more is generated or written: outputs made with settings
+// nobody asked for would be worse than none.  A failure to read or write
+// does not: the outputs that can be written still are.
 // The drawing switches and the view are set at step 1, as the View menu
 // would set them before anything is read; the title after the input (a grid
 // file brings a title of its own).
@@ -23,6 +27,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <new>
 
 #include "batch/batch_backend.h"
 #include "batch/drawing_dialogs.h"
@@ -35,6 +40,7 @@
 #include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
+#include "platform/user.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_pens.h"
 #include "views/ROTATE.h"
@@ -43,20 +49,25 @@ namespace batch {
 
 namespace {
 
-// Ctrl+C or a termination request: the outputs being written are dropped
-// (their temporary files removed, the files of those names kept as they
-// were) and the tool ends with the shell's status for the signal.
+// Ctrl+C, a termination request, a closed terminal, Ctrl+\ or a reader of
+// our output gone: the outputs being written are dropped (their temporary
+// files removed, the files of those names kept as they were) and the tool
+// ends with the shell's status for the signal.
 void Interrupted(int signal) {
     RemovePendingOutputs();
     _exit(128 + signal);
 }
 
-void HandleInterrupts() {
-    struct sigaction action {};
-    action.sa_handler = Interrupted;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+// A step that runs out of memory ends with one box (and counts as failed);
+// the steps after it still run.
+template <class Action>
+bool Guarded(const Action& action) {
+    try {
+        return action();
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory();
+        return false;
+    }
 }
 
 // The File menu's input commands.  Returns 1 when something was read.
@@ -95,43 +106,60 @@ int ReadInput(HWND& window, const BatchOptions& options) {
     return 0;
 }
 
+// Steps 2 to 7; true when one of them failed (every message box shown
+// counts as a failure as well).
+bool RunSteps(HWND& window, const BatchOptions& options) {
+    if (!ApplyInputSettings(options)) return true;
+    if (!Guarded([&] { return ReadInput(window, options) != 0; })) return false;
+    if (options.title) TitleOK(*options.title);
+    if (!ApplyGridSettings(options)) return true;
+    if (!options.noGenerate) Guarded([&] { return GenerateGridNow(window) != 0; });
+
+    bool failed = false;
+    if (!options.contours.Empty()) {
+        const ContourOutcome contours = ContourIntervals(options.contours);
+        if (contours == ContourOutcome::Refused) return true;
+        if (contours == ContourOutcome::NoGrid) failed = true;
+    }
+    const auto output = [&failed](bool given, const auto& write) {
+        if (given && !Guarded(write)) failed = true;
+    };
+    output(bool(options.saveGrid), [&] { return SaveGridOutput(OutputKind::GridFile, *options.saveGrid); });
+    output(bool(options.xyz), [&] { return SaveGridOutput(OutputKind::Xyz, *options.xyz); });
+    output(bool(options.ers), [&] { return SaveGridOutput(OutputKind::ErMapper, *options.ers); });
+    output(bool(options.svg), [&] { return WriteWindowSvg(*options.svg, options.width, options.height); });
+    output(bool(options.png), [&] { return WriteWindowPng(*options.png, options.width, options.height); });
+    output(bool(options.pdf), [&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm); });
+    output(bool(options.dxf), [&] { return DxfOutput(*options.dxf); });
+    output(bool(options.geotiff), [&] { return GeoTiffOutput(*options.geotiff, options.crs.value_or("")); });
+    return failed;
+}
+
 }  // namespace
 
+void HandleInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = Interrupted;
+    sigfillset(&action.sa_mask);  // one cleanup at a time
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(signal, &action, nullptr);
+}
+
 int RunBatch(const BatchOptions& options) {
-    HandleInterrupts();
+    RequireDistinctOutputs(true);
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
     HWND window = hMainWindow;
-    bool failed = false;
 
     SetStartupState(window);
     RotateInitialize(Turn, Tilt, Aspect);
     CreatePens();
     ApplyDrawingRequest(options.drawing);
-
-    ApplyInputSettings(options);
-
-    if (ReadInput(window, options)) {
-        if (options.title) TitleOK(*options.title);
-        ApplyGridSettings(options);
-        if (!options.noGenerate) GenerateGridNow(window);
-
-        if (options.saveGrid && !SaveGridOutput(OutputKind::GridFile, *options.saveGrid)) failed = true;
-        if (options.xyz && !SaveGridOutput(OutputKind::Xyz, *options.xyz)) failed = true;
-        if (options.ers && !SaveGridOutput(OutputKind::ErMapper, *options.ers)) failed = true;
-
-        if (!options.contours.Empty() && !ContourIntervals(options.contours)) failed = true;
-        if (options.svg && !WriteWindowSvg(*options.svg, options.width, options.height)) failed = true;
-        if (options.png && !WriteWindowPng(*options.png, options.width, options.height)) failed = true;
-        if (options.pdf && !WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm)) failed = true;
-        if (options.dxf && !DxfOutput(*options.dxf)) failed = true;
-        if (options.geotiff && !GeoTiffOutput(*options.geotiff, options.crs.value_or(""))) failed = true;
-    }
+    bool failed = RunSteps(window, options);
     DestroyPens();
 
     ProgressClear();
-    if (!backend.boxes.empty()) failed = true;
+    if (backend.boxesShown > 0) failed = true;
     InstallPlatformBackend(nullptr);
     return failed ? 1 : 0;
 }

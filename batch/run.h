@@ -6,6 +6,11 @@
 
 namespace batch {
 
+// Makes the signals that end the tool (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+// SIGPIPE) remove the outputs' temporary files first; called before anything
+// else, so that no output can start without it.
+void HandleInterrupts();
+
 // Returns the exit status: 0 when nothing went wrong, 1 when a failure was reported.
 int RunBatch(const BatchOptions& options);
 

@@ -7,6 +7,7 @@
 #include "batch/progress.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGGRID.h"
+#include "gridgen/XPAND.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 #include "views/ROTATE.h"
@@ -31,7 +32,10 @@ void WarnOfLostPrecision(float shift, const ZShiftEffect& effect) {
     std::fprintf(stderr, "tessoral-batch: warning: %s\n", ZShiftWarningText(shift, effect).c_str());
 }
 
-void GenerationOptions(const GenerationOptionsRequest& request) {
+// Refused: the dialog stayed open (a ratio outside 1 ... 20, an undefined
+// value beyond the float range), or the sample asked for is not in force
+// (message 29).
+bool GenerationOptions(const GenerationOptionsRequest& request) {
     GenerationOptionsOpened opened;
     GenerationOptionsFields fields = GenerationOptionsDialogFields(opened);
     if (request.gridSizeRatio) fields.gridSizeRatio = UnsignedField(*request.gridSizeRatio);
@@ -43,12 +47,13 @@ void GenerationOptions(const GenerationOptionsRequest& request) {
         fields.undefinedSet = true;
         fields.undefinedZ = FieldText(*request.undefinedZ);
     }
-    GenerationOptionsOK(nullptr, fields, opened, &WarnOfLostPrecision);
+    if (GenerationOptionsOK(nullptr, fields, opened, &WarnOfLostPrecision) != DialogOutcome::Close) return false;
+    return !request.sample || XpandSample() == long(*request.sample);
 }
 
 }  // namespace
 
-void ApplyInputSettings(const BatchOptions& options) {
+bool ApplyInputSettings(const BatchOptions& options) {
     if (options.keepEveryNth || options.keepZeroZ) {
         DataInputFields fields = DataInputOptionsFields();
         if (options.keepEveryNth) fields.keepEveryNth = UnsignedField(*options.keepEveryNth);
@@ -58,18 +63,23 @@ void ApplyInputSettings(const BatchOptions& options) {
     if (options.gridSizeRatio) {
         GenerationOptionsRequest ratioOnly;
         ratioOnly.gridSizeRatio = options.gridSizeRatio;
-        GenerationOptions(ratioOnly);
+        return GenerationOptions(ratioOnly);
     }
+    return true;
 }
 
-void ApplyGridSettings(const BatchOptions& options) {
+bool ApplyGridSettings(const BatchOptions& options) {
+    bool accepted = true;
     if (options.gridLines) {
         // The counts are given: they are what the dialog works out from the end fields.
         const GridLineRequest& lines = *options.gridLines;
-        GridLinesOK(nullptr,
-                    GridLineLayout{lines.nx, lines.ny, lines.xstart, lines.xincrement, lines.ystart, lines.yincrement});
+        const DialogOutcome outcome = GridLinesOK(
+            nullptr, GridLineLayout{lines.nx, lines.ny, lines.xstart, lines.xincrement, lines.ystart, lines.yincrement});
+        // Lines laid out leave the grid waiting for its generation; OK also
+        // closes without laying any out when there are too few points (message 24).
+        if (outcome != DialogOutcome::Close || GridGeneratedOK != 0) accepted = false;
     }
-    if (!options.generation.Empty()) GenerationOptions(options.generation);
+    if (!options.generation.Empty() && !GenerationOptions(options.generation)) accepted = false;
     if (options.turn || options.tilt || options.projection) {
         RotationFields fields = RotationDialogFields();
         if (options.turn) fields.turn = *options.turn;
@@ -79,12 +89,13 @@ void ApplyGridSettings(const BatchOptions& options) {
         RotateReset();  // what the command does once the dialog has closed
     }
     if (options.zratio) ZRatioOK(nullptr, UnsignedField(*options.zratio));
+    return accepted;
 }
 
-int ContourIntervals(const ContourRequest& request) {
+ContourOutcome ContourIntervals(const ContourRequest& request) {
     if (GridGeneratedOK == 0) {
         NotifyUser(25);
-        return 0;
+        return ContourOutcome::NoGrid;
     }
     ContourFields fields = ContourLinesFields();
     if (request.levels) fields.lines = UnsignedField(*request.levels);
@@ -96,7 +107,7 @@ int ContourIntervals(const ContourRequest& request) {
     if (request.highlight) fields.highlight = UnsignedField(*request.highlight);
     const DialogOutcome outcome = ContourLinesOK(nullptr, fields);
     PaintContourReset();  // what the command does once the dialog has closed
-    return outcome == DialogOutcome::Close ? 1 : 0;
+    return outcome == DialogOutcome::Close ? ContourOutcome::Applied : ContourOutcome::Refused;
 }
 
 }  // namespace batch

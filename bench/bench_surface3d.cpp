@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "base/TESSORAL.h"
@@ -177,7 +178,11 @@ int main(int argc, char** argv) {
     }
     if (argc > 2) {
         paint();
-        if (!SaveImageDevicePng(*device, argv[2])) std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        const std::string png = ImageDevicePng(*device);
+        std::FILE* file = std::fopen(argv[2], "wb");
+        const bool saved =
+            file != nullptr && !png.empty() && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+        if (file == nullptr || std::fclose(file) != 0 || !saved) std::fprintf(stderr, "cannot write %s\n", argv[2]);
     }
     std::printf("cells %ld (%ld drawn), contour points %ld, best of %d runs\n", cells, drawnCells, segments, runs);
     std::printf(

@@ -118,7 +118,7 @@ int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintSta
 }
 
 int OutputDXFfile(HWND& window, ContourOptionsType options, unsigned paintState) {
-    char file[256];
+    char file[FilePathSize];
     if (!GetSaveFile(file, window, "Generate DXF output to file")) return 0;
     return WriteDXFfile(file, options, paintState);
 }

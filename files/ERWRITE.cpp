@@ -1,6 +1,7 @@
 // The ER Mapper export: name prompt, header file and raster file.
 #include "files/ERWRITE.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "files/output_file.h"
+#include "files/output_target.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "model/number_format.h"
@@ -170,6 +172,14 @@ int WriteERMapperFile(const char* path) {
         return 0;
     }
     const std::string raster = ERMapperRasterName(header);
+    // The pair is put in place together, which only ordinary files can be
+    // (a raster named /dev/stdout would leave a header file in /dev).
+    for (const std::string& name : {header, raster})
+        if (WrittenInPlace(name)) {
+            NoteFileError(name.c_str(), ENOTSUP, "an ER Mapper header and raster must be ordinary files");
+            NotifyFileError(11, FileFailure::Write, LastFileError());
+            return 0;
+        }
     const std::time_t now = std::time(nullptr);
     return WriteOutputFiles({{header.c_str(),
                               [now](OutputFile& out) {
@@ -181,13 +191,13 @@ int WriteERMapperFile(const char* path) {
 }
 
 int OutputERMapperFile(HWND& window) {
-    char file[256] = "";
+    char file[FilePathSize] = "";
     OPENFILENAME request;
     request.hwndOwner = window;
     request.lpstrFilter = "ER Mapper\0*.ers\0";
     request.nFilterIndex = 1;
     request.lpstrFile = file;
-    request.nMaxFile = 255;
+    request.nMaxFile = UINT(FilePathSize);
     request.lpstrTitle = "Save grid to file in ER Mapper format";
     request.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     request.lpstrDefExt = "ers";

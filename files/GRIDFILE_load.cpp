@@ -2,14 +2,11 @@
 //
 // The whole file is parsed and checked before anything is replaced, so a
 // damaged file leaves the grid, the points and their offsets as they were.
-// Tokens are white-space separated and at most 49 characters long; numbers
-// are read in the C notation whatever the user's locale.
-#include <fcntl.h>
+// It is read as the point files are (a pipe included); tokens are white-space
+// separated and at most 49 characters long; numbers are read in the C
+// notation whatever the user's locale.
 #include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,88 +16,26 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "files/GRIDFILE.h"
+#include "files/LOADDATA_input.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 
 namespace {
 
-constexpr int MaxTokenLength = 49;
-
-// A read-only file consumed one character at a time through a buffer.
-class GridTextFile {
-public:
-    GridTextFile() = default;
-    ~GridTextFile() { Close(); }
-    GridTextFile(const GridTextFile&) = delete;
-    GridTextFile& operator=(const GridTextFile&) = delete;
-
-    // Opens a regular file.  Directories, pipes and devices are refused: they
-    // cannot hold a grid, and opening or reading some of them would block.
-    bool Open(const char* path) {
-        if (path == nullptr) return false;
-        fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return false;
-        struct stat info;
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            Close();
-            return false;
-        }
-        return true;
-    }
-
-    void Close() {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
-    }
-
-    // The next character without consuming it; -1 at the end or after a read error.
-    int Peek() {
-        if (position == filled && !Fill()) return -1;
-        return static_cast<unsigned char>(buffer[position]);
-    }
-    int Get() {
-        const int c = Peek();
-        if (c >= 0) ++position;
-        return c;
-    }
-
-    // The next white-space separated token; false at the end of the file, on a
-    // read error, or for a token longer than MaxTokenLength characters.
-    // `length` tells an embedded NUL from the token's end.
-    bool NextToken(char (&token)[MaxTokenLength + 1], int& length) {
-        while (IsSpace(Peek())) Get();
-        length = 0;
-        // The white space that ends the token stays unread: the header's line end matters.
-        for (int c = Peek(); c >= 0 && !IsSpace(c); c = Peek()) {
-            if (length == MaxTokenLength) return false;
-            token[length++] = char(Get());
-        }
-        token[length] = '\0';
-        return length > 0;
-    }
-
-    static bool IsSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-private:
-    bool Fill() {
-        if (fd < 0) return false;
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n > 0) {
-                position = 0;
-                filled = std::size_t(n);
-                return true;
-            }
-            if (n < 0 && errno == EINTR) continue;
-            return false;
-        }
-    }
-
-    int fd = -1;
-    char buffer[64 * 1024];
-    std::size_t position = 0;
-    std::size_t filled = 0;
-};
+// The next white-space separated token, with a NUL after it; false at the
+// end of the file, on a read error, or for a token longer than
+// MaxNumberLength characters.  `length` tells an embedded NUL from the
+// token's end.  The white space that ends the token stays unread: the
+// header's line end matters.
+bool NextGridToken(InputFile& in, char (&token)[MaxNumberLength + 1], int& length) {
+    const char* text = nullptr;
+    std::size_t size = 0;
+    if (NextToken(in, token, text, size) != TokenResult::Ok) return false;
+    std::memmove(token, text, size);
+    token[size] = '\0';
+    length = int(size);
+    return true;
+}
 
 locale_t ClassicLocale() {
     static const locale_t classic = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
@@ -152,13 +87,13 @@ struct GridFileContent {
 
 // One coordinate block: the first value becomes the offset, every value is
 // stored relative to it.  Grid lines must not decrease.
-bool ReadCoordinates(GridTextFile& in, int count, double& offset, std::vector<float>& lines) {
-    char token[MaxTokenLength + 1];
+bool ReadCoordinates(InputFile& in, int count, double& offset, std::vector<float>& lines) {
+    char token[MaxNumberLength + 1];
     int length = 0;
     lines.resize(std::size_t(count));
     for (int k = 0; k < count; ++k) {
         float value = 0;
-        if (!in.NextToken(token, length) || !ParseFloat(token, length, value)) return false;
+        if (!NextGridToken(in, token, length) || !ParseFloat(token, length, value)) return false;
         if (k == 0) offset = value;
         const float line = float(double(value) - offset);
         if (!std::isfinite(line)) return false;
@@ -168,11 +103,11 @@ bool ReadCoordinates(GridTextFile& in, int count, double& offset, std::vector<fl
     return true;
 }
 
-bool ReadGridFile(GridTextFile& in, GridFileContent& grid) {
-    char token[MaxTokenLength + 1];
+bool ReadGridFile(InputFile& in, GridFileContent& grid) {
+    char token[MaxNumberLength + 1];
     int length = 0;
-    if (!in.NextToken(token, length) || !ParseDimension(token, length, grid.nx)) return false;
-    if (!in.NextToken(token, length) || !ParseDimension(token, length, grid.ny)) return false;
+    if (!NextGridToken(in, token, length) || !ParseDimension(token, length, grid.nx)) return false;
+    if (!NextGridToken(in, token, length) || !ParseDimension(token, length, grid.ny)) return false;
     const int limit = SurfaceGrid::MaxXYdimension;
     if (grid.nx < 3 || grid.nx > limit || grid.ny < 3 || grid.ny > limit) return false;
 
@@ -181,7 +116,7 @@ bool ReadGridFile(GridTextFile& in, GridFileContent& grid) {
     const int next = in.Peek();
     grid.zAdjust = 0;
     if (next != '\n' && next != '\r' && next >= 0) {
-        if (!in.NextToken(token, length)) return false;
+        if (!NextGridToken(in, token, length)) return false;
         // Like atof: the longest number at the start of the token, 0 when there is none.
         grid.zAdjust = float(ParseDouble(token, nullptr));
         if (!std::isfinite(grid.zAdjust)) return false;
@@ -193,7 +128,7 @@ bool ReadGridFile(GridTextFile& in, GridFileContent& grid) {
     grid.z.resize(std::size_t(grid.nx) * std::size_t(grid.ny));
     bool anyDefined = false;
     for (float& node : grid.z) {
-        if (!in.NextToken(token, length) || !ParseFloat(token, length, node)) return false;
+        if (!NextGridToken(in, token, length) || !ParseFloat(token, length, node)) return false;
         if (node >= 0) {
             if (!anyDefined || node < grid.zLow) grid.zLow = node;
             if (!anyDefined || node > grid.zHigh) grid.zHigh = node;
@@ -234,9 +169,9 @@ void InstallGrid(const GridFileContent& grid) {
 
 int LoadGridData(HWND& window, const char* fileName) {
     ResetTitleAndLimit(window);
-    GridTextFile in;
+    InputFile in;
     if (!in.Open(fileName)) {
-        NotifyUser(12);
+        NotifyFileError(12, FileFailure::Read, in.OpenFailure());
         return 0;
     }
     SetWaitCursor();

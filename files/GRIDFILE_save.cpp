@@ -59,7 +59,7 @@ bool WriteGrid(OutputFile& out) {
 int WriteGridFile(const char* path) { return WriteOutputFiles({{path, WriteGrid}}, OutputTerminated); }
 
 int SaveGridData(HWND& window) {
-    char file[256];
+    char file[FilePathSize];
     if (!GetSaveFile(file, window, "Save grid data to file")) return 0;
     return WriteGridFile(file);
 }

@@ -41,7 +41,7 @@ int WriteXYZfile(const char* path) {
 }
 
 int OutputXYZfile(HWND& window) {
-    char file[256];
+    char file[FilePathSize];
     if (!GetSaveFile(file, window, "Save grid in XYZ format to file")) return 0;
     return WriteXYZfile(file);
 }

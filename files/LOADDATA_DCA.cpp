@@ -9,15 +9,16 @@ namespace {
 constexpr std::size_t MaxIdentifier = 10;
 constexpr std::size_t MaxRest = 100;
 
-// Copies bytes up to `stop` (not consumed) or the end of the file, at most
-// `limit` of them.  `next` receives the byte that follows what was copied:
-// `stop`, another byte when the limit was reached, or -1 at the end of the file.
-std::size_t Collect(InputFile& in, char stop, char* out, std::size_t limit, int& next) {
+// Copies bytes up to `stop` or `alsoStop` (not consumed) or the end of the
+// file, at most `limit` of them.  `next` receives the byte that follows what
+// was copied: a stop, another byte when the limit was reached, or -1 at the
+// end of the file.
+std::size_t Collect(InputFile& in, char stop, char alsoStop, char* out, std::size_t limit, int& next) {
     std::size_t n = 0;
     for (;;) {
         const char* q = in.p;
         const char* const end = in.end;
-        while (q != end && n < limit && *q != stop) out[n++] = *q++;
+        while (q != end && n < limit && *q != stop && *q != alsoStop) out[n++] = *q++;
         in.p = q;
         if (q != end) {
             next = static_cast<unsigned char>(*q);
@@ -30,16 +31,14 @@ std::size_t Collect(InputFile& in, char stop, char* out, std::size_t limit, int&
     }
 }
 
-// Skips to just after the next line end (or to the end of the file).
+// Skips to the next line end, a carriage return or a line feed (or to the
+// end of the file); the next record skips the line end itself.
 void SkipLine(InputFile& in) {
     for (;;) {
-        const char* hit = static_cast<const char*>(std::memchr(in.p, '\n', static_cast<std::size_t>(in.end - in.p)));
-        if (hit) {
-            in.p = hit + 1;
-            return;
-        }
-        in.p = in.end;
-        if (!in.Refill()) return;
+        const char* q = in.p;
+        while (q != in.end && *q != '\n' && *q != '\r') ++q;
+        in.p = q;
+        if (q != in.end || !in.Refill()) return;
     }
 }
 
@@ -51,7 +50,7 @@ public:
         int c;
         // Empty lines between records hold no record.
         while ((c = in.Peek()) == '\n' || c == '\r') ++in.p;
-        const std::size_t identifierLength = Collect(in, ',', comment, MaxIdentifier, c);
+        const std::size_t identifierLength = Collect(in, ',', ',', comment, MaxIdentifier, c);
         if (c < 0) return RecordResult::End;
         ++in.p;  // the comma (or, after a longer identifier, its 11th character)
         double z = 0;
@@ -92,24 +91,20 @@ private:
             return ConvertReal(start, number, stop, value) ? RecordResult::Complete : RecordResult::Fault;
         }
         int next = 0;
-        const std::size_t n = Collect(in, ',', field, MaxNumberLength, next);
+        const std::size_t n = Collect(in, ',', ',', field, MaxNumberLength, next);
         if (next >= 0 && next != ',') return RecordResult::Fault;  // longer than a number may be
         if (next < 0 && n == 0) return RecordResult::End;
         ended = next < 0;
         return ParseRealField(field, n, value) ? RecordResult::Complete : RecordResult::Fault;
     }
 
-    // The rest of the line into `out`, at most MaxRest characters kept; the
-    // line end (and a carriage return before it) is consumed, not kept.
+    // The rest of the line into `out`, at most MaxRest characters kept.  A
+    // line ends with a line feed, a carriage return or both; the next record
+    // skips the line end.
     std::size_t Rest(InputFile& in, char* out) {
         int next = 0;
-        std::size_t length = Collect(in, '\n', out, MaxRest + 1, next);
-        if (next == '\n') {
-            ++in.p;
-            if (length > 0 && out[length - 1] == '\r') --length;
-        } else if (next >= 0) {
-            SkipLine(in);  // a longer rest is cut
-        }
+        const std::size_t length = Collect(in, '\n', '\r', out, MaxRest + 1, next);
+        if (next >= 0 && next != '\n' && next != '\r') SkipLine(in);  // a longer rest is cut
         return length < MaxRest ? length : MaxRest;
     }
 

@@ -22,29 +22,27 @@ InputFile::~InputFile() { Close(); }
 
 bool InputFile::Open(const char* name) {
     Close();
-    if (name == nullptr) return false;
+    openFailure = FileError();
+    if (name == nullptr) return Refuse("", ENOENT);
     // Opened without blocking, so that a named pipe nobody writes to reads as
     // empty instead of waiting for ever; reads block again once it is open.
     int descriptor;
     do descriptor = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0) {
-        NoteFileError(name, errno);
-        return false;
-    }
+    if (descriptor < 0) return Refuse(name, errno);
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags != -1) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     struct stat info;
     const bool known = ::fstat(descriptor, &info) == 0;
     if (!known || S_ISDIR(info.st_mode)) {
-        NoteFileError(name, known ? EISDIR : errno);
+        const int error = known ? EISDIR : errno;
         ::close(descriptor);
-        return false;
+        return Refuse(name, error);
     }
     buffer = new (std::nothrow) char[BufferSize + 1];
     if (buffer == nullptr) {
         ::close(descriptor);
-        return false;
+        return Refuse(name, ENOMEM);
     }
     fd = descriptor;
     buffer[0] = '\0';
@@ -53,6 +51,12 @@ bool InputFile::Open(const char* name) {
     bytesRead = 0;
     totalBytes = S_ISREG(info.st_mode) ? static_cast<long long>(info.st_size) : -1;
     return true;
+}
+
+bool InputFile::Refuse(const char* name, int error) {
+    openFailure.path = name;
+    openFailure.error = error;
+    return false;
 }
 
 void InputFile::Close() {

@@ -1,4 +1,5 @@
-// Reading a point file in large chunks, and the number grammar of its fields.
+// Reading a point file or a grid file in large chunks, and the number
+// grammar of a point file's fields.
 //
 // InputFile keeps one buffer of BufferSize bytes followed by a NUL sentinel;
 // the parsers walk it between `p` and `end`, and call Refill when they reach
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <system_error>
 
+#include "base/UTILITYS.h"
+
 constexpr int MaxNumberLength = 49;  // longest number token or field accepted
 
 class InputFile {
@@ -27,8 +30,10 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // False when the file cannot be opened for reading (a directory included).
+    // False when the file cannot be opened for reading (a directory
+    // included); OpenFailure then says which file and why.
     bool Open(const char* name);
+    const FileError& OpenFailure() const { return openFailure; }
     void Close();
 
     // Reads the next chunk; false at the end of the data or after a read error.
@@ -50,12 +55,15 @@ public:
     const char* end = nullptr;  // end of the bytes in the buffer; *end is the sentinel
 
 private:
+    bool Refuse(const char* name, int error);  // notes the failure; false
+
     int fd = -1;
     char* buffer = nullptr;
     bool failed = false;
     bool finished = false;
     long long bytesRead = 0;
     long long totalBytes = -1;
+    FileError openFailure;
 };
 
 // White space between tokens: blank, tab, line feed, carriage return, vertical tab, form feed.

@@ -16,7 +16,7 @@ void ReportReadFailure(const char* textStart, const char* fileName, long recordN
 bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int16_t nos) {
     ResetTitleAndLimit(window);
     if (!in.Open(fileName)) {
-        NotifyUser(2);
+        NotifyFileError(2, FileFailure::Read, in.OpenFailure());
         return false;
     }
     NOSData = nos;
@@ -38,20 +38,19 @@ bool SpanFits(float low, float high, float v) {
 
 }  // namespace
 
-bool StorePoint(const PointRecord& record, long pointsStored) {
+StoreResult StorePoint(const PointRecord& record, long pointsStored) {
     if (pointsStored == 0) {
         xNormalization = record.x;
         yNormalization = record.y;
     }
     float x = 0, y = 0;
-    if (!ToFloat(record.x - xNormalization, x) || !ToFloat(record.y - yNormalization, y)) return false;
+    if (!ToFloat(record.x - xNormalization, x) || !ToFloat(record.y - yNormalization, y)) return StoreResult::Fault;
     // zAdjust is 0 while a file is read, so zMin and zMax are the stored extremes.
     if (pointsStored > 0 &&
         (!SpanFits(ScatterData.xMin(), ScatterData.xMax(), x) || !SpanFits(ScatterData.yMin(), ScatterData.yMax(), y) ||
          !SpanFits(ScatterData.zMin(), ScatterData.zMax(), record.z)))
-        return false;
-    ScatterData.SetNext(x, y, record.z, record.comment, record.flags);
-    return true;
+        return StoreResult::Fault;
+    return ScatterData.SetNext(x, y, record.z, record.comment, record.flags) ? StoreResult::Stored : StoreResult::Full;
 }
 
 int FinishPointInput(HWND& window, const char* fileName) {

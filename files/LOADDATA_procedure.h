@@ -34,10 +34,13 @@ void ReportReadFailure(const char* textStart, const char* fileName, long recordN
 // The steps before reading: title and limit, opening, NOSData, reset.  False
 // (after message 2) when the file cannot be opened.
 bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int16_t nos);
-// Stores a record kept by sampling; false when its coordinates, once
-// normalized, lie beyond the float range, or when it would stretch the
-// extent of x, y or z beyond that range (the record counts as a fault).
-bool StorePoint(const PointRecord& record, long pointsStored);
+enum class StoreResult {
+    Stored,
+    Fault,  // beyond the float range, once normalized, or stretching the extent of x, y or z beyond it
+    Full,   // the store took no more (its report is made): reading stops, the points so far are kept
+};
+// Stores a record kept by sampling.
+StoreResult StorePoint(const PointRecord& record, long pointsStored);
 // The steps after reading: grid size, z shift, title, grid lines.
 int FinishPointInput(HWND& window, const char* fileName);
 
@@ -62,7 +65,9 @@ int ReadPointFile(HWND& window, const char* fileName, std::int16_t nos, const ch
             continue;
         }
         if (!parser.Accept(record)) break;
-        if (!StorePoint(record, pointsStored)) {
+        const StoreResult stored = StorePoint(record, pointsStored);
+        if (stored == StoreResult::Full) break;
+        if (stored == StoreResult::Fault) {
             errorMark = true;
             break;
         }

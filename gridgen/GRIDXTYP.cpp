@@ -75,6 +75,7 @@ void GridXType::Allocate(long size) {
 void GridXType::New(long size) {
     LastFound = -1;
     Count = 0;
+    overflowReported = false;
     if (Size >= size) return;
     if (!((size > 0) && (size <= MaxEntries))) {
         DoAssert("(Size > 0) && (Size <= (long)MaxBlocks*(long)BlockSize)", Module, __LINE__);
@@ -88,7 +89,8 @@ void GridXType::setnext(long point, int ix, int iy) {
     // An entry beyond the allocated blocks (a failed allocation, or more
     // entries than asked for) is dropped rather than written out of bounds.
     if (!(Count < long(Blocks) * BlockSize)) {
-        DoAssert("FindPoints[Count / BlockSize] != 0", Module, __LINE__);
+        if (!overflowReported) DoAssert("FindPoints[Count / BlockSize] != 0", Module, __LINE__);
+        overflowReported = true;
         return;
     }
     Entry& e = Entries[Count];

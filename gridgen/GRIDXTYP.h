@@ -59,4 +59,5 @@ private:
     std::int32_t Size;
     std::int32_t Count;
     std::int32_t LastFound;
+    bool overflowReported = false;  // one report per filling, not one per entry dropped
 };

@@ -40,17 +40,17 @@ char* ScatData::CopyComment(const char* comment) {
     return copy != nullptr ? copy : emptyComment;  // out of memory: the point is kept, without its comment
 }
 
-void ScatData::SetNext(float x, float y, float z, const char* comment, unsigned char flags) {
+bool ScatData::SetNext(float x, float y, float z, const char* comment, unsigned char flags) {
     if (!(size < Blocksize * MaxBlocks)) {
         DoAssert("size < (long)Blocksize*(long)MaxBlocks", "SCATDATA", __LINE__);
-        return;
+        return false;
     }
     const long b = size >> 11;
     if (array[b] == nullptr) {
         array[b] = new (std::nothrow) Record[Blocksize];
         if (array[b] == nullptr) {
             DoAssert("array[b] != 0", "SCATDATA", __LINE__);
-            return;
+            return false;
         }
     }
     Record& r = array[b][size & (Blocksize - 1)];
@@ -72,6 +72,7 @@ void ScatData::SetNext(float x, float y, float z, const char* comment, unsigned 
         if (z < zMinValue) zMinValue = z;
     }
     ++size;
+    return true;
 }
 
 void ScatData::Reset() {

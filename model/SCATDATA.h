@@ -28,7 +28,9 @@ public:
     ScatData(const ScatData&) = delete;
     ScatData& operator=(const ScatData&) = delete;
 
-    void SetNext(float x, float y, float z, const char* comment, unsigned char flags);
+    // Stores a point; false (after the assertion report) when it could not
+    // be: the store is full, or its next block could not be allocated.
+    bool SetNext(float x, float y, float z, const char* comment, unsigned char flags);
     void Reset();
     void SetFlags(long i, unsigned char flags);
     void SetComment(long i, const char* comment);

@@ -8,6 +8,8 @@
 // recorder (platform/gdi_device_recorder.h) keeps the primitives for tests.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@ struct DevicePen {
 // screen and a PNG in pixels, a printer or PDF at the same point size.
 constexpr double DefaultFontPixels = 13.0;
 constexpr double ScreenUnitsPerInch = 96.0;
+
+// Takes a document's bytes as a device produces them; false once they could
+// not be kept (the device's document then fails).
+using DocumentSink = std::function<bool(const char* data, std::size_t size)>;
 
 class DrawingDevice {
 public:
@@ -69,6 +75,10 @@ public:
     virtual bool EndDocument() { return true; }
     // The file the device writes, empty for none.
     virtual std::string OutputFile() const { return {}; }
+    // A device that writes a file hands its bytes to `sink` rather than
+    // opening the file itself; given before StartDocument.  False when the
+    // device cannot (it has no file, or writes it by other means).
+    virtual bool SendDocumentTo(DocumentSink) { return false; }
 };
 
 // A context drawing on `device`, in the default state (MM_TEXT, black pen,

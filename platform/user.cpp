@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "platform/backend.h"
 #include "platform/text_buffer.h"
@@ -23,6 +24,15 @@ PlatformBackend& Backend() {
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT style) {
     return Backend().ShowMessageBox(owner, text ? text : "", caption ? caption : "", style);
+}
+
+void ReportOutOfMemory() {
+    try {
+        MessageBox(nullptr, "Not enough memory to complete the command. ", "Out of memory",
+                   MB_ICONHAND | MB_OK | MB_TASKMODAL);
+    } catch (const std::bad_alloc&) {
+        // Not even the box could be shown: the command ends all the same.
+    }
 }
 
 BOOL MessageBeep(UINT kind) {

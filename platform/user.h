@@ -22,6 +22,10 @@ constexpr int IDCANCEL = 2;
 // Shows a modal box and returns the button pressed (IDOK or IDCANCEL).
 int MessageBox(HWND owner, const char* text, const char* caption, UINT style);
 
+// The system's box for a command that ran out of memory (caption "Out of
+// memory", stop icon): what the command had done stays, the rest is not done.
+void ReportOutOfMemory();
+
 // Sounds the system sound of a kind: 0 (default), MB_ICONQUESTION, MB_ICONEXCLAMATION, ...
 BOOL MessageBeep(UINT kind);
 

@@ -6,10 +6,12 @@
 // has gone never names a newer window; every service checks liveness first.
 #include <algorithm>
 #include <map>
+#include <new>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/resource_lookup.h"
+#include "platform/user.h"
 #include "platform/window_object.h"
 
 struct InstanceObject {};
@@ -78,7 +80,14 @@ HWND AdoptWindow(std::unique_ptr<WindowObject> window) {
 LRESULT CallWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowObject* object = LiveWindow(window);
     if (object == nullptr || object->procedure == nullptr) return 0;
-    return object->procedure(window, message, wParam, lParam);
+    // A message whose handling runs out of memory ends there, with one box;
+    // the program goes on with what it had.
+    try {
+        return object->procedure(window, message, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory();
+        return 0;
+    }
 }
 
 BOOL RegisterClass(const WNDCLASS* windowClass) {

@@ -13,7 +13,7 @@ std::int16_t Zooming = 0;
 std::int16_t ZoomFactor = 2;
 std::int16_t AutoGenerate = 1;
 char szTitle[256] = "";
-char FileName[256] = "";
+char FileName[FilePathSize] = "";
 POINT ZoomPoint;
 POINT InfoPoint;
 float Turn = 35.0f;

@@ -1,5 +1,6 @@
 // The data set a file read would replace, kept until the read has succeeded.
 #include <cstring>
+#include <vector>
 
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
@@ -32,9 +33,10 @@ KeptDataSet::KeptDataSet(HWND window)
     grid->Swap(Zgrid);
     ZapZgrid();
     std::memcpy(levels, ContourLines, sizeof levels);
-    char text[4096] = {};
-    GetWindowText(window, text, sizeof text);
-    windowTitle = text;
+    // The title names the file and the visible range.
+    std::vector<char> text(sizeof FileName + 256, '\0');
+    GetWindowText(window, text.data(), int(text.size()));
+    windowTitle = text.data();
 }
 
 KeptDataSet::~KeptDataSet() = default;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/UTILITYS.h"
+#include "files/output_file.h"
 #include "platform/clipboard.h"
 #include "platform/commdlg_print.h"
 #include "platform/gdi_device.h"
@@ -24,7 +25,10 @@ void ReportPrintFailure(HDC& printer) {
 }
 }  // namespace
 
-int PrintView(HDC& printer) {
+namespace {
+
+// The print job on the page; true when every escape succeeded.
+bool PrintPage(HDC& printer) {
     bool failed = Escape(printer, STARTDOC, 8, DocumentName, nullptr) < 0;
     SetWaitCursor();
     const int w = GetDeviceCaps(printer, HORZRES);
@@ -41,8 +45,25 @@ int PrintView(HDC& printer) {
     RestoreCursor();
     failed = Escape(printer, NEWFRAME, 0, nullptr, nullptr) < 0 || failed;
     failed = Escape(printer, ENDDOC, 0, nullptr, nullptr) < 0 || failed;
-    if (failed) ReportPrintFailure(printer);
-    return failed ? 0 : 1;
+    return !failed;
+}
+
+}  // namespace
+
+int PrintView(HDC& printer) {
+    // A page that writes a file writes it as every output is: into a
+    // temporary file, put in place once the document is complete.
+    DrawingDevice* device = ContextDevice(printer);
+    const std::string file = device != nullptr ? device->OutputFile() : std::string();
+    const auto print = [&](OutputFile& out) {
+        return device->SendDocumentTo([&out](const char* data, std::size_t size) { return out.Append(data, size); }) &&
+               PrintPage(printer);
+    };
+    if (!file.empty() && device->SendDocumentTo(nullptr))  // a device that lets us say where its bytes go
+        return WriteOutputFiles({{file.c_str(), print}}, OutputTerminated, "Error writing Print output to the file ");
+    if (PrintPage(printer)) return 1;
+    ReportPrintFailure(printer);
+    return 0;
 }
 
 void PrintCommand(HWND hwnd) {

@@ -2,8 +2,11 @@
 #include "files/geotiff/geotiff_output.h"
 
 #include <cpl_error.h>
+#include <cpl_vsi.h>
 #include <gdal.h>
 #include <ogr_srs_api.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -48,6 +51,17 @@ struct QuietGdal {
     static std::string Message() { return CPLGetLastErrorMsg(); }
 };
 
+// The bytes of a file of GDAL's memory file system, which is removed; empty
+// when there is none.
+std::string TakeMemoryFile(const std::string& name) {
+    vsi_l_offset length = 0;
+    GByte* data = VSIGetMemFileBuffer(name.c_str(), &length, TRUE);
+    if (data == nullptr) return {};
+    std::string bytes(reinterpret_cast<const char*>(data), std::size_t(length));
+    VSIFree(data);
+    return bytes;
+}
+
 }  // namespace
 
 int WriteGeoTiffFile(const char* path, const char* crs) {
@@ -71,21 +85,23 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
             return ReportFailure(path, std::string("unknown coordinate system ") + crs);
         }
     }
-    // GDAL writes the file by name: into the output's temporary file, which
-    // is put in place once GDAL has closed it without an error.
-    const auto write = [&](OutputFile& out) {
-        GDALDriverH driver = GDALGetDriverByName("GTiff");
-        GDALDatasetH dataset = driver != nullptr
-                                   ? GDALCreate(driver, out.TemporaryPath().c_str(), nx, ny, 1, GDT_Float32, nullptr)
-                                   : nullptr;
-        if (dataset == nullptr) return false;
+    // GDAL writes into its memory file system; the file and the side file
+    // it adds for what GeoTIFF keys cannot hold are then written as outputs
+    // are, put in place together under the final name and beside it.
+    static unsigned counter = 0;
+    const std::string memory = "/vsimem/tessoral-" + std::to_string(++counter) + ".tif";
+    GDALDriverH driver = GDALGetDriverByName("GTiff");
+    GDALDatasetH dataset =
+        driver != nullptr ? GDALCreate(driver, memory.c_str(), nx, ny, 1, GDT_Float32, nullptr) : nullptr;
+    bool good = dataset != nullptr;
+    if (dataset != nullptr) {
         // The geotransform names the top left pixel's corner, half a cell
         // before the first node; "Point" makes GDAL store the tie point at the
         // node itself.
         GDALSetMetadataItem(dataset, "AREA_OR_POINT", "Point", nullptr);
         const double yTop = y0 + (ny - 1) * dy;
         double transform[6] = {x0 - dx / 2, dx, 0, yTop + dy / 2, 0, -dy};
-        bool good = GDALSetGeoTransform(dataset, transform) == CE_None;
+        good = GDALSetGeoTransform(dataset, transform) == CE_None;
         if (srs != nullptr) good = GDALSetSpatialRef(dataset, srs) == CE_None && good;
         GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
         good = GDALSetRasterNoDataValue(band, NoData) == CE_None && good;
@@ -100,11 +116,28 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
             }
         }
         good = GDALRasterIO(band, GF_Write, 0, 0, nx, ny, pixels.data(), nx, ny, GDT_Float32, 0, 0) == CE_None && good;
-        GDALClose(dataset);  // the data reach the file here
-        return good && !QuietGdal::Failed();
-    };
-    const int written =
-        WriteOutputFiles({{path, write}}, OutputTerminated, "Error writing GeoTIFF output to the file ");
+        GDALClose(dataset);  // the data and the side file are complete here
+        good = good && !QuietGdal::Failed();
+    }
     if (srs != nullptr) OSRDestroySpatialReference(srs);
+    const std::string tiff = TakeMemoryFile(memory);
+    const std::string side = TakeMemoryFile(memory + ".aux.xml");
+    if (!good || tiff.empty()) {
+        const std::string why = QuietGdal::Message();
+        return ReportFailure(path, why.empty() ? "GDAL could not make the file" : why);
+    }
+
+    const auto bytes = [](const std::string& content) {
+        return [&content](OutputFile& out) { return out.Append(content.data(), content.size()); };
+    };
+    const std::string sidePath = std::string(path) + ".aux.xml";
+    if (!side.empty())
+        return WriteOutputFiles({{path, bytes(tiff)}, {sidePath.c_str(), bytes(side)}}, OutputTerminated,
+                                "Error writing GeoTIFF output to the file ");
+    const int written =
+        WriteOutputFiles({{path, bytes(tiff)}}, OutputTerminated, "Error writing GeoTIFF output to the file ");
+    // A side file of the replaced file would lend the new one what the old held.
+    struct stat info;
+    if (written && ::lstat(sidePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(sidePath.c_str());
     return written;
 }

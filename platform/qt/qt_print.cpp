@@ -1,7 +1,8 @@
 // The print dialog and the printer page on Qt: the system's printers, or
 // printing to a PDF file.  A page's device units are the printable area at
-// the printer's resolution; for a PDF file the whole sheet, which has no
-// unprintable border.
+// the printer's resolution.  A PDF file is the PDF surface of the sheet the
+// dialog chose, which has no unprintable border: its bytes go where the
+// caller sends them (through a temporary file), not straight to the name.
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,6 +10,7 @@
 
 #include "platform/qt/qt_parts.h"
 #include "platform/qt/qt_surface_page.h"
+#include "platform/qt/qt_surfaces.h"
 
 namespace {
 
@@ -34,9 +36,8 @@ public:
     bool EndDocument() override { return FinishDocument(printer->outputFileName()); }
 
 private:
-    // The printable area in millimetres; a PDF file has no unprintable border.
+    // The printable area in millimetres.
     static QSizeF PrintableMm(QPrinter& printer) {
-        if (printer.outputFormat() == QPrinter::PdfFormat) printer.setFullPage(true);
         return printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
     }
 
@@ -46,6 +47,10 @@ private:
 }  // namespace
 
 std::unique_ptr<DrawingDevice> PrinterPage(std::unique_ptr<QPrinter> printer) {
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        const QSizeF sheet = printer->pageLayout().fullRect(QPageLayout::Millimeter).size();
+        return CreatePdfDevice(ToLocal(printer->outputFileName()), sheet.width(), sheet.height(), PageUnitsPerInch);
+    }
     return std::make_unique<PrinterDevice>(std::move(printer));
 }
 

@@ -1,7 +1,6 @@
 #include "platform/qt/qt_surface_image.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -39,16 +38,23 @@ std::unique_ptr<DrawingDevice> CreateImageDevice(int width, int height, double p
     return device;
 }
 
-bool SaveImageDevicePng(DrawingDevice& device, const std::string& path) {
+namespace {
+std::string EncodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return {};
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+}  // namespace
+
+std::string ImageDevicePng(DrawingDevice& device) {
     auto* image = dynamic_cast<ImageDevice*>(&device);
-    if (image == nullptr) return false;
+    if (image == nullptr) return {};
     image->Close();
-    QFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool written = image->Image().save(&file, "PNG");
-    file.close();
+    std::string png = EncodePng(image->Image());
     image->Open();
-    return written && file.error() == QFileDevice::NoError;
+    return png;
 }
 
 std::string RenderMetafilePng(HMETAFILE metafile, int width, int height, int unitsPerInch) {
@@ -63,9 +69,5 @@ std::string RenderMetafilePng(HMETAFILE metafile, int width, int height, int uni
     DeleteDC(dc);
     device.Close();
     if (!played) return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!device.Image().save(&buffer, "PNG")) return {};
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
+    return EncodePng(device.Image());
 }

@@ -19,16 +19,16 @@ void ReleaseGuiApplication();
 // An image of width x height device units drawn at pixelRatio image pixels
 // per unit, white to begin with.
 std::unique_ptr<DrawingDevice> CreateImageDevice(int width, int height, double pixelRatio);
-// Writes an image device's picture as PNG; false when the file could not be written.
-bool SaveImageDevicePng(DrawingDevice& device, const std::string& path);
+// An image device's picture encoded as PNG; empty when it could not be.
+std::string ImageDevicePng(DrawingDevice& device);
 
-// A one-page PDF file: a page of pageWidthMm x pageHeightMm with no border,
-// at unitsPerInch device units per inch.  The file is written by the print
-// escapes (STARTDOC opens it, ENDDOC completes it); they fail when it cannot be.
-// A failure names shownName, or path when it is empty (a caller writing to a
-// temporary file passes the final name).
-std::unique_ptr<DrawingDevice> CreatePdfDevice(const std::string& path, double pageWidthMm, double pageHeightMm,
-                                               int unitsPerInch, const std::string& shownName = {});
+// A one-page PDF document for the file `fileName`: a page of pageWidthMm x
+// pageHeightMm with no border, at unitsPerInch device units per inch.  Its
+// bytes go to the sink given by SendDocumentTo (the device opens no file):
+// STARTDOC starts the document (it fails without a sink), ENDDOC completes it
+// and fails unless every byte was taken and the document ended with its trailer.
+std::unique_ptr<DrawingDevice> CreatePdfDevice(const std::string& fileName, double pageWidthMm, double pageHeightMm,
+                                               int unitsPerInch);
 
 // A recording drawn into a width x height pixel image of unitsPerInch pixels
 // per inch, its window fitted isotropically into the image, encoded as PNG;

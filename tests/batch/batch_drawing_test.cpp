@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "batch/batch_runner.h"
@@ -129,6 +131,26 @@ TEST(BatchDrawing, GeoTiffHoldsTheNodesAtTheirMapCoordinates) {
         const std::string value = CommandOutput("gdallocationinfo -valonly -geoloc '" + tif + "' " + at);
         EXPECT_EQ(value, std::string(z) + "\n") << at;
     }
+}
+
+// A coordinate system that GeoTIFF keys cannot hold (Equal Earth) goes into
+// GDAL's side file, named after the final file and put in place with it; a
+// later file without one takes the side file of the old one away.
+TEST(BatchDrawing, GeoTiffSideFileIsNamedAfterTheFile) {
+    const std::string folder = ScratchFolder();
+    const std::string tif = folder + "/out.tif";
+    BatchRun run = RunBatchTool(LatticeRun({"--geotiff", tif, "--crs", "EPSG:8857"}), folder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(FileExists(tif + ".aux.xml"));
+    EXPECT_NE(CommandOutput("gdalinfo '" + tif + "'").find("Equal Earth Greenwich"), std::string::npos);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"out.tif", "out.tif.aux.xml", "stdout.txt", "stderr.txt"}));
+
+    run = RunBatchTool(LatticeRun({"--geotiff", tif, "--crs", "EPSG:32610"}), folder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(FileExists(tif + ".aux.xml"));
+    EXPECT_NE(CommandOutput("gdalinfo '" + tif + "'").find("UTM zone 10N"), std::string::npos);
 }
 
 TEST(BatchDrawing, GeoTiffRefusals) {

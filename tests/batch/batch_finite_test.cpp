@@ -1,7 +1,7 @@
 // Input that would carry a number beyond the float range into the grid or a
-// file is refused with the program's message closest to it, and whatever is
-// written holds finite numbers only; a height shift that costs digits is
-// made, with a warning.
+// file is refused with the program's message closest to it: a refused
+// setting writes nothing, and whatever is written holds finite numbers only;
+// a height shift that costs digits is made, with a warning.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,6 +49,7 @@ TEST(BatchFinite, InputBeyondTheFloatRangeIsRefused) {
         std::string content;  // the input, or empty for the lattice
         std::vector<std::string> settings;
         std::string err;  // with "FILE" for the input's name
+        bool refused = true;  // a setting: nothing is written
     };
     const Case cases[] = {
         {"lines running to inf",
@@ -66,7 +67,8 @@ TEST(BatchFinite, InputBeyondTheFloatRangeIsRefused) {
         {"heights from -3e38 to 3e38",
          "0 0 3e38\n10 0 1\n0 10 2\n10 10 -3e38\n5 5 0\n",
          {},
-         "Read failure: Error reading scattered data points from file FILE at line number 4. Input terminated. \n"},
+         "Read failure: Error reading scattered data points from file FILE at line number 4. Input terminated. \n",
+         false},
         {"undefined 3.4e38 above data down to -1e37",
          "0 0 1\n10 0 -1e37\n0 10 1\n10 10 2\n5 5 0\n",
          {"--undefined", "3.4e38"},
@@ -88,7 +90,12 @@ TEST(BatchFinite, InputBeyondTheFloatRangeIsRefused) {
         if (const std::size_t at = err.find("FILE"); at != std::string::npos) err.replace(at, 4, input);
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.err, err) << c.name;
-        ExpectFiniteOutputs(folder, c.name);
+        if (c.refused) {
+            for (const char* file : {"/out.grd", "/out.xyz", "/out.ers", "/out"})
+                EXPECT_FALSE(FileExists(folder + file)) << c.name << file;
+        } else {
+            ExpectFiniteOutputs(folder, c.name);
+        }
     }
 }
 

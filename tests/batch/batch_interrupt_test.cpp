@@ -1,5 +1,6 @@
-// Ctrl+C and termination requests: tessoral-batch ends with status 130 or
-// 143 and the outputs of an earlier run are left as they were.
+// Ctrl+C, termination requests, a closed terminal and Ctrl+\: tessoral-batch
+// ends with the shell's status for the signal and the outputs of an earlier
+// run are left as they were.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -55,7 +56,8 @@ int InterruptWhileReading(const std::string& folder, int signal) {
 }
 
 TEST(BatchInterrupt, SignalsEndTheRunWithTheShellsStatusAndKeepEarlierOutputs) {
-    for (const auto& [signal, expected] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    for (const auto& [signal, expected] :
+         {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}, std::pair{SIGQUIT, 131}}) {
         const std::string folder = ScratchFolder() + "/" + std::to_string(signal);
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(WriteWholeFile(folder + "/out.xyz", "earlier run"));

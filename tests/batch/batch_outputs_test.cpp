@@ -149,3 +149,25 @@ TEST(BatchOutputs, TestDataGivesTenByTenGrid) {
     EXPECT_EQ(lines[0], "10 10 0e+00\r");
     EXPECT_EQ(lines[1], "1e+00 2e+00 3e+00 4e+00 5e+00 6e+00 7e+00 8e+00 9e+00 1e+01 \r");
 }
+
+// Paths as long as the system takes are read and written; a longer one is a
+// usage error that says how long a name may be.
+TEST(BatchOutputs, LongPathsAreReadAndWritten) {
+    const std::string deep = LongFolder(ScratchFolder());
+    const std::string input = deep + "/lattice.txt";
+    ASSERT_TRUE(WriteWholeFile(input, ReadWholeFile(TestDataPath("batch_lattice.txt"))));
+    const BatchRun run = RunBatchTool(
+        {"--metric", input, "--grid-lines", "3,1000,10,4,2000,10", "--xyz", deep + "/out.xyz", "--ers", deep + "/out"},
+        deep);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadWholeFile(deep + "/out.xyz"), ReadWholeFile(TestDataPath("batch_lattice_expected.xyz")));
+    EXPECT_TRUE(FileExists(deep + "/out.ers"));
+
+    const std::string tooLong = "/" + std::string(8192, 'x');
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--metric", tooLong, "--xyz", "out.xyz"},
+                                                 std::vector<std::string>{"--test-data", "--xyz", tooLong}}) {
+        const BatchRun refused = RunBatchTool(args, deep);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find("the file name is longer than 4095 characters"), std::string::npos) << refused.err;
+    }
+}

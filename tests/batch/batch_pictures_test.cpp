@@ -79,15 +79,17 @@ TEST(BatchPictures, ContourDialogRulesAndMessages) {
          "Tessoral: The increment for generation of the contour lines should be greater than zero. \n"},
         {{"--contour-step", "5,1,1"}, 1, "Tessoral: The ending value should be greater than the starting value. \n"},
         {{"--contour-step", "1,1,1"}, 0, ""},
-        {{"--levels", "250", "--contour-step", "5,0,1"}, 0, ""},  // a new number of lines wins
-        {{"--levels", "0", "--highlight", "500"}, 0, ""},
+        {{"--levels", "100", "--contour-step", "5,0,1"}, 0, ""},  // a new number of lines wins
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"--test-data", "--svg", folder + "/c.svg"};
+        const std::string picture = folder + "/c.svg";
+        std::filesystem::remove(picture);
+        std::vector<std::string> args = {"--test-data", "--svg", picture};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const BatchRun run = RunBatchTool(args, folder);
         EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(FileExists(picture), c.status == 0);  // refused levels draw no picture
     }
 }
 

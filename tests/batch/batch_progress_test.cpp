@@ -31,11 +31,12 @@ TEST(BatchProgress, QuietTerminalShowsNothing) {
 // message line starts at the left margin.
 TEST(BatchProgress, MessageLineStartsOnAClearedLine) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchToolOnTerminal({"--metric", TestDataPath("batch_badrecord.txt"), "-q"});
+    const std::string out = folder + "/out.xyz";
+    const BatchRun run = RunBatchToolOnTerminal({"--metric", TestDataPath("batch_badrecord.txt"), "--xyz", out, "-q"});
     if (!run.terminal) GTEST_SKIP() << "no pseudo-terminal available";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("Read failure: ", 0), 0u) << run.err;
-    const BatchRun shown = RunBatchToolOnTerminal({"--metric", TestDataPath("batch_badrecord.txt")});
+    const BatchRun shown = RunBatchToolOnTerminal({"--metric", TestDataPath("batch_badrecord.txt"), "--xyz", out});
     const std::size_t box = shown.err.find("Read failure: ");
     ASSERT_NE(box, std::string::npos) << shown.err;
     ASSERT_GT(box, 0u);

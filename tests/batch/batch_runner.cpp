@@ -41,7 +41,8 @@ bool ExecutableBuilt(const std::string& program) {
 }
 }  // namespace
 
-BatchRun RunBatchTool(const std::vector<std::string>& args, const std::string& folder) {
+BatchRun RunBatchTool(const std::vector<std::string>& args, const std::string& folder,
+                      const std::function<bool()>& prepare) {
     const std::string program = BatchExecutable();
     if (!ExecutableBuilt(program)) return {};
     const std::string outPath = folder + "/stdout.txt";
@@ -56,6 +57,7 @@ BatchRun RunBatchTool(const std::vector<std::string>& args, const std::string& f
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (prepare && !prepare()) _exit(125);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

@@ -1,6 +1,7 @@
 // Runs the built tessoral-batch as a user would, with its output captured.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@ struct BatchRun {
 
 // Path of the executable in the build folder.
 std::string BatchExecutable();
-// Runs it with `args`, stdout and stderr into files of `folder`, stdin empty.
-BatchRun RunBatchTool(const std::vector<std::string>& args, const std::string& folder);
+// Runs it with `args`, stdout and stderr into files of `folder`, stdin empty;
+// `prepare`, when given, runs in the child just before the tool starts (a
+// limit, another user, mounts of its own), and status 125 says it failed.
+BatchRun RunBatchTool(const std::vector<std::string>& args, const std::string& folder,
+                      const std::function<bool()>& prepare = {});
 // Runs it with stderr on a pseudo-terminal; returns what the terminal received.
 BatchRun RunBatchToolOnTerminal(const std::vector<std::string>& args);
 

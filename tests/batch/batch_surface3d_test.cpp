@@ -47,7 +47,6 @@ TEST(BatchSurface3d, RotationAndZRatioAreAppliedAsTheDialogsStoreThem) {
     EXPECT_EQ(Svg({"--turn", "35", "--tilt", "35", "--projection", "5", "--zratio", "60"}), standard);
     EXPECT_EQ(Svg({"--turn", "-90"}), Svg({"--turn", "270"}));
     EXPECT_NE(Svg({"--turn", "-90"}), standard);
-    EXPECT_EQ(Svg({"--zratio", "500"}), Svg({"--zratio", "200"}));  // the setting stops at 200
     EXPECT_NE(Svg({"--zratio", "0"}), standard);
     EXPECT_NE(Svg({"--projection", "0"}), standard);
 }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/UTILITYS.h"
 #include "files/ERWRITE.h"
 #include "grid_fixture.h"
 #include "platform/user.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -115,6 +117,7 @@ TEST_F(ERMapperOutputTest, NamePromptIsItsOwn) {
 
 TEST_F(ERMapperOutputTest, RasterSitsBesideTheHeaderWithoutExtension) {
     std::filesystem::create_directory(folder + "/maps.v2");
+    const std::string deep = LongFolder(folder).substr(folder.size());
     struct Case {
         std::string typed;
         std::string header;  // empty: refused with message 34
@@ -124,6 +127,7 @@ TEST_F(ERMapperOutputTest, RasterSitsBesideTheHeaderWithoutExtension) {
         {"/DEPTH", "/DEPTH.ers", "/DEPTH"},
         {"/DEPTH.ERS", "/DEPTH.ERS", "/DEPTH"},
         {"/maps.v2/DEPTH", "/maps.v2/DEPTH.ers", "/maps.v2/DEPTH"},
+        {deep + "/DEPTH", deep + "/DEPTH.ers", deep + "/DEPTH"},  // beyond the old prompt's 255 characters
         {"/DEPTH.TXT", "", ""},
         {"/DEPTH.", "", ""},
     };
@@ -193,15 +197,18 @@ TEST_F(ERMapperOutputTest, FilesThatCannotBeCreatedGiveMessage11) {
     EXPECT_FALSE(Exists(folder + "/TAKEN"));
 }
 
-// /dev/full accepts every open and refuses every write; links to it stand in
-// for a full disk under the raster's and the header's names.  The header of
-// an earlier export under that name keeps what it held.
+// A file size limit stands in for a full disk: above the header's size it
+// cuts the raster short, below it the header.  The files of an earlier
+// export under those names keep what they held.
 TEST_F(ERMapperOutputTest, FullDiskIsReported) {
-    MakeFourByThree();
+    MakeGrid(Lines(125, 25), Lines(125, 10), [](int i, int j) { return float(i + j); });
     WriteWholeFile(folder + "/FULL.ers", "earlier header");
-    ASSERT_EQ(symlink("/dev/full", (folder + "/FULL").c_str()), 0);
+    WriteWholeFile(folder + "/FULL", "earlier raster");
     platform->fileAnswers = {folder + "/FULL.ers"};
-    EXPECT_EQ(OutputERMapperFile(window), 0);
+    {
+        FileSizeLimit limit(10000);
+        EXPECT_EQ(OutputERMapperFile(window), 0);
+    }
     ASSERT_EQ(platform->boxes.size(), 1u);
     EXPECT_EQ(platform->boxes[0].caption, "Write failure");
     EXPECT_EQ(platform->boxes[0].text,
@@ -209,18 +216,38 @@ TEST_F(ERMapperOutputTest, FullDiskIsReported) {
     EXPECT_EQ(platform->boxes[0].style, MB_ICONHAND | MB_OK | MB_TASKMODAL);
     EXPECT_EQ(platform->beeps, std::vector<UINT>{MB_ICONEXCLAMATION});
     EXPECT_EQ(ReadWholeFile(folder + "/FULL.ers"), "earlier header");
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_EQ(ReadWholeFile(folder + "/FULL"), "earlier raster");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
     EXPECT_EQ(platform->cursor, CursorShape::Arrow);
 
-    ASSERT_EQ(symlink("/dev/full", (folder + "/HEAD.ers").c_str()), 0);
     platform->fileAnswers = {folder + "/HEAD.ers"};
-    EXPECT_EQ(OutputERMapperFile(window), 0);
+    {
+        FileSizeLimit limit(100);
+        EXPECT_EQ(OutputERMapperFile(window), 0);
+    }
     ASSERT_EQ(platform->boxes.size(), 2u);
     EXPECT_EQ(platform->boxes[1].text,
               "Error writing Grid output to the file " + folder + "/HEAD.ers. Disk full? Output terminated. ");
     EXPECT_FALSE(Exists(folder + "/HEAD"));
+    EXPECT_FALSE(Exists(folder + "/HEAD.ers"));
     EXPECT_EQ(platform->cursor, CursorShape::Arrow);
+}
+
+// The pair is put in place together, which devices and pipes cannot be: a
+// raster named like a device leaves no header beside it.
+TEST_F(ERMapperOutputTest, DeviceAsHeaderOrRasterIsRefused) {
+    MakeFourByThree();
+    ASSERT_EQ(symlink("/dev/null", (folder + "/NULL").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", (folder + "/HEAD.ers").c_str()), 0);
+    for (const std::string& header : {folder + "/NULL.ers", folder + "/HEAD.ers"}) {
+        platform->boxes.clear();
+        EXPECT_EQ(WriteERMapperFile(header.c_str()), 0) << header;
+        ASSERT_EQ(platform->boxes.size(), 1u);
+        EXPECT_EQ(platform->boxes[0].text, "Error - Cannot open output file. ");
+        EXPECT_EQ(LastFileError().note, "an ER Mapper header and raster must be ordinary files");
+    }
+    EXPECT_FALSE(Exists(folder + "/NULL.ers"));
+    EXPECT_FALSE(Exists(folder + "/HEAD"));
 }
 
 }  // namespace

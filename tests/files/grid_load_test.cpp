@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/UTILITYS.h"
 #include "files/GRIDFILE.h"
 #include "grid_fixture.h"
 #include "platform/user.h"
@@ -201,21 +206,54 @@ TEST_F(GridLoadTest, DamagedFileIsReportedAndChangesNothing) {
     }
 }
 
-TEST_F(GridLoadTest, FileThatCannotBeOpenedGivesMessage12) {
-    const std::string fifo = folder + "/pipe";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // opening it for reading would wait for a writer
-    for (const std::string& path : {folder + "/missing.grd", folder, fifo}) {
+std::vector<std::pair<FileFailure, FileError>> failuresHandedOn;
+
+void Record(FileFailure kind, const FileError& failure) { failuresHandedOn.emplace_back(kind, failure); }
+
+// Message 12 does not name the file: the file and the reason go with it to
+// whoever watches for file errors (the batch tool names them).
+TEST_F(GridLoadTest, FileThatCannotBeOpenedGivesMessage12AndHandsOnWhy) {
+    SetFileErrorObserver(&Record);
+    const std::pair<std::string, int> cases[] = {{folder + "/missing.grd", ENOENT}, {folder, EISDIR}};
+    for (const auto& [path, error] : cases) {
         SCOPED_TRACE(path);
         platform->boxes.clear();
+        failuresHandedOn.clear();
         MakeGrid(
             {0, 1, 2}, {0, 1, 2}, [](int, int) { return 1.0f; }, 100, 200);
         EXPECT_EQ(LoadGridData(window, path.c_str()), 0);
         ASSERT_EQ(platform->boxes.size(), 1u);
         EXPECT_EQ(platform->boxes[0].text, "Cannot open file to input a grid. ");
+        ASSERT_EQ(failuresHandedOn.size(), 1u);
+        EXPECT_EQ(failuresHandedOn[0].first, FileFailure::Read);
+        EXPECT_EQ(failuresHandedOn[0].second.path, path);
+        EXPECT_EQ(failuresHandedOn[0].second.error, error);
         EXPECT_EQ(platform->WindowTitle(window), "Tessoral");
         EXPECT_EQ(xNormalization, 100.0);
         EXPECT_EQ(platform->cursor, CursorShape::Arrow);
     }
+    SetFileErrorObserver(nullptr);
+}
+
+// A grid is read through a pipe as the point files are; a named pipe
+// nobody writes to reads as an empty file at once.
+TEST_F(GridLoadTest, PipesAreReadWithoutWaitingForAWriter) {
+    const std::string fifo = folder + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(LoadGridData(window, fifo.c_str()), 0);
+    ASSERT_EQ(platform->boxes.size(), 1u);
+    EXPECT_EQ(platform->boxes[0].caption, "Read failure");
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string content = SquareGridText(3);
+    ASSERT_EQ(write(ends[1], content.data(), content.size()), ssize_t(content.size()));
+    close(ends[1]);
+    platform->boxes.clear();
+    EXPECT_EQ(LoadGridData(window, ("/dev/fd/" + std::to_string(ends[0])).c_str()), 1);
+    close(ends[0]);
+    EXPECT_TRUE(platform->boxes.empty());
+    EXPECT_EQ(Zgrid.z(2, 2), 9.0f);
 }
 
 }  // namespace

@@ -63,16 +63,20 @@ TEST_F(DCAReaderTest, SkippedLinesAreParsedInFull) {
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Failure(DCAFailure, path, 2), Message5}));
 }
 
-TEST_F(DCAReaderTest, LongRestsAreCutAndTheNextLineStillReads) {
-    const std::string rest(150, 'r');
-    const std::string path =
-        Write("dca.txt", "P1,1,2,3," + rest + "\r\nP2,2,3,4," + std::string(99, 's') + "\r\nP3,3,1,5,c\r\n");
-    ASSERT_EQ(LoadFileDCAData(window, path.c_str()), 1);
-    EXPECT_TRUE(platform->boxes.empty());
-    ASSERT_EQ(ScatterData.Size(), 3);
-    EXPECT_EQ(std::string(ScatterData.comment(0)), "P1," + std::string(99, 'r'));  // 100 characters of rest
-    EXPECT_EQ(std::string(ScatterData.comment(1)), "P2," + std::string(99, 's'));  // the CR is not kept
-    EXPECT_STREQ(ScatterData.comment(2), "P3,c");
+// A line ends with a line feed, a carriage return and a line feed, or a
+// carriage return alone; a rest beyond 100 characters is cut.
+TEST_F(DCAReaderTest, EveryKindOfLineEndEndsARecordAndLongRestsAreCut) {
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        platform->boxes.clear();
+        const std::string path = Write("dca.txt", "P1,1,2,3," + std::string(150, 'r') + end + "P2,2,3,4," +
+                                                      std::string(99, 's') + end + end + "P3,3,1,5,c" + end);
+        ASSERT_EQ(LoadFileDCAData(window, path.c_str()), 1);
+        EXPECT_TRUE(platform->boxes.empty()) << BoxTexts().front();
+        ASSERT_EQ(ScatterData.Size(), 3);
+        EXPECT_EQ(std::string(ScatterData.comment(0)), "P1," + std::string(99, 'r'));  // 100 characters of rest
+        EXPECT_EQ(std::string(ScatterData.comment(1)), "P2," + std::string(99, 's'));  // no line end kept
+        EXPECT_STREQ(ScatterData.comment(2), "P3,c");
+    }
 }
 
 }  // namespace

@@ -62,6 +62,20 @@ TEST_F(InputTest, MetricFileIsReadBehindTheNoticeAndGridded) {
     EXPECT_FALSE(NoticeShows());
 }
 
+// A path of more than 255 characters chosen in the prompt is read, not
+// taken for a cancel, and names the window in full.
+TEST_F(InputTest, LongPathIsReadInFull) {
+    const std::string path = LongFolder(ScratchFolder()) + "/points.txt";
+    ASSERT_TRUE(WriteWholeFile(path, ReadWholeFile(TestDataPath("gui_five_points.txt"))));
+    AnswerPromptWith(path);
+    Choose(CmdInputMetric);
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
+    EXPECT_EQ(std::string(FileName), path);
+    EXPECT_EQ(ScatterData.Size(), 5);
+    EXPECT_EQ(MainWidget()->windowTitle().toStdString().rfind("Tessoral - " + path, 0), 0u);
+}
+
 TEST_F(InputTest, FileOfTwoPointsShowsMessageFiveAndKeepsTheGridShown) {
     Choose(CmdLoadTestData);  // a generated grid first
     ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox != nullptr; }));

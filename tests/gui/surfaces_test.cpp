@@ -36,36 +36,53 @@ TEST(QtSurfaces, ImageDrawsHairlinesAndTextAndWritesPng) {
     HDC dc = CreateDeviceContext(device.get(), false);
     DrawCross(dc, 100);
     DeleteDC(dc);
-    const std::string path = ScratchFolder() + "/cross.png";
-    ASSERT_TRUE(SaveImageDevicePng(*device, path));
-    QImage image(QString::fromStdString(path));
+    const std::string png = ImageDevicePng(*device);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(QByteArray(png.data(), qsizetype(png.size())), "PNG"));
     ASSERT_EQ(image.width(), 100);
     EXPECT_LT(qGray(image.pixel(70, 50)), 128);  // the horizontal hairline
     EXPECT_LT(qGray(image.pixel(50, 80)), 128);  // the vertical one
     EXPECT_EQ(qGray(image.pixel(80, 80)), 255);
     EXPECT_GT(DarkPixels(image.copy(0, 0, 45, 45)), 10);  // the text
-    EXPECT_FALSE(SaveImageDevicePng(*device, "/nonexistent-folder/x.png"));
 }
 
-TEST(QtSurfaces, PdfPageIsWrittenOrReportsFailure) {
-    const std::string path = ScratchFolder() + "/page.pdf";
-    QFile::remove(QString::fromStdString(path));
-    HDC dc = CreateDeviceContext(CreatePdfDevice(path, 210, 297, 300).release(), true);
+// The PDF goes to the sink it is given; a sink that stops taking bytes, or
+// none at all, fails the document.
+TEST(QtSurfaces, PdfPageGoesToItsSinkOrReportsFailure) {
+    HDC dc = CreateDeviceContext(CreatePdfDevice("page.pdf", 210, 297, 300).release(), true);
+    EXPECT_EQ(ContextDevice(dc)->OutputFile(), "page.pdf");
     EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480);
     EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508);
+    std::string bytes;
+    ASSERT_TRUE(ContextDevice(dc)->SendDocumentTo([&bytes](const char* data, std::size_t size) {
+        bytes.append(data, size);
+        return true;
+    }));
     EXPECT_EQ(Escape(dc, STARTDOC, 8, "Tessoral", nullptr), 1);
     DrawCross(dc, 2480);
     EXPECT_EQ(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 1);
     EXPECT_EQ(Escape(dc, ENDDOC, 0, nullptr, nullptr), 1);
     DeleteDC(dc);
-    QFile written(QString::fromStdString(path));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.read(5) == "%PDF-");
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes.find("%%EOF", bytes.size() - 8), std::string::npos);
 
-    HDC bad = CreateDeviceContext(CreatePdfDevice("/nonexistent-folder/x.pdf", 210, 297, 300).release(), true);
-    EXPECT_EQ(Escape(bad, STARTDOC, 8, "Tessoral", nullptr), SP_ERROR);
-    EXPECT_EQ(Escape(bad, ENDDOC, 0, nullptr, nullptr), SP_ERROR);
-    DeleteDC(bad);
+    for (const std::size_t taken : {std::size_t(0), std::size_t(1000), bytes.size() - 10}) {
+        HDC bad = CreateDeviceContext(CreatePdfDevice("page.pdf", 210, 297, 300).release(), true);
+        std::size_t left = taken;
+        ContextDevice(bad)->SendDocumentTo([&left](const char*, std::size_t size) {
+            if (size > left) return false;
+            left -= size;
+            return true;
+        });
+        Escape(bad, STARTDOC, 8, "Tessoral", nullptr);
+        DrawCross(bad, 2480);
+        Escape(bad, NEWFRAME, 0, nullptr, nullptr);
+        EXPECT_EQ(Escape(bad, ENDDOC, 0, nullptr, nullptr), SP_ERROR) << taken;
+        DeleteDC(bad);
+    }
+    HDC unsent = CreateDeviceContext(CreatePdfDevice("page.pdf", 210, 297, 300).release(), true);
+    EXPECT_EQ(Escape(unsent, STARTDOC, 8, "Tessoral", nullptr), SP_ERROR);
+    DeleteDC(unsent);
 }
 
 TEST(QtSurfaces, RecordingRendersIntoPngOfTheGivenSize) {
@@ -85,28 +102,52 @@ TEST(QtSurfaces, RecordingRendersIntoPngOfTheGivenSize) {
 
 }  // namespace
 
+#include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTimer>
+#include <filesystem>
 
 #include "platform/qt/qt_parts.h"
+#include "shell/TESSORAL_paint.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
-TEST(QtSurfaces, PrinterPageOfAPdfFileIsTheWholeSheet) {
-    const std::string path = ScratchFolder() + "/printed.pdf";
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(path));
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    HDC dc = CreateDeviceContext(PrinterPage(std::move(printer)).release(), true);
+// "Print..." to a PDF file prints the whole sheet, written as every output
+// is: a file size limit that cuts it short leaves the old file as it was.
+TEST(QtSurfaces, PrinterPageOfAPdfFileIsTheWholeSheetWrittenThroughATemporaryFile) {
+    const std::string folder = ScratchFolder();
+    const std::string path = folder + "/printed.pdf";
+    const auto printer = [&path] {
+        auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        chosen->setOutputFormat(QPrinter::PdfFormat);
+        chosen->setOutputFileName(QString::fromStdString(path));
+        chosen->setPageSize(QPageSize(QPageSize::A4));
+        return CreateDeviceContext(PrinterPage(std::move(chosen)).release(), true);
+    };
+    HDC dc = printer();
     EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480);  // 210 mm at 300 per inch, no border
     EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508);
-    EXPECT_EQ(Escape(dc, STARTDOC, 8, "Tessoral", nullptr), 1);
-    DrawCross(dc, 2480);
-    EXPECT_EQ(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 1);
-    EXPECT_EQ(Escape(dc, ENDDOC, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(PrintView(dc), 1);
     DeleteDC(dc);
-    EXPECT_EQ(ReadWholeFile(path).substr(0, 5), "%PDF-");
+    const std::string printed = ReadWholeFile(path);
+    EXPECT_EQ(printed.substr(0, 5), "%PDF-");
+
+    ASSERT_TRUE(WriteWholeFile(path, "earlier print"));
+    auto limit = std::make_unique<FileSizeLimit>(printed.size() / 2);
+    QTimer closer;  // answers the write failure's box
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    closer.start(50);
+    dc = printer();
+    const int written = PrintView(dc);
+    DeleteDC(dc);
+    limit.reset();
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(ReadWholeFile(path), "earlier print");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

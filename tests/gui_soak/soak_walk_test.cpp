@@ -33,6 +33,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -202,7 +203,9 @@ protected:
         steps = int(EnvironmentNumber("TESSORAL_SOAK_STEPS", DefaultSteps));
         seed = EnvironmentNumber("TESSORAL_SOAK_SEED", DefaultSeed);
         verbose = EnvironmentNumber("TESSORAL_SOAK_VERBOSE", 0) != 0;
-        const std::string folder = ScratchFolder();
+        // A folder of this run's own, so that walks of other seeds can run at once.
+        folder = PrivateScratchFolder();
+        ASSERT_FALSE(folder.empty());
         files = std::make_unique<SoakFiles>(folder);
         // Every step is written here as it ends, for a death that no handler sees.
         stepLogPath = folder + "/steps.log";
@@ -227,6 +230,9 @@ protected:
         answerer.reset();
         qInstallMessageHandler(previousHandler);
         ProgramTest::TearDown();
+        files.reset();
+        stepLog.close();
+        if (!HasFailure() && !folder.empty()) std::filesystem::remove_all(folder);  // a failed walk keeps its log
     }
 
     // The walk's actions; add a row to teach it something new.
@@ -571,6 +577,7 @@ protected:
     std::ofstream stepLog;
     std::string lastGrid;
     std::optional<QPoint> rightClickAt;  // global position of this step's right click that asked
+    std::string folder;
     std::unique_ptr<SoakFiles> files;
     std::unique_ptr<SoakAnswerer> answerer;
     QTimer watchdog;

@@ -16,6 +16,7 @@
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_paint.h"
+#include "support/failing_allocator.h"
 #include "support/headless_fixture.h"
 #include "views/PAINTCON.h"
 
@@ -217,6 +218,21 @@ TEST_F(ShellPaintTest, AFailedPrintIsReportedNotIgnored) {
     ASSERT_EQ(platform->boxes.size(), 1u);
     EXPECT_EQ(platform->boxes[0].caption, "Write failure");
     EXPECT_EQ(platform->boxes[0].text, "Error writing Print output to the printer. Output terminated. ");
+}
+
+// A command that runs out of memory ends with one box, and the program goes on.
+TEST_F(ShellPaintTest, CommandThatRunsOutOfMemoryEndsWithOneBox) {
+    TestDataGrid();
+    FailOneAllocation(1, SIZE_MAX);
+    SendMessage(window, WM_COMMAND, CmdCopy, 0);
+    ASSERT_TRUE(AllocationRefused());
+    ASSERT_EQ(platform->boxes.size(), 1u);
+    EXPECT_EQ(platform->boxes[0].caption, "Out of memory");
+    EXPECT_EQ(platform->boxes[0].text, "Not enough memory to complete the command. ");
+    EXPECT_TRUE(platform->clipboard.empty());
+    Command(CmdCopy);
+    EXPECT_EQ(platform->clipboard.size(), 1u);
+    EXPECT_EQ(platform->boxes.size(), 1u);
 }
 
 TEST_F(ShellPaintTest, CopyPlacesTheRecordedViewWithItsHeader) {

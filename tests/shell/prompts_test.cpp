@@ -21,7 +21,7 @@ TEST_F(PromptsTest, ReadPromptOffersTheFilterListAndRequiresAnExistingFile) {
     ASSERT_TRUE(WriteWholeFile(existing, "1 2 3\n"));
     platform->fileAnswers = {existing, folder + "/missing.txt"};
     HWND owner = nullptr;
-    char file[256] = "left over";
+    char file[FilePathSize] = "left over";
 
     EXPECT_EQ(GetReadFile(file, owner, "Open metric data file"), 1);
     EXPECT_EQ(std::string(file), existing);
@@ -46,7 +46,7 @@ TEST_F(PromptsTest, SavePromptAsksBeforeReplacingAFile) {
     const std::string existing = folder + "/grid.grd";
     ASSERT_TRUE(WriteWholeFile(existing, "old"));
     HWND owner = nullptr;
-    char file[256];
+    char file[FilePathSize];
 
     platform->fileAnswers = {existing};
     EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 1);
@@ -57,6 +57,23 @@ TEST_F(PromptsTest, SavePromptAsksBeforeReplacingAFile) {
     platform->fileAnswers = {existing};
     EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 0);
     platform->fileAnswers = {std::nullopt};
+    EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 0);
+}
+
+// A path is taken as long as the system takes it, not cut at 255 characters.
+TEST_F(PromptsTest, LongPathsAreChosenNotCancelled) {
+    const std::string existing = LongFolder(ScratchFolder()) + "/points.txt";
+    ASSERT_TRUE(WriteWholeFile(existing, "1 2 3\n"));
+    HWND owner = nullptr;
+    char file[FilePathSize];
+    platform->fileAnswers = {existing, existing + ".grd"};
+    EXPECT_EQ(GetReadFile(file, owner, "Open metric data file"), 1);
+    EXPECT_EQ(std::string(file), existing);
+    EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 1);
+    EXPECT_EQ(std::string(file), existing + ".grd");
+
+    // A path longer than the system takes does not fit the caller's room.
+    platform->fileAnswers = {"/" + std::string(FilePathSize, 'x')};
     EXPECT_EQ(GetSaveFile(file, owner, "Save grid data to file"), 0);
 }
 

@@ -1,0 +1,136 @@
+// The worker pool behind ParallelFor: threads started on first use and kept
+// for the rest of the run, woken for each call, taking chunk numbers from one
+// counter; the calling thread takes chunks too and waits for the rest.
+#include "base/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int MaxThreads = 256;
+
+int InitialThreads() {
+    if (const char* text = std::getenv("TESSORAL_THREADS")) {
+        char* end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && value >= 1) return int(std::min<long>(value, MaxThreads));
+    }
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return hardware == 0 ? 1 : int(std::min<unsigned>(hardware, MaxThreads));
+}
+
+std::atomic<int> threadCount{0};  // 0 until first asked for
+
+thread_local bool insideChunk = false;
+
+class Pool {
+public:
+    ~Pool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& worker : workers) worker.join();
+    }
+
+    void Run(std::size_t chunks, const std::function<void(std::size_t)>& work, int threads) {
+        std::lock_guard<std::mutex> one(callMutex);  // one call at a time uses the pool
+        const int helpers = int(std::min<std::size_t>(std::size_t(threads - 1), chunks - 1));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            while (int(workers.size()) < helpers) {
+                const int rank = int(workers.size());
+                workers.emplace_back([this, rank] { WorkerLoop(rank); });
+            }
+            job = &work;
+            jobChunks = chunks;
+            next.store(0);
+            jobHelpers = helpers;
+            active = helpers;
+            ++generation;
+        }
+        wake.notify_all();
+        TakeChunks();
+        std::unique_lock<std::mutex> lock(mutex);
+        finished.wait(lock, [this] { return active == 0; });
+        job = nullptr;
+    }
+
+private:
+    void TakeChunks() {
+        insideChunk = true;
+        for (std::size_t chunk; (chunk = next.fetch_add(1)) < jobChunks;) (*job)(chunk);
+        insideChunk = false;
+    }
+
+    // Worker `rank` takes part in every call that asks for more helpers than its rank.
+    void WorkerLoop(int rank) {
+        unsigned long long seen = 0;
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || generation != seen; });
+            if (stopping) return;
+            seen = generation;
+            if (rank >= jobHelpers) continue;
+            lock.unlock();
+            TakeChunks();
+            lock.lock();
+            if (--active == 0) finished.notify_one();
+        }
+    }
+
+    std::mutex callMutex;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::vector<std::thread> workers;
+    const std::function<void(std::size_t)>* job = nullptr;
+    std::size_t jobChunks = 0;
+    std::atomic<std::size_t> next{0};
+    int jobHelpers = 0;  // workers taking part in the current call
+    int active = 0;      // of those, the ones not yet done
+    unsigned long long generation = 0;
+    bool stopping = false;
+};
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+int WorkerThreads() {
+    int count = threadCount.load();
+    if (count == 0) {
+        count = InitialThreads();
+        threadCount.store(count);
+    }
+    return count;
+}
+
+int WorkerThreads(int count) {
+    const int previous = WorkerThreads();
+    threadCount.store(std::clamp(count, 1, MaxThreads));
+    return previous;
+}
+
+void ParallelFor(std::size_t chunks, const std::function<void(std::size_t chunk)>& work) {
+    if (chunks == 0) return;
+    const int threads = WorkerThreads();
+    if (threads == 1 || chunks == 1 || insideChunk) {
+        const bool outer = insideChunk;
+        insideChunk = true;
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk) work(chunk);
+        insideChunk = outer;
+        return;
+    }
+    ThePool().Run(chunks, work, threads);
+}

@@ -1,0 +1,38 @@
+// Worker threads for work split into fixed chunks.
+//
+// Results never depend on the number of threads: the caller cuts its work
+// into chunks whose bounds do not depend on the thread count, each chunk
+// writes only its own part of the result, and whatever must be joined is
+// joined by the caller in chunk order afterwards.  With one thread every
+// chunk runs on the calling thread, in order: the single-threaded program.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// The number of threads ParallelFor uses, at least 1.  It starts at the
+// value of the environment variable TESSORAL_THREADS when that is a whole
+// number of at least 1, else at the machine's hardware concurrency.
+int WorkerThreads();
+// Sets the number of threads (values below 1 become 1, above 256 become
+// 256); returns the value in force before.
+int WorkerThreads(int count);
+
+// Runs work(chunk) for every chunk 0 ... chunks - 1 on up to WorkerThreads()
+// threads, the calling thread among them, and returns once every chunk is
+// done.  Chunks are handed out in increasing order.  A call made from inside
+// a chunk runs its chunks on its own thread, in order.
+void ParallelFor(std::size_t chunks, const std::function<void(std::size_t chunk)>& work);
+
+// The chunk bounds of `total` items cut into pieces of `size` (the last may
+// be shorter): chunk c covers [ChunkBegin(c), ChunkEnd(c)).
+struct ChunkedRange {
+    std::size_t total;
+    std::size_t size;
+    std::size_t Chunks() const { return size == 0 ? 0 : (total + size - 1) / size; }
+    std::size_t ChunkBegin(std::size_t chunk) const { return chunk * size; }
+    std::size_t ChunkEnd(std::size_t chunk) const {
+        const std::size_t end = (chunk + 1) * size;
+        return end < total ? end : total;
+    }
+};

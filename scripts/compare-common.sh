@@ -1,0 +1,43 @@
+# Shared by scripts/compare-generation and scripts/compare-outputs: builds the
+# tessoral-batch of an older commit beside this tree's, and makes the data
+# sets both compare on.  Sourced, not run.
+
+work="build-compare"
+
+# build_both OLD_COMMIT: the old tool in build-compare/old, this tree's in build/.
+build_both() {
+    mkdir -p "$work"
+    rm -rf "$work/src" && mkdir -p "$work/src"
+    git archive "$1" | tar -x -C "$work/src"
+    cmake -S "$work/src" -B "$work/old" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSORAL_BENCHMARKS=OFF >/dev/null
+    cmake --build "$work/old" -j"$(nproc)" --target tessoral-batch >/dev/null
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSORAL_BENCHMARKS=OFF >/dev/null
+    cmake --build build -j"$(nproc)" --target tessoral-batch >/dev/null
+}
+
+# make_data LAYOUT SEED FILE POINTS: uniform, clustered (1 % of the area),
+# identical positions, points on one line, survey tracks, clumps with
+# duplicate soundings, or terrain (a smooth surface with hills).
+make_data() {
+    awk -v layout="$1" -v seed="$2" -v n="$4" 'BEGIN {
+        srand(seed)
+        for (k = 0; k < n; ++k) {
+            if (layout == "uniform") { x = 10000 * rand(); y = 10000 * rand() }
+            else if (layout == "cluster") {
+                if (k < 2) { x = y = 10000 * k } else { x = 4000 + 1000 * rand(); y = 3000 + 1000 * rand() }
+            } else if (layout == "identical") { x = y = 5000 }
+            else if (layout == "line") { x = 10000 * rand(); y = 5000 }
+            else if (layout == "tracks") { x = 10000 * (k % 1000) / 1000 + 0.3 * rand(); y = 50 * int(k / 1000) + 0.2 * rand() }
+            else if (layout == "clumps") {
+                c = int(rand() * 5); x = 2000 * c + 3 * rand(); y = 1500 * c + 3 * rand()
+                if (rand() < 0.3) { x = int(x); y = int(y) }
+            } else if (layout == "terrain") {
+                x = 10000 * rand(); y = 8000 * rand()
+                z = 50 + 30 * sin(x / 1300) * cos(y / 900) + 12 * sin((x + y) / 500) + int(10 * rand()) / 10
+                printf "%.2f %.2f %.2f\r\n", 500000 + x, 5400000 + y, z
+                continue
+            }
+            printf "%.2f %.2f %.2f\r\n", 500000 + x, 6000000 + y, 100 + 0.004 * x + 0.003 * y + int(10 * rand()) / 10
+        }
+    }' > "$3"
+}
