@@ -24,16 +24,18 @@ namespace {
 constexpr unsigned char FlagDoNotUse = 0x01;
 constexpr int CommentLength = 254;  // characters taken from the comment field
 
-// The data point shown, or -1, and what it held when shown: OK applies only
-// while the store still holds that point at that index (a new data set read
-// meanwhile must not receive the old point's flag and comment).
+// The data point shown, or -1, and what the store held for it when shown:
+// OK applies only while the store still holds that point at that index (a
+// new data set read meanwhile must not receive the old point's flag and
+// comment).  The height is compared as stored, without the z offset, which
+// a new undefined value moves while the data set stays the same.
 long SelectedPoint = -1;
-float shownX = 0, shownY = 0, shownZ = 0;
+float shownX = 0, shownY = 0, shownStoredZ = 0;
 char commentBaseline[CommentLength + 1] = " ";  // field 211 at creation
 
 bool StillShownPoint(long i) {
     return i >= 0 && i < ScatterData.Size() && ScatterData.x(i) == shownX && ScatterData.y(i) == shownY &&
-           ScatterData.z(i) == shownZ;
+           ScatterData.zStored(i) == shownStoredZ;
 }
 
 // The level nearest to z in single precision; the lower one on a tie.
@@ -84,7 +86,8 @@ void ShowPointInformation(HWND dlg) {
         SelectedPoint = i;
         shownX = ScatterData.x(i);
         shownY = ScatterData.y(i);
-        shownZ = z = ScatterData.z(i);
+        shownStoredZ = ScatterData.zStored(i);
+        z = ScatterData.z(i);
         SetDlgItemText(dlg, IdInfoKind, "Data Point:");
         SetDlgItemLong(dlg, IdInfoFirst, i + 1);
         SetDlgItemText(dlg, IdInfoSecond, " ");
@@ -134,9 +137,10 @@ PointInformationChanges PointInformationOK(HWND mainWindow, long selectedPoint, 
     return changes;
 }
 
-BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG:  // lParam: the right click's client position, which the dialog keeps clear of
+        PlaceWindowBeside(hDlg, GetParent(hDlg), std::int16_t(LOWORD(lParam)), std::int16_t(HIWORD(lParam)));
         ClearPointInformation(hDlg);
         GetDlgItemText(hDlg, IdInfoComment, commentBaseline, sizeof commentBaseline);
         return 1;

@@ -17,26 +17,36 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "views/PAINTCON_levels.h"
 
 namespace {
 
 GenerationOptionsOpened openedState;  // of the dialog on the screen
 
-// The grid's heights follow the data into its new z frame, so that until the
-// next generation the grid drawn and written stays true to the data (the
-// range restarts, as the generation expects, from the heights it now holds).
-// A height that falls below the new zero, the old undefined value when the
-// box is cleared, is undefined again.
-void MoveGridHeights(float before, float after) {
+// The grid's heights and the contour levels follow the data into its new z
+// frame, so that until the next generation the grid drawn and written, and
+// its contours, stay true to the data (the range restarts, as the generation
+// expects, from the heights it now holds).  A height that falls below the
+// new zero is undefined again, and so, when the box is cleared, is every
+// node the generation filled with the value it no longer has.
+void MoveGridHeights(float before, float after, bool undefinedCleared) {
     const double change = double(after) - double(before);
     Zgrid.Reset();
     for (int j = 0; j < Zgrid.ysize(); ++j)
         for (int i = 0; i < Zgrid.xsize(); ++i) {
             const float z = Zgrid.z(i, j);
             if (z < 0) continue;
+            const bool filled = Zgrid.filled(i, j);
             const float moved = float(double(z) + change);
-            Zgrid.zset(i, j, std::isfinite(moved) && moved >= 0 ? moved : UndefinedHeight);
+            if (!std::isfinite(moved) || moved < 0 || (filled && undefinedCleared))
+                Zgrid.zset(i, j, UndefinedHeight);
+            else if (filled)
+                Zgrid.zfill(i, j, moved);
+            else
+                Zgrid.zset(i, j, moved);
         }
+    ContourLinesShift(change);
+    NewGridInstalled(NewGridLevels::Kept);
 }
 
 void RequestRegeneration(HWND mainWindow) {
@@ -100,7 +110,7 @@ DialogOutcome GenerationOptionsOK(HWND mainWindow, const GenerationOptionsFields
             const float u = float(undefined);
             if (u < 0) DoAssert("UndefZ >= 0.0", "DIALOGBX", 317);
             XpandUndefinedZ(u);
-            MoveGridHeights(before, shift);
+            MoveGridHeights(before, shift, false);
             changed = 1;
         }
     } else if (opened.UndefWasSet == 1) {
@@ -108,7 +118,7 @@ DialogOutcome GenerationOptionsOK(HWND mainWindow, const GenerationOptionsFields
         ScatterData.zAdjust(0);
         ScatterData.zAdjust(-ScatterData.zMin());
         XpandUndefinedZ(UndefinedHeight);
-        MoveGridHeights(before, ScatterData.zAdjust());
+        MoveGridHeights(before, ScatterData.zAdjust(), true);
         changed = 1;
     }
 

@@ -1,8 +1,13 @@
 // The grid line dialog's procedure: its fields, OK and the four buttons that
 // fill in some fields from the others.  None of the buttons changes the grid.
+//
+// The six coordinate fields show their numbers rounded; a field the user has
+// not typed into keeps the exact value it was filled with, so that an
+// unchanged OK lays the lines where they were (and where a button put them).
 #include "base/UTILITYS.h"
 #include "dialogs/DLGGRID.h"
 #include "dialogs/DLGUTIL.h"
+#include "model/GRID.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
@@ -15,6 +20,8 @@ struct Axis {
 };
 constexpr Axis xAxis{IdGridXLines, IdGridXStart, IdGridXIncrement, IdGridXEnd};
 constexpr Axis yAxis{IdGridYLines, IdGridYStart, IdGridYIncrement, IdGridYEnd};
+
+ExactFields coordinates;  // the six coordinate fields of the dialog on the screen
 
 // The count fields, read unsigned into 16-bit signed counts.
 int ReadCount(HWND hDlg, int id) { return std::int16_t(GetDlgItemWord(hDlg, id)); }
@@ -37,7 +44,7 @@ bool CountsUsable(int nx, int ny) {
 // Reads the fields of `ids` in order, stopping at the first that cannot be read.
 bool ReadCoordinates(HWND hDlg, std::initializer_list<std::pair<int, double*>> ids) {
     for (const auto& [id, value] : ids)
-        if (GetDlgItemFloatXY(hDlg, id, *value)) return false;
+        if (coordinates.Read(hDlg, id, *value)) return false;
     return true;
 }
 
@@ -51,17 +58,19 @@ bool ReadAll(HWND hDlg, GridLineFields& f) {
 }
 
 // Buttons 194 and 197: the counts as typed, lines from minimum to maximum.
-void Enclose(HWND hDlg, double xmin, double xmax, double ymin, double ymax) {
+// The increment kept is the one whose lines, laid out in single precision,
+// reach the maximum.
+void Enclose(HWND hDlg, float xmin, float xmax, float ymin, float ymax) {
     const int nx = ReadCount(hDlg, IdGridXLines), ny = ReadCount(hDlg, IdGridYLines);
     if (!CountsUsable(nx, ny)) return;
     double xNorm = 0, yNorm = 0;
     LoadNormalization(xNorm, yNorm);
-    SetDlgItemFloatXY(hDlg, IdGridXStart, xmin + xNorm);
-    SetDlgItemFloatXY(hDlg, IdGridYStart, ymin + yNorm);
-    SetDlgItemFloatXY(hDlg, IdGridXIncrement, (xmax - xmin) / (nx - 1));
-    SetDlgItemFloatXY(hDlg, IdGridYIncrement, (ymax - ymin) / (ny - 1));
-    SetDlgItemFloatXY(hDlg, IdGridXEnd, xmax + xNorm);
-    SetDlgItemFloatXY(hDlg, IdGridYEnd, ymax + yNorm);
+    coordinates.Show(hDlg, IdGridXStart, xmin + xNorm);
+    coordinates.Show(hDlg, IdGridYStart, ymin + yNorm);
+    coordinates.Show(hDlg, IdGridXIncrement, (double(xmax) - xmin) / (nx - 1), EnclosingIncrement(xmin, xmax, nx));
+    coordinates.Show(hDlg, IdGridYIncrement, (double(ymax) - ymin) / (ny - 1), EnclosingIncrement(ymin, ymax, ny));
+    coordinates.Show(hDlg, IdGridXEnd, xmax + xNorm);
+    coordinates.Show(hDlg, IdGridYEnd, ymax + yNorm);
 }
 
 void EncloseView(HWND hDlg) {
@@ -81,8 +90,8 @@ void IncrementFromLines(HWND hDlg) {
         return;
     const int nx = ReadCount(hDlg, IdGridXLines), ny = ReadCount(hDlg, IdGridYLines);
     if (!CountsUsable(nx, ny)) return;
-    SetDlgItemFloatXY(hDlg, IdGridXIncrement, (f.xend - f.xstart) / (nx - 1));
-    SetDlgItemFloatXY(hDlg, IdGridYIncrement, (f.yend - f.ystart) / (ny - 1));
+    coordinates.Show(hDlg, IdGridXIncrement, (f.xend - f.xstart) / (nx - 1));
+    coordinates.Show(hDlg, IdGridYIncrement, (f.yend - f.ystart) / (ny - 1));
 }
 
 void LinesFromIncrement(HWND hDlg) {
@@ -98,8 +107,19 @@ void LinesFromIncrement(HWND hDlg) {
     ShowCount(hDlg, IdGridXLines, nx);
     ShowCount(hDlg, IdGridYLines, ny);
     if (!CountsUsable(nx, ny)) return;
-    SetDlgItemFloatXY(hDlg, IdGridXEnd, (nx - 1) * f.xincrement + f.xstart);
-    SetDlgItemFloatXY(hDlg, IdGridYEnd, (ny - 1) * f.yincrement + f.ystart);
+    coordinates.Show(hDlg, IdGridXEnd, (nx - 1) * f.xincrement + f.xstart);
+    coordinates.Show(hDlg, IdGridYEnd, (ny - 1) * f.yincrement + f.ystart);
+}
+
+// The spacing an axis's lines were laid out with, when they are the lines
+// FillGridXY lays from `origin` in steps of `increment`; otherwise (a grid
+// file's lines) the distance between the first two, as the field shows.
+template <class Line>
+double LaidIncrement(float origin, float increment, Line line, int count) {
+    float laid = origin;
+    for (int k = 0; k < count; ++k, laid = laid + increment)
+        if (line(k) != laid) return double(line(1)) - double(line(0));
+    return increment;
 }
 
 void Initialise(HWND hDlg) {
@@ -116,12 +136,15 @@ void Initialise(HWND hDlg) {
     SetDlgItemFloatXY(hDlg, IdGridDataXRange, xmax - xmin);
     SetDlgItemFloatXY(hDlg, IdGridDataYRange, ymax - ymin);
     const int nx = Zgrid.xsize(), ny = Zgrid.ysize();
-    SetDlgItemFloatXY(hDlg, IdGridXStart, Zgrid.x(0) + xNorm);
-    SetDlgItemFloatXY(hDlg, IdGridYStart, Zgrid.y(0) + yNorm);
-    SetDlgItemFloatXY(hDlg, IdGridXIncrement, double(Zgrid.x(1)) - double(Zgrid.x(0)));
-    SetDlgItemFloatXY(hDlg, IdGridYIncrement, double(Zgrid.y(1)) - double(Zgrid.y(0)));
-    SetDlgItemFloatXY(hDlg, IdGridXEnd, Zgrid.x(nx - 1) + xNorm);
-    SetDlgItemFloatXY(hDlg, IdGridYEnd, Zgrid.y(ny - 1) + yNorm);
+    coordinates.Forget();
+    coordinates.Show(hDlg, IdGridXStart, Zgrid.x(0) + xNorm);
+    coordinates.Show(hDlg, IdGridYStart, Zgrid.y(0) + yNorm);
+    coordinates.Show(hDlg, IdGridXIncrement, double(Zgrid.x(1)) - double(Zgrid.x(0)),
+                     LaidIncrement(GridXorigin, GridXincrement, [](int i) { return Zgrid.x(i); }, nx));
+    coordinates.Show(hDlg, IdGridYIncrement, double(Zgrid.y(1)) - double(Zgrid.y(0)),
+                     LaidIncrement(GridYorigin, GridYincrement, [](int j) { return Zgrid.y(j); }, ny));
+    coordinates.Show(hDlg, IdGridXEnd, Zgrid.x(nx - 1) + xNorm);
+    coordinates.Show(hDlg, IdGridYEnd, Zgrid.y(ny - 1) + yNorm);
 }
 
 void Ok(HWND hDlg) {

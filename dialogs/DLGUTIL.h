@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/types.h"
@@ -46,6 +47,27 @@ std::string DlgItemText(HWND dlg, int id);
 // and held to 16 bits: text that is not such a number reads as 0.
 UINT GetDlgItemWord(HWND dlg, int id);  // unsigned, 0 ... 65535
 int GetDlgItemShort(HWND dlg, int id);  // signed, -32768 ... 32767
+
+// Coordinate fields that show a number rounded but keep it exact: a field
+// filled through Show reads back through Read as the value it was filled
+// from for as long as it shows the text it was given; a field the user has
+// typed into is read as its text.  Either way the text is read and checked
+// as GetDlgItemFloatXY reads it, with its messages.
+class ExactFields {
+public:
+    void Forget() { kept.clear(); }
+    // SetDlgItemFloatXY with `shown`, keeping `exact` behind the text.
+    void Show(HWND dlg, int id, double shown, double exact);
+    void Show(HWND dlg, int id, double value) { Show(dlg, id, value, value); }
+    std::int16_t Read(HWND dlg, int id, double& value) const;
+
+private:
+    struct Kept {
+        std::string text;
+        double value;
+    };
+    std::map<int, Kept> kept;  // by control id
+};
 
 // The Help button of a dialog: the help file at `context`, message 1 when
 // it cannot be shown.

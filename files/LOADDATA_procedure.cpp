@@ -56,7 +56,10 @@ StoreResult StorePoint(const PointRecord& record, long pointsStored) {
 int FinishPointInput(HWND& window, const char* fileName) {
     DefaultGridSize();
     ScatterData.zAdjust(-ScatterData.zMin());
-    SetSurfaceTitle(window, fileName);
     RestoreCursor();
-    return InitializeGrid(window) ? 1 : 0;
+    // The title names the file only once its points are taken, never a
+    // data set that is refused.
+    if (!InitializeGrid(window)) return 0;
+    SetSurfaceTitle(window, fileName);
+    return 1;
 }

@@ -23,8 +23,10 @@ int XpandPoint(SurfaceGrid& grid, ScatData& data) {
     }
 
     float value = 0;
-    if (!EstimateNode(grid, data, value)) value = UndefinedZ;
-    grid.zset(xIndex, yIndex, value);
+    if (EstimateNode(grid, data, value))
+        grid.zset(xIndex, yIndex, value);
+    else
+        grid.zfill(xIndex, yIndex, UndefinedZ);
 
     if (++xIndex >= NumXcoords) {
         xIndex = 0;

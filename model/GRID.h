@@ -16,13 +16,14 @@ extern float GridXincrement;
 extern float GridYorigin;
 extern float GridYincrement;
 
-// Full set-up after a data load; 1 on success, 0 (after message 5, back in the
-// start-up state) when the store holds fewer than 3 points.
+// Full set-up after a data load; 1 on success, 0 (back in the start-up state)
+// when the data are refused: fewer than 3 points (message 5), or no extent
+// in x or y (message 7).
 int InitializeGrid(HWND& window);
-// Origins and spacings from the point store's extent and the grid's dimensions
-// (message 7 and no change when the data span no range in x or y, or a range
-// whose grid lines would leave the float range).
-void DefaultxyCoords();
+// Origins and spacings from the point store's extent and the grid's dimensions;
+// 1 when set, 0 (after message 7, nothing changed) when the data span no
+// range in x or y, or a range whose grid lines would leave the float range.
+int DefaultxyCoords();
 // Writes Zgrid's line coordinates from the origins and spacings.
 void FillGridXY();
 // Whether `count` lines from `origin`, each the previous one plus `increment`
@@ -31,6 +32,10 @@ void FillGridXY();
 // that is not a positive number or is lost in the rounding of a line, 30 for
 // lines that leave the float range).
 int GridLinesFit(float origin, float increment, int count);
+// The spacing, as a float, of `count` lines from `origin` to `last` laid out
+// as FillGridXY lays them: (last - origin) / (count - 1), raised by the
+// least amount that lets the accumulated last line reach `last`.
+float EnclosingIncrement(float origin, float last, int count);
 // Stores the four values, clears every node and lays the lines out; returns 1.
 // Lines that would not all be finite for Zgrid's dimensions are refused with
 // message 20 or 30 (GridLinesFit) and change nothing: returns 0.

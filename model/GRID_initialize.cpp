@@ -9,13 +9,15 @@ int InitializeGrid(HWND& window) {
     ZapZgrid();
     // A user-chosen undefined value lasts only until the next load.
     XpandUndefinedZ(UndefinedHeight);
-    if (ScatterData.Size() < 3) {
-        NotifyUser(5);
+    // Points that cannot carry a grid (too few, or all on one line of x or
+    // of y) are refused as a whole: the lines of the previous data set
+    // would not fit them.
+    if (ScatterData.Size() < 3) NotifyUser(5);
+    if (ScatterData.Size() < 3 || !DefaultxyCoords()) {
         SetStartupState(window);
         RestoreCursor();  // the hourglass must not outlive the rejected load
         return 0;
     }
-    DefaultxyCoords();
     FillGridXY();
     NewGridInstalled(NewGridLevels::Ten);
     RestoreCursor();

@@ -56,7 +56,20 @@ int GridLinesFit(float origin, float increment, int count) {
     return 0;
 }
 
-void DefaultxyCoords() {
+float EnclosingIncrement(float origin, float last, int count) {
+    float increment = float((double(last) - double(origin)) / double(count - 1));
+    auto lastLine = [&] {
+        float line = origin;
+        for (int i = 1; i < count; ++i) line = line + increment;
+        return line;
+    };
+    // Each step raises every one of the count - 1 additions, so a few steps suffice.
+    for (int step = 0; step < 64 && std::isfinite(increment) && increment > 0 && lastLine() < last; ++step)
+        increment = std::nextafter(increment, INFINITY);
+    return increment;
+}
+
+int DefaultxyCoords() {
     const float dx = ScatterData.xMax() - ScatterData.xMin();
     const float dy = ScatterData.yMax() - ScatterData.yMin();
     const int nx = Zgrid.xsize();
@@ -68,12 +81,13 @@ void DefaultxyCoords() {
     if (dx == 0 || dy == 0 || GridLinesFit(ScatterData.xMin(), xincrement, nx) != 0 ||
         GridLinesFit(ScatterData.yMin(), yincrement, ny) != 0) {
         NotifyUser(7);
-        return;
+        return 0;
     }
     GridXincrement = xincrement;
     GridYincrement = yincrement;
     GridXorigin = ScatterData.xMin();
     GridYorigin = ScatterData.yMin();
+    return 1;
 }
 
 void FillGridXY() {

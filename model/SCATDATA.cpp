@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "base/UTILITYS.h"
 
@@ -79,6 +80,19 @@ void ScatData::Reset() {
     size = 0;
     zAdjustValue = 0;
     xMaxValue = xMinValue = yMaxValue = yMinValue = zMaxValue = zMinValue = 0;
+}
+
+void ScatData::Swap(ScatData& other) {
+    std::swap(array, other.array);
+    comments.Swap(other.comments);
+    std::swap(size, other.size);
+    std::swap(xMaxValue, other.xMaxValue);
+    std::swap(xMinValue, other.xMinValue);
+    std::swap(yMaxValue, other.yMaxValue);
+    std::swap(yMinValue, other.yMinValue);
+    std::swap(zMaxValue, other.zMaxValue);
+    std::swap(zMinValue, other.zMinValue);
+    std::swap(zAdjustValue, other.zAdjustValue);
 }
 
 void ScatData::SetFlags(long i, unsigned char flags) {

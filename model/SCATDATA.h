@@ -34,6 +34,8 @@ public:
     void Reset();
     void SetFlags(long i, unsigned char flags);
     void SetComment(long i, const char* comment);
+    // Exchanges the points, comments, extremes and z offset with `other`.
+    void Swap(ScatData& other);
 
     float x(long i) const { return record(i).x; }
     float y(long i) const { return record(i).y; }

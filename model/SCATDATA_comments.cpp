@@ -1,5 +1,7 @@
 #include "model/SCATDATA_comments.h"
 
+#include <utility>
+
 #include <cstring>
 #include <new>
 
@@ -25,6 +27,12 @@ char* CommentArena::Copy(const char* text, std::size_t length) {
     copy[length] = '\0';
     used += needed;
     return copy;
+}
+
+void CommentArena::Swap(CommentArena& other) {
+    blocks.swap(other.blocks);
+    std::swap(current, other.current);
+    std::swap(used, other.used);
 }
 
 void CommentArena::Clear() {

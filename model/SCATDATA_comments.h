@@ -18,6 +18,7 @@ public:
     // A NUL-terminated copy of text[0..length), or nullptr when memory runs out.
     char* Copy(const char* text, std::size_t length);
     void Clear();
+    void Swap(CommentArena& other);
 
 private:
     struct Block {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "base/UTILITYS.h"
 
@@ -14,9 +15,11 @@ SurfaceGrid::~SurfaceGrid() { Free(); }
 
 void SurfaceGrid::Free() {
     delete[] zgrid;
+    delete[] zfilled;
     delete[] xvect;
     delete[] yvect;
     zgrid = xvect = yvect = nullptr;
+    zfilled = nullptr;
 }
 
 void SurfaceGrid::Allocate(int newNx, int newNy) {
@@ -27,7 +30,7 @@ void SurfaceGrid::Allocate(int newNx, int newNy) {
     newNy = std::max(newNy, 1);
     const int newNxStored = std::min(newNx, MaxXYdimension);
     const int newNyStored = std::min(newNy, MaxXYdimension);
-    // All three arrays are made before the old ones go: when memory runs
+    // All four arrays are made before the old ones go: when memory runs
     // out the failure is reported and the grid stays as it was (or, for a
     // grid not yet made, a single node), never without its arrays.
     float* newZ = new (std::nothrow) float[std::size_t(newNxStored) * std::size_t(newNyStored)];
@@ -36,7 +39,12 @@ void SurfaceGrid::Allocate(int newNx, int newNy) {
     if (newX == nullptr) DoAssert("xvect != 0", "SURFGRID", __LINE__);
     float* newY = new (std::nothrow) float[std::size_t(newNy)];
     if (newY == nullptr) DoAssert("yvect != 0", "SURFGRID", __LINE__);
-    if (newZ == nullptr || newX == nullptr || newY == nullptr) {
+    unsigned char* newFilled = nullptr;
+    if (newZ != nullptr && newX != nullptr && newY != nullptr) {
+        newFilled = new (std::nothrow) unsigned char[std::size_t(newNxStored) * std::size_t(newNyStored)]();
+        if (newFilled == nullptr) DoAssert("zfilled != 0", "SURFGRID", __LINE__);
+    }
+    if (newFilled == nullptr) {
         delete[] newZ;
         delete[] newX;
         delete[] newY;
@@ -45,9 +53,11 @@ void SurfaceGrid::Allocate(int newNx, int newNy) {
         newZ = new float[1]{UndefinedHeight};
         newX = new float[1]{0};
         newY = new float[1]{0};
+        newFilled = new unsigned char[1]();
     }
     Free();
     zgrid = newZ;
+    zfilled = newFilled;
     xvect = newX;
     yvect = newY;
     nx = newNx;
@@ -71,6 +81,24 @@ void SurfaceGrid::New(int newNx, int newNy) {
     Allocate(newNx, newNy);
 }
 
+void SurfaceGrid::Swap(SurfaceGrid& other) {
+    std::swap(zgrid, other.zgrid);
+    std::swap(zfilled, other.zfilled);
+    std::swap(xvect, other.xvect);
+    std::swap(yvect, other.yvect);
+    std::swap(nx, other.nx);
+    std::swap(ny, other.ny);
+    std::swap(nxstored, other.nxstored);
+    std::swap(nystored, other.nystored);
+    std::swap(firstz, other.firstz);
+    std::swap(zmaxraw, other.zmaxraw);
+    std::swap(zminraw, other.zminraw);
+    std::swap(xoffset, other.xoffset);
+    std::swap(yoffset, other.yoffset);
+    std::swap(zoffset, other.zoffset);
+    std::swap(zscale, other.zscale);
+}
+
 void SurfaceGrid::zset(int i, int j, float z) {
     if (!((i >= 0) && (j >= 0))) {
         DoAssert("(i>=0) && (j>=0)", "SURFGRID", __LINE__);
@@ -78,6 +106,7 @@ void SurfaceGrid::zset(int i, int j, float z) {
     }
     if (i >= nxstored || j >= nystored) return;
     zgrid[i + j * nxstored] = z;
+    if (zfilled) zfilled[i + j * nxstored] = 0;
     if (z >= 0) {
         if (firstz) {
             zmaxraw = zminraw = z;
@@ -87,6 +116,11 @@ void SurfaceGrid::zset(int i, int j, float z) {
             if (z < zminraw) zminraw = z;
         }
     }
+}
+
+void SurfaceGrid::zfill(int i, int j, float z) {
+    zset(i, j, z);
+    if (i >= 0 && j >= 0 && i < nxstored && j < nystored && zfilled) zfilled[i + j * nxstored] = 1;
 }
 
 void SurfaceGrid::xset(int i, float x) {

@@ -23,8 +23,17 @@ public:
 
     void Reset();
     void New(int nx, int ny);
+    // Exchanges everything the grid holds with `other`.
+    void Swap(SurfaceGrid& other);
 
     void zset(int i, int j, float z);
+    // zset for a node the generation could not estimate, given the value for
+    // undefined nodes in force; the node is marked as filled until the next
+    // zset, so that a later change of that value can find it.
+    void zfill(int i, int j, float z);
+    bool filled(int i, int j) const {
+        return zfilled && i >= 0 && j >= 0 && i < nxstored && j < nystored && zfilled[i + j * nxstored] != 0;
+    }
     void xset(int i, float x);
     void yset(int j, float y);
 
@@ -69,6 +78,7 @@ private:
     void Free();
 
     float* zgrid = nullptr;
+    unsigned char* zfilled = nullptr;  // per node: 1 while it holds the filled-in value
     float* xvect = nullptr;
     float* yvect = nullptr;
     std::int32_t nx = 0;

@@ -72,6 +72,8 @@ public:
     virtual void DestroyNativeWindow(HWND window) = 0;
     virtual void ShowNativeWindow(HWND window, bool visible) = 0;
     virtual void ClientSize(HWND window, int& width, int& height) = 0;
+    // See PlaceWindowBeside (platform/window.h); windows without a screen stay.
+    virtual void PlaceWindowBeside(HWND, HWND, int, int) {}
     // The menu of `window` changed: check marks and item graying show at
     // once, menu-bar positions as their shownGrayed says.
     virtual void MenuChanged(HWND window, const MenuModel& menu) = 0;

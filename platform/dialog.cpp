@@ -92,11 +92,15 @@ int DialogBox(HINSTANCE, const char* templateName, HWND owner, DLGPROC procedure
     return result;
 }
 
-HWND CreateDialog(HINSTANCE, const char* templateName, HWND owner, DLGPROC procedure) {
+HWND CreateDialog(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure) {
+    return CreateDialogParam(instance, templateName, owner, procedure, 0);
+}
+
+HWND CreateDialogParam(HINSTANCE, const char* templateName, HWND owner, DLGPROC procedure, LPARAM initParam) {
     const DialogTemplate* resource = FindDialogResource(templateName);
     if (resource == nullptr) return nullptr;
     HWND dialog = CreateDialogWindow(*resource, owner, procedure, false);
-    SendMessage(dialog, WM_INITDIALOG, 0, 0);
+    SendMessage(dialog, WM_INITDIALOG, 0, initParam);
     if (IsWindow(dialog) && (resource->style & DialogVisible)) ShowWindow(dialog, SW_SHOW);
     return IsWindow(dialog) ? dialog : nullptr;
 }

@@ -20,8 +20,10 @@ using DLGPROC = BOOL (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 // other windows are still handled, but not the caller's own loop.
 int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure);
 // Creates a modeless dialog; it lives until DestroyWindow.  0 when the
-// template does not exist.
+// template does not exist.  The Param form hands `initParam` to the dialog
+// procedure as WM_INITDIALOG's lParam (CreateDialog gives 0).
 HWND CreateDialog(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure);
+HWND CreateDialogParam(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC procedure, LPARAM initParam);
 // Ends a modal dialog with `result` once its procedure returns.
 BOOL EndDialog(HWND dialog, int result);
 // Handles the message when it is meant for `dialog`: keyboard navigation and

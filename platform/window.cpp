@@ -208,6 +208,10 @@ BOOL DestroyWindow(HWND window) {
 
 BOOL IsWindow(HWND window) { return LiveWindow(window) ? 1 : 0; }
 
+void PlaceWindowBeside(HWND window, HWND owner, int x, int y) {
+    if (LiveWindow(window) && LiveWindow(owner)) Backend().PlaceWindowBeside(window, owner, x, y);
+}
+
 HWND GetParent(HWND window) {
     WindowObject* object = LiveWindow(window);
     return object ? object->owner : nullptr;

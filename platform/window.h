@@ -105,6 +105,11 @@ HWND GetParent(HWND window);  // the owner of a dialog or popup
 // message is waiting.  The background is never erased (erase is ignored).
 BOOL InvalidateRect(HWND window, const RECT* area, BOOL erase);
 BOOL GetClientRect(HWND window, RECT* area);
+// Moves `window` beside the point (x, y) of the owner's client area, so that
+// it does not hide what lies there: when it has not been placed yet, or when
+// it covers that point.  Where the screen has no room for it on either side
+// it goes to the side with more room.
+void PlaceWindowBeside(HWND window, HWND owner, int x, int y);
 
 HICON LoadIcon(HINSTANCE instance, const char* name);
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "base/TESSORAL.h"
 #include "model/SCATDATA.h"
@@ -14,6 +16,32 @@
 #include "views/PAINTCON_options.h"
 
 extern ContourOptionsType OldOptions;
+
+// What reading a file replaces, set aside while it is read: the points, the
+// grid and its lines, the undefined value, the contour levels, the titles,
+// the file name and whether a grid is shown.  A read that fails puts it all
+// back (Restore), so that the window shows what it showed before, or the
+// empty window at start-up; otherwise it is dropped with the object.
+class KeptDataSet {
+public:
+    explicit KeptDataSet(HWND window);
+    ~KeptDataSet();
+    KeptDataSet(const KeptDataSet&) = delete;
+    KeptDataSet& operator=(const KeptDataSet&) = delete;
+    void Restore();
+
+private:
+    HWND window;
+    std::unique_ptr<ScatData> points;
+    std::unique_ptr<SurfaceGrid> grid;
+    double xNorm, yNorm;
+    std::int16_t nos, generated;
+    float gridLines[4];
+    float undefined;
+    float levels[100];
+    std::int16_t levelCount;
+    std::string title, windowTitle, fileName;
+};
 
 // The built-in ten-point data set; returns what InitializeGrid returns.
 short LoadTestData(HWND& hwnd);

@@ -21,18 +21,20 @@ using PointReader = int (*)(HWND&, const char*);
 
 // Commands 11, 9 and 4: ask for a file, read it behind the "Reading input
 // data... " notice, and on success have the grid generated.  A cancelled
-// prompt leaves the current file name as it was.
+// prompt leaves the current file name as it was; a read that fails leaves
+// the data set, the grid and the titles that were shown.
 void ReadPoints(HWND hwnd, const char* title, PointReader reader) {
     char chosen[sizeof FileName];
     HWND owner = hwnd;
     if (!GetReadFile(chosen, owner, title)) return;
+    KeptDataSet previous(hwnd);
     std::memcpy(FileName, chosen, sizeof FileName);
 
     hReadingDataDlgBox = CreateDialog(hInst, "READINGDATA", hwnd, READINGDATADLGPROC);
     const int read = reader(owner, FileName);
     DestroyWindow(hReadingDataDlgBox);
     hReadingDataDlgBox = nullptr;
-    if (!read) return;
+    if (!read) return previous.Restore();
     GridGeneratedOK = 0;
     InvalidateRect(hwnd, nullptr, 0);
     PostMessage(hwnd, WM_COMMAND, CmdAutomaticGeneration, 0);

@@ -15,11 +15,13 @@
 namespace {
 
 // Command 12: the grid file behind the "Reading input data... " notice; no
-// generation follows.  A cancelled prompt leaves the file name as it was.
+// generation follows.  A cancelled prompt leaves the file name as it was; a
+// file that is refused leaves the grid, the points and the titles shown.
 void LoadGridCommand(HWND hwnd) {
     char chosen[sizeof FileName];
     HWND owner = hwnd;
     if (!GetReadFile(chosen, owner, "Open grid data file")) return;
+    KeptDataSet previous(hwnd);
     std::memcpy(FileName, chosen, sizeof FileName);
 
     hReadingDataDlgBox = CreateDialog(hInst, "READINGDATA", hwnd, READINGDATADLGPROC);
@@ -27,7 +29,7 @@ void LoadGridCommand(HWND hwnd) {
     const int loaded = LoadGridData(owner, FileName);
     DestroyWindow(hReadingDataDlgBox);
     hReadingDataDlgBox = nullptr;
-    if (!loaded) return;
+    if (!loaded) return previous.Restore();
     GridGeneratedOK = 1;
     InvalidateRect(hwnd, nullptr, 0);
 }

@@ -4,7 +4,8 @@
 // recentres (1, -1: the frozen zoom level) the zoomed window around the
 // clicked point; the repaint shows it.  A right click opens (or reuses) the
 // point information dialog, which first shows "Searching..." and then, after
-// the lookup command 70, what lies under the click.
+// the lookup command 70, what lies under the click; it stands beside the
+// clicked point, not over it.
 #include "dialogs/DIALOGBX.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
@@ -50,8 +51,11 @@ LRESULT OnRightButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     if (NoGridToAskAbout() || !(o.DataPoints || o.LabelZ || o.TransparentGrid || o.HiddenGrid))
         return DefWindowProc(hwnd, WM_RBUTTONDOWN, wParam, lParam);
     InfoPoint = ClickToLogical(hwnd, lParam);
+    // The dialog opens beside the click, and moves there when it hides it.
     if (hGridLocationDlgBox == nullptr)
-        hGridLocationDlgBox = CreateDialog(hInst, "GRIDCOORDINATEINFO", hwnd, GRIDCOORDINATEINFODLGPROC);
+        hGridLocationDlgBox = CreateDialogParam(hInst, "GRIDCOORDINATEINFO", hwnd, GRIDCOORDINATEINFODLGPROC, lParam);
+    else
+        PlaceWindowBeside(hGridLocationDlgBox, hwnd, std::int16_t(LOWORD(lParam)), std::int16_t(HIWORD(lParam)));
     if (hGridLocationDlgBox == nullptr) return 0;
     PostMessage(hGridLocationDlgBox, WM_COMMAND, CmdInfoClear, 0);
     PostMessage(hwnd, WM_COMMAND, CmdPointLookup, 0);

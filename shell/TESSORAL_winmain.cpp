@@ -1,6 +1,7 @@
 // Start-up and the message loop.
 //
-// The loop handles one message per pass.  When the queue is empty and a grid
+// The loop handles one message per pass, a modeless dialog's through the
+// dialog's own handling.  When the queue is empty and a grid
 // is being generated it computes one node instead; when it is empty and
 // nothing is generated it waits for the next message.  Modal dialogs and
 // message boxes run loops of their own, so generation pauses while one is
@@ -34,7 +35,9 @@ HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, int nCmdShow
 int MessageLoopPass(int& exitCode) {
     MSG msg;
     if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (hGridgenDlgBox && IsDialogMessage(hGridgenDlgBox, &msg)) return 1;
+        // Every modeless dialog answers its keys (Enter, Escape) as a modal one does.
+        for (HWND dialog : {hGridgenDlgBox, hGridLocationDlgBox, hReadingDataDlgBox})
+            if (dialog && IsDialogMessage(dialog, &msg)) return 1;
         if (msg.message == WM_QUIT) {
             exitCode = int(msg.wParam);
             return 0;

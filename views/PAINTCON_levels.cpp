@@ -67,6 +67,11 @@ void PaintContourReset() {
     SavedLines3d.Reset();
 }
 
+void ContourLinesShift(double change) {
+    for (int k = 0; k < NumberOfContours && k < MaxContourLines; ++k)
+        ContourLines[k] = float(double(ContourLines[k]) + change);
+}
+
 int PaintSurfaceRatio() { return SurfaceRatio; }
 
 int PaintSurfaceRatio(int percent) {

@@ -27,5 +27,8 @@ void ContourLinesSet(float& start, float& increment, float& end);
 bool LevelIsHighlighted(int k);
 // Empties both saved stores, the 2d store first.
 void PaintContourReset();
+// Moves every level by `change` (in double, held as a float): the levels
+// follow the heights into a z frame moved by that much.
+void ContourLinesShift(double change);
 int PaintSurfaceRatio();
 int PaintSurfaceRatio(int percent);

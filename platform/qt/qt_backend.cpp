@@ -14,10 +14,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
+#include <algorithm>
 #include <clocale>
 #include <map>
 #include <memory>
@@ -38,6 +40,11 @@ namespace {
 // input still answers within a fraction of a screen frame.
 constexpr qint64 PollIntervalNanoseconds = 2'000'000;
 constexpr int PollsPerClockReading = 16;
+
+// A window placed beside a point keeps this far from it, and before it first
+// shows its frame is taken to add this much to its size.
+constexpr int Gap = 16;
+const QSize FrameAllowance(8, 32);
 
 // Qt's own file dialog (used where the desktop offers none) opens narrow,
 // cutting its detail columns: give it room and let the columns fit their
@@ -154,6 +161,25 @@ public:
         if (widget == nullptr) return;
         width = widget->width();
         height = widget->height();
+    }
+
+    void PlaceWindowBeside(HWND window, HWND owner, int x, int y) override {
+        QWidget* widget = Widget(window);
+        auto* main = dynamic_cast<MainWindowWidget*>(Widget(owner));
+        if (widget == nullptr || main == nullptr) return;
+        const QPoint point = main->ClientArea()->mapToGlobal(QPoint(x, y));
+        // Until it shows, a window has no frame yet: allow for one.
+        const QRect frame = widget->isVisible() ? widget->frameGeometry()
+                                                : QRect(widget->pos(), widget->size() + FrameAllowance);
+        if (widget->testAttribute(Qt::WA_Moved) && !frame.adjusted(-Gap, -Gap, Gap, Gap).contains(point)) return;
+        QScreen* screen = main->screen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(point - QPoint(4000, 4000), QSize(8000, 8000));
+        const int right = point.x() + Gap, left = point.x() - Gap - frame.width();
+        const bool rightFits = right + frame.width() <= room.right() + 1, leftFits = left >= room.left();
+        const bool toTheRight = rightFits || (!leftFits && room.right() - point.x() >= point.x() - room.left());
+        const int top = std::clamp(point.y() - frame.height() / 2, room.top(),
+                                   std::max(room.top(), room.bottom() + 1 - frame.height()));
+        widget->move(toTheRight ? right : left, top);
     }
 
     void MenuChanged(HWND window, const MenuModel& menu) override {

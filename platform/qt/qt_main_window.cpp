@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "platform/native_events.h"
@@ -37,16 +39,44 @@ void ShowItem(QAction* action, bool checked, bool grayed) {
 
 // The menu bar's style: a separator puts the items after it at the right
 // end, so that "Help" sits right and is still a position of the same bar.
-// Alt is the program's own business (MenuKey), not the style's.
+// Alt is the program's own business (MenuKey), not the style's.  A title
+// selected from the keyboard, its menu not open, is drawn as the highlighted
+// title of an open menu is.
 class MenuBarStyle : public QProxyStyle {
 public:
+    explicit MenuBarStyle(const MainWindowWidget* owner) : owner(owner) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_DrawMenuBarSeparator) return 1;
         if (hint == SH_MenuBar_AltKeyNavigation) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* bar = qobject_cast<const QMenuBar*>(widget);
+        QAction* selected = owner->SelectedMenuTitle();
+        if (element == CE_MenuBarItem && bar && selected && option->rect == bar->actionGeometry(selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem highlighted = *item;
+                highlighted.state |= State_Selected | State_Sunken | State_HasFocus;
+                QProxyStyle::drawControl(element, &highlighted, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    const MainWindowWidget* owner;
 };
+
+// The first item of a menu a user can choose, highlighted when the menu is
+// opened from the keyboard.
+QAction* FirstChoosable(const QMenu& menu) {
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator() && action->isVisible() && action->isEnabled()) return action;
+    return nullptr;
+}
 
 class ClientWidget : public QWidget {
 public:
@@ -115,7 +145,7 @@ MainWindowWidget::MainWindowWidget(HWND window, const MenuModel* menu) : window(
 void MainWindowWidget::BuildMenu(const MenuModel& menu) {
     shown = menu;
     QMenuBar* bar = menuBar();
-    auto* style = new MenuBarStyle;
+    auto* style = new MenuBarStyle(this);
     style->setParent(bar);
     bar->setStyle(style);
     bar->installEventFilter(this);
@@ -194,31 +224,79 @@ bool MainWindowWidget::MenuKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
     if (event.type() == QEvent::KeyRelease) {
-        // Alt pressed and released with nothing in between activates the bar.
+        // Alt pressed and released with nothing in between selects the bar's first title.
         const bool alone = altAlone && key == Qt::Key_Alt;
         altAlone = false;
-        if (alone && menuBar()->activeAction() == nullptr && !barActions.empty()) OpenMenuPosition(0);
+        if (alone && menuBar()->activeAction() == nullptr && !barActions.empty()) SelectMenuTitle(0);
         return alone;
     }
     altAlone = key == Qt::Key_Alt && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier);
     if (altAlone) return true;
     if (key == Qt::Key_F10 && modifiers == Qt::NoModifier) {
-        if (!barActions.empty()) OpenMenuPosition(0);
+        if (!barActions.empty()) SelectMenuTitle(0);
         return true;
     }
-    if (modifiers != Qt::AltModifier || key < Qt::Key_A || key > Qt::Key_Z) return false;
+    if (modifiers != Qt::AltModifier) return false;
+    const int position = LetterPosition(key);
+    if (position < 0) return false;
+    OpenMenuPosition(std::size_t(position));
+    return true;
+}
+
+int MainWindowWidget::LetterPosition(int key) const {
+    if (key < Qt::Key_A || key > Qt::Key_Z) return -1;
     // The texts carry no mnemonics: the first letter of a position serves.
     const QChar letter = QChar('a' + (key - Qt::Key_A));
     for (std::size_t position = 0; position < barActions.size(); ++position) {
         const QString text = barActions[position]->text();
-        if (text.isEmpty() || text[0].toLower() != letter) continue;
-        OpenMenuPosition(position);
-        return true;
+        if (!text.isEmpty() && text[0].toLower() == letter) return int(position);
     }
-    return false;
+    return -1;
+}
+
+QAction* MainWindowWidget::SelectedMenuTitle() const {
+    return selectedTitle >= 0 && std::size_t(selectedTitle) < barActions.size() ? barActions[selectedTitle] : nullptr;
+}
+
+void MainWindowWidget::SelectMenuTitle(int position) {
+    selectedTitle = position;
+    QMenuBar* bar = menuBar();
+    if (position >= 0) bar->setFocus(Qt::MenuBarFocusReason);  // the bar takes the keys while a title is selected
+    bar->update();
+}
+
+bool MainWindowWidget::SelectedTitleKey(const QKeyEvent& event) {
+    const int key = event.key();
+    const int count = int(barActions.size());
+    altAlone = key == Qt::Key_Alt;  // a second Alt alone leaves the bar, on its release
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: SelectMenuTitle((selectedTitle + (key == Qt::Key_Right ? 1 : count - 1)) % count); break;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (barActions[selectedTitle]->menu()) OpenMenuPosition(std::size_t(selectedTitle));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: OpenMenuPosition(std::size_t(selectedTitle)); break;
+    case Qt::Key_Escape:
+    case Qt::Key_F10:
+        SelectMenuTitle(-1);
+        client->setFocus(Qt::OtherFocusReason);
+        break;
+    case Qt::Key_Alt: break;
+    default: {
+        // A title's first letter, with or without Alt, opens it.
+        const int position = LetterPosition(key);
+        if (position >= 0) OpenMenuPosition(std::size_t(position));
+        break;
+    }
+    }
+    return true;
 }
 
 void MainWindowWidget::OpenMenuPosition(std::size_t position) {
+    SelectMenuTitle(-1);
     QAction* action = barActions[position];
     if (!action->isEnabled()) return;
     if (action->menu() == nullptr) {
@@ -227,25 +305,43 @@ void MainWindowWidget::OpenMenuPosition(std::size_t position) {
     }
     // With the bar holding the focus, the arrows keep moving along it when
     // they reach a position without a menu ("About", "Help"), and Escape
-    // leaves it.
+    // leaves it.  As on every desktop, a menu opened from the keyboard shows
+    // its first item highlighted.
     QMenuBar* bar = menuBar();
     bar->setFocus(Qt::MenuBarFocusReason);
     bar->setActiveAction(action);
+    if (QAction* first = FirstChoosable(*action->menu())) action->menu()->setActiveAction(first);
 }
 
 void MainWindowWidget::RestoreFocusLater() {
     // Once the bar is left (Escape, a choice), the keys go to the client area again.
     QTimer::singleShot(0, this, [this] {
         QMenuBar* bar = menuBar();
-        if (bar->hasFocus() && bar->activeAction() == nullptr && QApplication::activePopupWidget() == nullptr)
+        if (bar->hasFocus() && bar->activeAction() == nullptr && selectedTitle < 0 &&
+            QApplication::activePopupWidget() == nullptr)
             client->setFocus(Qt::OtherFocusReason);
     });
 }
 
 bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
     QMenuBar* bar = menuBar();
+    if (watched == bar) {
+        const QEvent::Type type = event->type();
+        // A click, or the focus going elsewhere, ends a selection made from the keyboard.
+        if ((type == QEvent::MouseButtonPress || type == QEvent::FocusOut) && selectedTitle >= 0) SelectMenuTitle(-1);
+        if (type == QEvent::KeyRelease && selectedTitle >= 0) {
+            const bool alone = altAlone && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+            altAlone = false;
+            if (alone) {
+                SelectMenuTitle(-1);
+                client->setFocus(Qt::OtherFocusReason);
+            }
+            return true;
+        }
+    }
     if (watched == bar && event->type() == QEvent::KeyPress) {
         RestoreFocusLater();
+        if (selectedTitle >= 0) return SelectedTitleKey(*static_cast<QKeyEvent*>(event));
         // A highlighted position: Enter chooses a command, Enter or Down opens a menu.
         const int key = static_cast<QKeyEvent*>(event)->key();
         QAction* active = bar->activeAction();
@@ -257,7 +353,8 @@ bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
                     active->trigger();
                 }
             } else {
-                bar->setActiveAction(active);
+                const auto found = std::find(barActions.begin(), barActions.end(), active);
+                if (found != barActions.end()) OpenMenuPosition(std::size_t(found - barActions.begin()));
             }
             return true;
         }

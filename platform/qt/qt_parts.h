@@ -45,10 +45,13 @@ public:
     MainWindowWidget(HWND window, const MenuModel* menu);
     QWidget* ClientArea() const { return client; }
     void ShowMenu(const MenuModel& menu);
-    // The menu bar's keys (pressed or released): F10 or Alt alone opens its
-    // first menu, Alt with a position's first letter opens that position (or
-    // chooses it, for a command).  False for any other key.
+    // The menu bar's keys (pressed or released): F10 or Alt alone selects its
+    // first title without opening it, Alt with a position's first letter
+    // opens that position (or chooses it, for a command).  False for any
+    // other key.
     bool MenuKey(const QKeyEvent& event);
+    // The title selected on the bar without its menu open, or nullptr.
+    QAction* SelectedMenuTitle() const;
     // The client area's picture, kept between paints: the device to draw on
     // (client size, at the screen's pixel ratio) and the end of a drawing.
     DrawingDevice* BeginDrawing();
@@ -64,7 +67,11 @@ private:
     void RestoreFocusLater();
     void BuildMenu(const MenuModel& menu);
     void OpenMenuPosition(std::size_t position);
+    void SelectMenuTitle(int position);  // -1: none
+    bool SelectedTitleKey(const QKeyEvent& event);
+    int LetterPosition(int key) const;
     bool altAlone = false;  // Alt is down and no other key came since
+    int selectedTitle = -1;  // the bar position selected without its menu open
     HWND window;
     QWidget* client = nullptr;
     MenuModel shown;                       // the model the actions show

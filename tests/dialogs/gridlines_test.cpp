@@ -172,3 +172,46 @@ TEST_F(DialogsTest, GridLinesWithoutDataCloseWithMessage24) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"There is no input data - command ignored. "});
     EXPECT_EQ(Drain(), std::vector<WPARAM>{});
 }
+
+// Map coordinates in the millions show rounded in the fields (5.1235e+05):
+// an unchanged OK still lays the lines where they were, and the lines that
+// enclose the data enclose every point.
+TEST_F(DialogsTest, UntouchedFieldsKeepTheirExactValues) {
+    LoadPoints("512345.67 5403456.78 1\n512845.2 5403456.9 2\n512345.9 5404012.3 3\n512700.1 5403800.4 4\n");
+    std::vector<float> xs, ys;
+    for (int i = 0; i < Zgrid.xsize(); ++i) xs.push_back(Zgrid.x(i));
+    for (int j = 0; j < Zgrid.ysize(); ++j) ys.push_back(Zgrid.y(j));
+    RunDialog("NEWGRIDLINES", NEWGRIDLINESDLGPROC, [&](HWND dialog) {
+        EXPECT_EQ(Text(dialog, IdGridXStart), "5.1235e+05");
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    for (int i = 0; i < Zgrid.xsize(); ++i) EXPECT_EQ(Zgrid.x(i), xs[std::size_t(i)]) << i;
+    for (int j = 0; j < Zgrid.ysize(); ++j) EXPECT_EQ(Zgrid.y(j), ys[std::size_t(j)]) << j;
+
+    for (const char* lines : {"7", "125"}) {
+        RunDialog("NEWGRIDLINES", NEWGRIDLINESDLGPROC, [&](HWND dialog) {
+            SetDlgItemText(dialog, IdGridXLines, lines);
+            SetDlgItemText(dialog, IdGridYLines, "33");
+            SendMessage(dialog, WM_COMMAND, IdGridEncloseData, 0);
+            PostMessage(dialog, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_TRUE(BoxTexts().empty());
+        ASSERT_EQ(Zgrid.xsize(), std::stoi(lines));
+        ASSERT_EQ(Zgrid.ysize(), 33);
+        EXPECT_EQ(Zgrid.x(0), ScatterData.xMin());
+        EXPECT_GE(Zgrid.x(Zgrid.xsize() - 1), ScatterData.xMax()) << lines;
+        EXPECT_EQ(Zgrid.y(0), ScatterData.yMin());
+        EXPECT_GE(Zgrid.y(32), ScatterData.yMax()) << lines;
+    }
+
+    // A field typed into is read as typed.
+    RunDialog("NEWGRIDLINES", NEWGRIDLINESDLGPROC, [&](HWND dialog) {
+        SetDlgItemText(dialog, IdGridYStart, "5403450");
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(BoxTexts().empty());
+    double xNorm = 0, yNorm = 0;
+    LoadNormalization(xNorm, yNorm);
+    EXPECT_EQ(Zgrid.y(0), float(5403450 - yNorm));
+    EXPECT_EQ(Zgrid.x(0), ScatterData.xMin());
+}

@@ -6,6 +6,8 @@
 #include "dialogs/DLGGRID.h"
 #include "dialogs/DLGUTIL.h"
 #include "dialogs/dialogs_fixture.h"
+#include "files/DXFOUT.h"
+#include "files/dxf_reader.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -382,4 +384,87 @@ TEST_F(DialogsTest, GridHeightsFollowTheDataIntoTheNewFrame) {
     EXPECT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::Close);
     EXPECT_EQ(ScatterData.zAdjust(), -10.0f);
     expectSameHeights();
+}
+
+namespace {
+// The contour lines of the 2d view's DXF drawing: how many segments each
+// level has, in the order of the levels.
+std::vector<int> ContourSegmentsPerLevel() {
+    const std::string path = ScratchFolder() + "/contours.dxf";
+    EXPECT_EQ(WriteDXFfile(path.c_str(), DrawingOptions, PaintState2d), 1);
+    std::vector<int> counts;
+    std::string layer;
+    for (const DxfEntity& entity : DxfEntities(ReadWholeFile(path))) {
+        if (entity.layer.rfind("CONTOUR", 0) != 0) continue;
+        if (entity.layer != layer) counts.push_back(0);
+        layer = entity.layer;
+        ++counts.back();
+    }
+    return counts;
+}
+}  // namespace
+
+// Without a new grid, the levels move with the heights: the dialog, the
+// picture and the DXF show the same contours in either z frame.
+TEST_F(DialogsTest, ContourLevelsFollowTheHeightsIntoTheNewFrame) {
+    LoadPoints(TenToTwenty);
+    Xpand(Zgrid, ScatterData);
+    GridGeneratedOK = 1;
+    FinishGeneration(main, nullptr);
+    const ContourFields levels = ContourLinesFields();
+    const std::vector<int> segments = ContourSegmentsPerLevel();
+    ASSERT_GT(segments.size(), 5u);
+    for (const char* undefined : {"5", "-20"}) {
+        GenerationOptionsOpened opened;
+        GenerationOptionsFields fields = GenerationOptionsDialogFields(opened);
+        fields.undefinedSet = true;
+        fields.undefinedZ = undefined;
+        EXPECT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::Close);
+        const ContourFields now = ContourLinesFields();
+        EXPECT_EQ(now.start, levels.start) << undefined;
+        EXPECT_EQ(now.increment, levels.increment) << undefined;
+        EXPECT_EQ(now.end, levels.end) << undefined;
+        EXPECT_EQ(ContourSegmentsPerLevel(), segments) << undefined;
+        EXPECT_EQ(SavedLines2d.Size(), 0);  // the picture is traced afresh
+    }
+}
+
+// Nodes the generation filled with an undefined value inside the data's
+// range are undefined again once the box is cleared; estimated nodes stay.
+TEST_F(DialogsTest, ClearingTheUndefinedValueUndefinesTheNodesFilledWithIt) {
+    LoadPoints(TenPoints);  // z 1 ... 10
+    GenerationOptionsOpened opened;
+    GenerationOptionsFields fields = GenerationOptionsDialogFields(opened);
+    fields.undefinedSet = true;
+    fields.undefinedZ = "5";
+    ASSERT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::Close);
+    ASSERT_EQ(ScatterData.zAdjust(), -1.0f);
+    Xpand(Zgrid, ScatterData);
+    std::vector<float> generated;
+    int filled = 0;
+    for (int j = 0; j < Zgrid.ysize(); ++j)
+        for (int i = 0; i < Zgrid.xsize(); ++i) {
+            generated.push_back(Zgrid.z(i, j));
+            if (Zgrid.filled(i, j)) {
+                ++filled;
+                EXPECT_EQ(Zgrid.z(i, j), 4.0f);
+            }
+        }
+    ASSERT_GT(filled, 0);
+    ASSERT_LT(filled, int(generated.size()));
+
+    fields = GenerationOptionsDialogFields(opened);
+    fields.undefinedSet = false;
+    ASSERT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::Close);
+    ASSERT_EQ(ScatterData.zAdjust(), -1.0f);
+    std::size_t k = 0;
+    for (int j = 0; j < Zgrid.ysize(); ++j)
+        for (int i = 0; i < Zgrid.xsize(); ++i, ++k) {
+            if (generated[k] == 4.0f && Zgrid.z(i, j) < 0) continue;  // a filled node
+            EXPECT_EQ(Zgrid.z(i, j), generated[k]) << i << "," << j;
+        }
+    int undefinedNow = 0;
+    for (int j = 0; j < Zgrid.ysize(); ++j)
+        for (int i = 0; i < Zgrid.xsize(); ++i) undefinedNow += Zgrid.z(i, j) < 0;
+    EXPECT_EQ(undefinedNow, filled);
 }

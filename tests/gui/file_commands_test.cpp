@@ -110,7 +110,7 @@ TEST_F(FileCommandsTest, GridCommandsWriteAndReadTheirFiles) {
 
 // An unreadable grid file: the reader's report, and no grid afterwards, so
 // the outputs refuse with message 25 until one is made again.
-TEST_F(FileCommandsTest, UnreadableGridFileLeavesNoGrid) {
+TEST_F(FileCommandsTest, UnreadableGridFileKeepsTheGridShown) {
     GenerateTestGrid();
     const std::string folder = ScratchFolder();
     ASSERT_TRUE(WriteWholeFile(folder + "/bad.grd", "3 3 zero\r\n"));
@@ -122,7 +122,8 @@ TEST_F(FileCommandsTest, UnreadableGridFileLeavesNoGrid) {
         });
     }));
     EXPECT_EQ(shown.rfind("Error reading a grid from file " + folder + "/bad.grd", 0), 0u) << shown;
-    EXPECT_EQ(GridGeneratedOK, 0);
+    EXPECT_EQ(GridGeneratedOK, 1);
+    EXPECT_EQ(Zgrid.xsize(), 10);
     EXPECT_FALSE(NoticeShows());
 }
 

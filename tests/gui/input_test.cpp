@@ -76,7 +76,7 @@ TEST_F(InputTest, LongPathIsReadInFull) {
     EXPECT_EQ(MainWidget()->windowTitle().toStdString().rfind("Tessoral - " + path, 0), 0u);
 }
 
-TEST_F(InputTest, FileOfTwoPointsShowsMessageFiveAndReturnsToTheStartupState) {
+TEST_F(InputTest, FileOfTwoPointsShowsMessageFiveAndKeepsTheGridShown) {
     Choose(CmdLoadTestData);  // a generated grid first
     ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox != nullptr; }));
     ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
@@ -91,6 +91,8 @@ TEST_F(InputTest, FileOfTwoPointsShowsMessageFiveAndReturnsToTheStartupState) {
             PressOk(box);
         });
     });
+    const QString title = "Tessoral - Internal test data - x(1,10) y(1,10)";  // as the paint titles it
+    ASSERT_TRUE(RunUntil([&] { return MainWidget()->windowTitle() == title; }));
     Choose(CmdInputMetric);
     ASSERT_TRUE(RunUntil([&] { return !shown.empty(); }));
     ASSERT_TRUE(RunUntilIdle());
@@ -98,14 +100,12 @@ TEST_F(InputTest, FileOfTwoPointsShowsMessageFiveAndReturnsToTheStartupState) {
     EXPECT_TRUE(noticeWhileReading);
     EXPECT_FALSE(NoticeShows());
     EXPECT_EQ(hGridgenDlgBox, nullptr);
-    EXPECT_EQ(ScatterData.Size(), 0);
-    ASSERT_EQ(Zgrid.xsize(), 2);
-    EXPECT_EQ(Zgrid.z(1, 1), -99.0f);
-    EXPECT_EQ(GridGeneratedOK, 1);  // kept, as it was
-    // So the repaint lays out the start-up grid and titles it with the file
-    // named last; with no points its range is empty.
-    EXPECT_EQ(MainWidget()->windowTitle().toStdString(),
-              "Tessoral - " + TestDataPath("gui_two_points.txt") + " - x(0,0) y(0,0)");
+    // The test data and their grid stay, titled as before.
+    EXPECT_EQ(ScatterData.Size(), 10);
+    EXPECT_EQ(Zgrid.xsize(), 10);
+    EXPECT_EQ(GridGeneratedOK, 1);
+    EXPECT_EQ(std::string(FileName), "Internal test data");
+    EXPECT_EQ(MainWidget()->windowTitle(), title);
 }
 
 TEST_F(InputTest, CancelledPromptChangesNothing) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -132,4 +133,45 @@ TEST_F(ZoomInfoTest, ASecondRightClickReusesTheDialogForAGridLocation) {
     ProgramTest::Press(dialog, IDCANCEL);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(hGridLocationDlgBox, nullptr);
+}
+
+// The information dialog is modeless, and answers the keyboard as a modal
+// one does: Tab moves along its controls, Enter presses OK, Escape Cancel.
+// It stands beside the clicked point, not over it.
+TEST_F(ZoomInfoTest, TheDialogStandsBesideTheClickAndAnswersTheKeyboard) {
+    Choose(CmdDataPoints);
+    ASSERT_TRUE(RunUntilIdle());
+    auto key = [](QWidget* target, int code) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    for (const QPoint at : {PixelOf(5, 5), PixelOf(9.5f, 5), PixelOf(1.2f, 9)}) {
+        Press(Qt::RightButton, at);
+        QWidget* box = NativeWidget(hGridLocationDlgBox);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->frameGeometry().contains(Client()->mapToGlobal(at)))
+            << box->frameGeometry().x() << "," << box->frameGeometry().y() << " " << at.x() << "," << at.y();
+    }
+    HWND dialog = hGridLocationDlgBox;
+    QWidget* box = NativeWidget(dialog);
+    key(box, Qt::Key_Escape);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(hGridLocationDlgBox, nullptr);
+
+    Press(Qt::RightButton, PixelOf(2.2f, 1.8f));
+    dialog = hGridLocationDlgBox;
+    ASSERT_NE(dialog, nullptr);
+    box = NativeWidget(dialog);
+    QApplication::setActiveWindow(box);
+    auto* comment = qobject_cast<QPlainTextEdit*>(NativeControl(dialog, IdInfoComment));
+    comment->setFocus();
+    comment->setPlainText("Ten - seen on site");
+    key(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), NativeControl(dialog, IdInfoDoNotUse));
+    key(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(hGridLocationDlgBox, nullptr);
+    EXPECT_EQ(std::string(ScatterData.comment(9)), "Ten - seen on site");
 }

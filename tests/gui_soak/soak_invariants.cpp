@@ -66,6 +66,17 @@ std::string BrokenGridInvariant() {
     return "";
 }
 
+std::string BrokenShownGridInvariant() {
+    // A grid shown came from a data set or a grid file: at least 3 lines a
+    // side, and the points (or the two that stand for a grid file) behind it.
+    // A read that fails keeps the one before.
+    if (!GridGeneratedOK || DoGenerateGrid) return "";
+    if (Zgrid.xsize() < 3 || Zgrid.ysize() < 3)
+        return Describe("a ", Zgrid.xsize(), " x ", Zgrid.ysize(), " grid is shown as generated");
+    if (ScatterData.Size() < 2) return Describe("a grid is shown over ", ScatterData.Size(), " points");
+    return "";
+}
+
 std::string BrokenSavedLinesInvariant() {
     std::string broken = BrokenStore(SavedLines2d, "the 2d saved line store", true);
     // A perspective view magnifies what lies near the eye beyond the

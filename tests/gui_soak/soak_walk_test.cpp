@@ -37,6 +37,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "gridgen/XPAND.h"
@@ -46,6 +47,7 @@
 #include "gui_soak/soak_invariants.h"
 #include "gui_soak/soak_random.h"
 #include "platform/message.h"
+#include "platform/qt/qt_parts.h"
 #include "platform/user.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -345,6 +347,11 @@ protected:
             std::to_string(at.y()) + ") of " + std::to_string(client->width()) + " x " +
             std::to_string(client->height()));
         const QPointF global = client->mapToGlobal(QPointF(at));
+        // A right click that asks about the map (a grid is shown, something to find is drawn).
+        const ContourOptionsType& o = DrawingOptions;
+        if (button == Qt::RightButton && GridGeneratedOK && !DoGenerateGrid &&
+            (o.DataPoints || o.LabelZ || o.TransparentGrid || o.HiddenGrid))
+            rightClickAt = global.toPoint();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
         QApplication::sendEvent(client, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
@@ -508,12 +515,29 @@ protected:
             if (MenuAction(id)->isChecked() != checked)
                 return "the check mark of \"" + Text(MenuAction(id)->text()) + "\" does not show its switch";
         if (DrawingOptions.TransparentGrid && DrawingOptions.HiddenGrid) return "both grid styles are on";
+        // A title selected from the keyboard holds the keys: only while the bar has them and no menu is open.
+        if (QAction* selected = static_cast<MainWindowWidget*>(MainWidget())->SelectedMenuTitle())
+            if (QApplication::activePopupWidget() || !MainWidget()->findChild<QMenuBar*>()->hasFocus())
+                return "the title \"" + Text(selected->text()) + "\" stays selected without the keys";
+        return "";
+    }
+
+    // The information dialog stands beside the point just right-clicked.
+    std::string BrokenInformationDialogInvariant() const {
+        if (!rightClickAt || hGridLocationDlgBox == nullptr) return "";
+        const QWidget* box = NativeWidget(hGridLocationDlgBox);
+        if (box && box->isVisible() && box->frameGeometry().contains(*rightClickAt))
+            return "the information dialog (" + std::to_string(box->frameGeometry().x()) + ", " +
+                   std::to_string(box->frameGeometry().y()) + ", " + std::to_string(box->frameGeometry().width()) +
+                   " x " + std::to_string(box->frameGeometry().height()) + ") covers the point clicked (" +
+                   std::to_string(rightClickAt->x()) + ", " + std::to_string(rightClickAt->y()) + ")";
         return "";
     }
 
     std::string BrokenInvariant() const {
         for (const std::string& broken :
-             {BrokenGridInvariant(), BrokenSavedLinesInvariant(), BrokenViewStateInvariant(), BrokenMenuInvariant()})
+             {BrokenGridInvariant(), BrokenShownGridInvariant(), BrokenSavedLinesInvariant(),
+              BrokenViewStateInvariant(), BrokenMenuInvariant(), BrokenInformationDialogInvariant()})
             if (!broken.empty()) return broken;
         return "";
     }
@@ -552,6 +576,7 @@ protected:
     std::string stepLogPath;
     std::ofstream stepLog;
     std::string lastGrid;
+    std::optional<QPoint> rightClickAt;  // global position of this step's right click that asked
     std::string folder;
     std::unique_ptr<SoakFiles> files;
     std::unique_ptr<SoakAnswerer> answerer;
@@ -567,6 +592,7 @@ TEST_F(SoakWalkTest, RandomWalkKeepsTheProgramSound) {
         answerer->BeginStep(SoakRandom::StreamSeed(seed, std::uint64_t(step), 1));
         stepClock.start();
         currentStep = "step " + std::to_string(step) + ": ";
+        rightClickAt.reset();
         const Action& action = PickAction(random);
         stepLog << currentStep << action.name << " ..." << std::endl;
         (this->*action.run)(random);

@@ -91,15 +91,16 @@ TEST_F(GridSetupTest, LinesAreAccumulatedInSinglePrecision) {
     EXPECT_TRUE(differsFromProduct) << "the case does not tell accumulation from multiplication";
 }
 
-TEST_F(GridSetupTest, DataWithoutExtentKeepThePreviousLayout) {
+// Points on one line of x (or y) cannot carry a grid: they are refused like
+// too few points, and the layout of the data set before is not laid over them.
+TEST_F(GridSetupTest, DataWithoutExtentAreRefused) {
     Zgrid.New(10, 10);
     SetGridXY(5, 2, 7, 3);
     AddPoints({{4, 0, 1}, {4, 9, 2}, {4, 3, 3}});
-    EXPECT_EQ(InitializeGrid(window), 1);
+    EXPECT_EQ(InitializeGrid(window), 0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{message7});
-    EXPECT_EQ(Zgrid.x(0), 5.0f);
-    EXPECT_EQ(Zgrid.x(9), 23.0f);
-    EXPECT_EQ(Zgrid.y(9), 34.0f);
+    EXPECT_EQ(ScatterData.Size(), 0);
+    EXPECT_EQ(Zgrid.xsize(), 2);
     EXPECT_EQ(GridXincrement, 2.0f);
 }
 

@@ -230,6 +230,26 @@ TEST_F(PointInfoTest, OKAfterNewPointsWereReadChangesNoneOfThem) {
     EXPECT_EQ(std::string(ScatterData.comment(9)), "other");
 }
 
+// A new undefined value moves the z frame of the same data set: the
+// point shown is still the point, and OK keeps the edits made to it.
+TEST_F(PointInfoTest, OKAfterTheZFrameMovedKeepsTheEdits) {
+    DrawingOptions.DataPoints = 1;
+    AutoGenerate = 0;
+    HWND dialog = RightClick(2.2f, 1.8f);
+    ASSERT_EQ(Text(dialog, IdInfoFirst), "10");
+    GenerationOptionsOpened opened;
+    GenerationOptionsFields fields = GenerationOptionsDialogFields(opened);
+    fields.undefinedSet = true;
+    fields.undefinedZ = "-5";
+    ASSERT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::Close);
+    ASSERT_EQ(ScatterData.zAdjust(), 5.0f);
+    CheckDlgButton(dialog, IdInfoDoNotUse, BST_UNCHECKED);
+    platform->SetControlText(dialog, IdInfoComment, "Ten - checked");
+    Press(dialog, IDOK);
+    EXPECT_EQ(ScatterData.flags(9), 0);
+    EXPECT_EQ(std::string(ScatterData.comment(9)), "Ten - checked");
+}
+
 TEST_F(PointInfoTest, HelpAsksForContextOneAndReportsAMissingHelpFile) {
     HWND dialog = RightClick(2.0f, 2.0f);
     Press(dialog, IdInfoHelp);
