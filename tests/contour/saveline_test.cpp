@@ -2,24 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
+#include <cstdint>
 
+#include "support/failing_allocator.h"
 #include "support/headless_fixture.h"
-
-// Arrays allocated without exceptions fail while this is set: what an
-// exhausted memory gives the store.
-namespace {
-bool failNothrowArrays = false;
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    if (failNothrowArrays) return nullptr;
-    try {
-        return ::operator new[](size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
 
 namespace {
 
@@ -71,9 +57,10 @@ TEST_F(SaveLineTest, GrowsAsNeededAndKeepsTheOrder) {
 TEST_F(SaveLineTest, AFailedAllocationShowsMessage16OnceAndKeepsWhatItHas) {
     SaveLineType store;
     for (int k = 0; k < 2500; ++k) store.SetNext(k, k, 1);
-    failNothrowArrays = true;
+    FailOneAllocation(sizeof(std::int16_t) * 3 * SaveLineType::SaveLineBlock,
+                      sizeof(std::int16_t) * 3 * SaveLineType::SaveLineBlock);
     for (int k = 2500; k < 3500; ++k) store.SetNext(k, k, 1);  // the fourth block is refused
-    failNothrowArrays = false;
+    ASSERT_TRUE(AllocationRefused());
     store.SetNext(1, 1, 1);
     EXPECT_EQ(store.Size(), 3000);
     EXPECT_EQ(store.x(2999), 2999);
