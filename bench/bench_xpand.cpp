@@ -87,23 +87,21 @@ bool Run(const std::string& path, Figures& f) {
     SetGridXY(ScatterData.xMin(), (ScatterData.xMax() - ScatterData.xMin()) / 124, ScatterData.yMin(),
               (ScatterData.yMax() - ScatterData.yMin()) / 124);
 
-    SetXpandInitObserver(NoteFilingDone);
     t0 = Clock::now();
-    XpandInit(Zgrid, ScatterData);
+    XpandRun run = XpandInit(Zgrid, ScatterData, XpandProgramSettings(), NoteFilingDone);
     const auto t1 = Clock::now();
-    SetXpandInitObserver(nullptr);
     f.init = Seconds(t0, t1);
     f.filing = Seconds(t0, filingDone);
 
     int more = 1;
     while (more) {
         const auto s = Clock::now();
-        more = XpandPoint(Zgrid, ScatterData);
+        more = XpandPoint(run, Zgrid, ScatterData);
         f.longest = std::max(f.longest, Seconds(s, Clock::now()));
     }
     f.nodes = Seconds(t1, Clock::now());
-    f.bandwidth = XpandBandWidth();
-    f.shell = XpandPercentShell();
+    f.bandwidth = XpandBandWidth(run);
+    f.shell = XpandPercentShell(run);
     for (int i = 0; i < Zgrid.xsize(); ++i)
         for (int j = 0; j < Zgrid.ysize(); ++j) f.defined += Zgrid.z(i, j) >= 0;
     return true;

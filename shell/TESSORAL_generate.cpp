@@ -25,9 +25,11 @@ int GenerationMayStart() {
     return 1;
 }
 
-void PresortForGeneration() {
+void PresortForGeneration(ProgressCallback observer) {
     SetWaitCursor();
-    XpandInit(Zgrid, ScatterData);
+    // The previous run's index goes before the new one is made.
+    RunningGeneration = XpandRun();
+    RunningGeneration = XpandInit(Zgrid, ScatterData, XpandProgramSettings(), observer);
     RestoreCursor();
     DoGenerateGrid = 1;
     GridGeneratedOK = 1;
