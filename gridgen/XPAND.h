@@ -17,9 +17,12 @@ const XpandSettings& XpandProgramSettings();
 
 // A run over the grid's lines and the points, with a copy of `settings`.
 // `observer`, when given, is told the progress as done percent of total 100
-// (filing the points, then the passes of the sort).
+// (filing the points, then the passes of the sort).  The new run takes over
+// the memory of `recycled` (the index blocks, the entry coordinates, the
+// tables), so that one generation after another reuses it as one index
+// would: pass the run it replaces.
 XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& points, const XpandSettings& settings,
-                   ProgressCallback observer = nullptr);
+                   ProgressCallback observer = nullptr, XpandRun&& recycled = XpandRun());
 // Estimates and stores the run's next node; 1 while nodes remain, 0 when the
 // grid is complete.
 int XpandPoint(XpandRun& run, SurfaceGrid& grid, const ScatData& points);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "base/UTILITYS.h"
@@ -12,11 +13,16 @@ namespace {
 
 // The x and y of every index entry in index order, so that the estimation
 // reads a cell's points from consecutive memory instead of from all over the
-// point store.  Without memory for it the estimation reads the point store.
+// point store.  Grown when needed, never shrunk; without memory for it the
+// estimation reads the point store.
 void CopyEntryPositions(XpandRun& run, const ScatData& data) {
     const GridXType& index = *run.PointIndex;
     const long count = index.count();
-    run.EntryXY.reset(new (std::nothrow) XpandRun::EntryPosition[std::size_t(count)]);
+    if (run.EntryXYSize < count) {
+        run.EntryXY.reset();
+        run.EntryXY.reset(new (std::nothrow) XpandRun::EntryPosition[std::size_t(count)]);
+        run.EntryXYSize = run.EntryXY ? count : 0;
+    }
     if (!run.EntryXY) return;
     for (long k = 0; k < count; ++k) {
         const long p = index.entry(k).Point;
@@ -66,6 +72,20 @@ void BuildCellTable(XpandRun& run) {
         }
 }
 
+// The memory of a spent run for a new one, emptied.
+void TakeMemory(XpandRun& run, XpandRun& spent) {
+    if (spent.PointIndex) run.PointIndex = std::move(spent.PointIndex);
+    run.EntryXY = std::move(spent.EntryXY);
+    run.EntryXYSize = run.EntryXY ? spent.EntryXYSize : 0;
+    run.Cells = std::move(spent.Cells);
+    run.Cells.clear();
+    run.RowNext = std::move(spent.RowNext);
+    run.RowNext.clear();
+    run.ColumnNext = std::move(spent.ColumnNext);
+    run.ColumnNext.clear();
+    run.Stepper.CellMemos = std::move(spent.Stepper.CellMemos);
+}
+
 // The grid's lines along one axis.
 template <class Line>
 std::vector<float> GridLines(int n, Line lineAt) {
@@ -77,8 +97,9 @@ std::vector<float> GridLines(int n, Line lineAt) {
 }  // namespace
 
 XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& data, const XpandSettings& settings,
-                   ProgressCallback observer) {
+                   ProgressCallback observer, XpandRun&& recycled) {
     XpandRun run;
+    TakeMemory(run, recycled);
     run.Settings = settings;
     run.NumXcoords = std::int16_t(grid.xsize());
     run.NumYcoords = std::int16_t(grid.ysize());

@@ -52,6 +52,7 @@ public:
         float x, y;
     };
     std::unique_ptr<EntryPosition[]> EntryXY;
+    long EntryXYSize = 0;  // entries EntryXY has room for
 
     // Where each node's cell lies in the sorted index: cell (ix, iy) is
     // entry ix * NumYcoords + iy, holding the entries first ... first +

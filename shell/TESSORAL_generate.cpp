@@ -2,6 +2,7 @@
 // grayed, the progress dialog opens, the points are presorted, and the main
 // loop then computes one node whenever it is idle.
 #include <initializer_list>
+#include <utility>
 
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
@@ -27,9 +28,7 @@ int GenerationMayStart() {
 
 void PresortForGeneration(ProgressCallback observer) {
     SetWaitCursor();
-    // The previous run's index goes before the new one is made.
-    RunningGeneration = XpandRun();
-    RunningGeneration = XpandInit(Zgrid, ScatterData, XpandProgramSettings(), observer);
+    RunningGeneration = XpandInit(Zgrid, ScatterData, XpandProgramSettings(), observer, std::move(RunningGeneration));
     RestoreCursor();
     DoGenerateGrid = 1;
     GridGeneratedOK = 1;

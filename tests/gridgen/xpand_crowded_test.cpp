@@ -32,8 +32,7 @@ protected:
         while (XpandPoint(run, grid, data)) {
         }
         Outcome outcome;
-        for (int j = 0; j < grid.ysize(); ++j)
-            for (int i = 0; i < grid.xsize(); ++i) outcome.heights.push_back(grid.z(i, j));
+        outcome.heights = Heights();
         outcome.scanned = run.Stepper.TotalScanned;
         outcome.shells = run.Stepper.TotalShells;
         outcome.bandwidth = XpandBandWidth(run);

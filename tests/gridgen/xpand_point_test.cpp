@@ -2,6 +2,7 @@
 // run, and the stepped run against the whole-run call.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "xpand_scene.h"
@@ -17,13 +18,6 @@ protected:
         Add(20, 20, 4);
         Add(10, 10, 5);
         Lines(3, 0, 10, 3, 0, 10);
-    }
-
-    std::vector<float> Heights() const {
-        std::vector<float> z;
-        for (int j = 0; j < grid.ysize(); ++j)
-            for (int i = 0; i < grid.xsize(); ++i) z.push_back(grid.z(i, j));
-        return z;
     }
 };
 
@@ -93,7 +87,8 @@ TEST_F(XpandPointTest, CallAfterTheLastNodeIsReportedAndHarmless) {
 }
 
 // Survey-like data (tracks with noise, some points excluded, sampling on):
-// a run stepped by hand, restarted half-way, gives the grid of one Xpand call.
+// a run stepped by hand, cancelled half-way and made again, gives the grid of
+// one Xpand call.
 TEST_F(XpandPointTest, SteppedRunMatchesTheWholeRun) {
     unsigned seed = 99;
     auto next = [&seed] {
@@ -119,7 +114,10 @@ TEST_F(XpandPointTest, SteppedRunMatchesTheWholeRun) {
     Lines(45, 0, 150.0f / 44, 40, 0, 160.0f / 39);
     XpandRun cancelled = XpandInit(grid, data, settings);
     for (int k = 0; k < 700; ++k) ASSERT_EQ(XpandPoint(cancelled, grid, data), 1);
-    XpandRun run = XpandInit(grid, data, settings);  // started again
+    // Started again on the cancelled run's memory, as the program does.
+    const GridXType* index = cancelled.PointIndex.get();
+    XpandRun run = XpandInit(grid, data, settings, nullptr, std::move(cancelled));
+    EXPECT_EQ(run.PointIndex.get(), index);
     int calls = 1;
     while (XpandPoint(run, grid, data)) ++calls;
     EXPECT_EQ(calls, 45 * 40);

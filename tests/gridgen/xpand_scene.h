@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "gridgen/XPAND.h"
 #include "model/SCATDATA.h"
@@ -35,6 +36,14 @@ protected:
         for (int j = 0; j < ny; ++j) grid.yset(j, y0 + float(j) * dy);
         for (int i = 0; i < nx; ++i)
             for (int j = 0; j < ny; ++j) grid.zset(i, j, UndefinedHeight);
+    }
+
+    // The grid's heights row by row, x fastest.
+    std::vector<float> Heights() const {
+        std::vector<float> z;
+        for (int j = 0; j < grid.ysize(); ++j)
+            for (int i = 0; i < grid.xsize(); ++i) z.push_back(grid.z(i, j));
+        return z;
     }
 
     void Add(float x, float y, float z, unsigned char flags = 0) { data.SetNext(x, y, z, "", flags); }
