@@ -5,6 +5,8 @@
 // it.  It has no owner, so a modal dialog whose Help button opened it does
 // not block it.
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QStyle>
@@ -14,11 +16,34 @@
 
 #include "platform/qt/qt_parts.h"
 
+namespace {
+
+// A browser that shows the example files the pages link to (point files,
+// plain text) as they are, line by line, under their name.
+class PagesBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QString suffix = QFileInfo(name.path()).suffix().toLower();
+        if (type != QTextDocument::HtmlResource || suffix == "html" || suffix == "htm" || !name.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        QFile file(name.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly)) return QVariant();
+        const QString title = QFileInfo(file).fileName().toHtmlEscaped();
+        const QString text = QString::fromUtf8(file.readAll()).replace("\r\n", "\n").toHtmlEscaped();
+        return QString("<html><head><title>%1</title></head><body><pre>%2</pre></body></html>").arg(title, text);
+    }
+};
+
+}  // namespace
+
 class HelpWindow : public QMainWindow {
 public:
     HelpWindow() {
         setObjectName("help");
-        browser = new QTextBrowser(this);
+        browser = new PagesBrowser(this);
         browser->setOpenExternalLinks(true);
         setCentralWidget(browser);
 
