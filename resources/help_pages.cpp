@@ -10,9 +10,9 @@ struct HelpPageResource {
 };
 
 constexpr HelpPageResource table[] = {
-    {1, "point-information.html"},  {2, "contour-lines.html"},       {3, "rotation.html"},
-    {4, "grid-lines.html"},         {5, "generation-options.html"},  {6, "generation-progress.html"},
-    {7, "title.html"},              {8, "z-ratio.html"},             {9, "data-point-options.html"},
+    {1, "point-information.html"},  {2, "contour-lines.html"},       {3, "rotation.html"}, {4, "grid-lines.html"},
+    {5, "generation-options.html"}, {6, "generation-progress.html"}, {7, "title.html"},    {8, "z-ratio.html"},
+    {9, "data-point-options.html"},
 };
 
 }  // namespace

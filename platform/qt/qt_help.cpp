@@ -50,12 +50,12 @@ public:
         QToolBar* bar = addToolBar("Navigation");
         bar->setMovable(false);
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), "Back", browser,
-                                       &QTextBrowser::backward);
+        QAction* back =
+            bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), "Back", browser, &QTextBrowser::backward);
         back->setShortcut(QKeySequence::Back);
         back->setEnabled(false);
-        QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), "Forward", browser,
-                                          &QTextBrowser::forward);
+        QAction* forward =
+            bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), "Forward", browser, &QTextBrowser::forward);
         forward->setShortcut(QKeySequence::Forward);
         forward->setEnabled(false);
         QAction* index = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), "Index", this,

@@ -93,8 +93,9 @@ TEST_F(HelpWindowTest, EveryHelpButtonShowsItsOwnPageInTheSameWindow) {
         unsigned command;
         unsigned long context;
     } dialogs[] = {
-        {CmdContourIntervals, 2}, {CmdAngle, 3}, {CmdGridLines, 4},       {CmdGenerationOptions, 5},
-        {CmdTitle, 7},            {CmdZRatio, 8}, {CmdDataPointOptions, 9},
+        {CmdContourIntervals, 2},  {CmdAngle, 3}, {CmdGridLines, 4},
+        {CmdGenerationOptions, 5}, {CmdTitle, 7}, {CmdZRatio, 8},
+        {CmdDataPointOptions, 9},
     };
     for (const auto& dialog : dialogs) {
         HelpOfModalDialog(dialog.command);

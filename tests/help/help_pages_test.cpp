@@ -71,9 +71,9 @@ TEST(HelpPages, EveryHelpContextOfTheProgramHasItsPage) {
         const char* asker;
     };
     const Context contexts[] = {
-        {1, "point information"},      {2, "contour lines"},   {3, "3d rotation"},
-        {4, "grid line coordinates"},  {5, "generation options"}, {6, "generation progress"},
-        {7, "title"},                  {8, "surface z-ratio"}, {9, "view data point options"},
+        {1, "point information"},       {2, "contour lines"},       {3, "3d rotation"}, {4, "grid line coordinates"},
+        {5, "generation options"},      {6, "generation progress"}, {7, "title"},       {8, "surface z-ratio"},
+        {9, "view data point options"},
     };
     ASSERT_EQ(FindHelpFolder(TESSORAL_BINARY_DIR), BuiltPages);
     EXPECT_EQ(HelpPagePath(BuiltPages, HELP_INDEX, 0), BuiltPages + "/index.html");
