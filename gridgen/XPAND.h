@@ -12,7 +12,7 @@
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 
-// The program's one settings value (set through the setters below).
+// The program's one settings value (set through XpandScanRatio, ... below).
 const XpandSettings& XpandProgramSettings();
 
 // A run over the grid's lines and the points, with a copy of `settings`.
@@ -32,8 +32,8 @@ XpandRun Xpand(SurfaceGrid& grid, const ScatData& points, const XpandSettings& s
 // The generation the main loop steps; the shell owns it (see base/TESSORAL.h).
 extern XpandRun RunningGeneration;
 
-// The program's settings, which the getters and setters below read and set;
-// each setter applies its limits and returns the value in force before.
+// Getters and setters of the program's settings value; each setter applies
+// its limits and returns the value in force before.
 int XpandScanRatio();
 int XpandScanRatio(int ratio);
 int XpandDensityRatio();

@@ -143,9 +143,8 @@ XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& data, const XpandSet
     }
     if (observer != nullptr) {
         observer(20, 100);
-        index.Sort([observer](long long passesDone, long long passes) {
-            observer(20 + 80 * passesDone / passes, 100);
-        });
+        index.Sort(
+            [observer](long long passesDone, long long passes) { observer(20 + 80 * passesDone / passes, 100); });
     } else {
         index.Sort();
     }

@@ -30,7 +30,7 @@ public:
     long Sample(long n);
 
 private:
-    float scanRatio = 16;           // a whole number
+    float scanRatio = 16;  // a whole number
     std::int16_t densityRatio = 150;
     float densityFraction = 1.5f;
     std::int16_t edgeFactor = 100;

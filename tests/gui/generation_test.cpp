@@ -40,7 +40,8 @@ protected:
     // Loads the test data and runs until `nodes` nodes of its 10 x 10 grid are done.
     void GenerateTestDataUpTo(int nodes) {
         Choose(CmdLoadTestData);
-        ASSERT_TRUE(RunUntil([&] { return hGridgenDlgBox != nullptr && XpandPercentDone(RunningGeneration) >= nodes; }));
+        ASSERT_TRUE(
+            RunUntil([&] { return hGridgenDlgBox != nullptr && XpandPercentDone(RunningGeneration) >= nodes; }));
         ASSERT_EQ(XpandPercentDone(RunningGeneration), nodes);  // one node per idle pass
     }
 };

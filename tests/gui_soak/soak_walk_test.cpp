@@ -463,7 +463,8 @@ protected:
         if (quit || !random.Chance(20)) return RunUntil(idle, SettleMilliseconds);
         const int percent = (DoGenerateGrid ? XpandPercentDone(RunningGeneration) : 0) + random.Between(1, 60);
         const bool settled =
-            RunUntil([&] { return DoGenerateGrid ? XpandPercentDone(RunningGeneration) >= percent : idle(); }, SettleMilliseconds);
+            RunUntil([&] { return DoGenerateGrid ? XpandPercentDone(RunningGeneration) >= percent : idle(); },
+                     SettleMilliseconds);
         if (DoGenerateGrid) Say(" | left at " + std::to_string(XpandPercentDone(RunningGeneration)) + " %");
         return settled;
     }
