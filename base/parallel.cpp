@@ -7,8 +7,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +30,19 @@ int InitialThreads() {
 std::atomic<int> threadCount{0};  // 0 until first asked for
 
 thread_local bool insideChunk = false;
+thread_local int workerIndex = 0;  // ParallelWorker()
+
+// Marks the current thread as running chunks for as long as it lives.
+class InsideChunks {
+public:
+    InsideChunks() : outer(insideChunk) { insideChunk = true; }
+    ~InsideChunks() { insideChunk = outer; }
+    InsideChunks(const InsideChunks&) = delete;
+    InsideChunks& operator=(const InsideChunks&) = delete;
+
+private:
+    bool outer;
+};
 
 class Pool {
 public:
@@ -52,6 +67,7 @@ public:
             job = &work;
             jobChunks = chunks;
             next.store(0);
+            thrown = nullptr;
             jobHelpers = helpers;
             active = helpers;
             ++generation;
@@ -61,17 +77,26 @@ public:
         std::unique_lock<std::mutex> lock(mutex);
         finished.wait(lock, [this] { return active == 0; });
         job = nullptr;
+        if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
     }
 
 private:
     void TakeChunks() {
-        insideChunk = true;
-        for (std::size_t chunk; (chunk = next.fetch_add(1)) < jobChunks;) (*job)(chunk);
-        insideChunk = false;
+        const InsideChunks inside;
+        for (std::size_t chunk; (chunk = next.fetch_add(1)) < jobChunks;) {
+            try {
+                (*job)(chunk);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!thrown) thrown = std::current_exception();
+                next.store(jobChunks);  // no more chunks are handed out
+            }
+        }
     }
 
     // Worker `rank` takes part in every call that asks for more helpers than its rank.
     void WorkerLoop(int rank) {
+        workerIndex = rank + 1;
         unsigned long long seen = 0;
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -94,7 +119,8 @@ private:
     const std::function<void(std::size_t)>* job = nullptr;
     std::size_t jobChunks = 0;
     std::atomic<std::size_t> next{0};
-    int jobHelpers = 0;  // workers taking part in the current call
+    std::exception_ptr thrown;  // the first exception of the current call
+    int jobHelpers = 0;         // workers taking part in the current call
     int active = 0;      // of those, the ones not yet done
     unsigned long long generation = 0;
     bool stopping = false;
@@ -126,11 +152,11 @@ void ParallelFor(std::size_t chunks, const std::function<void(std::size_t chunk)
     if (chunks == 0) return;
     const int threads = WorkerThreads();
     if (threads == 1 || chunks == 1 || insideChunk) {
-        const bool outer = insideChunk;
-        insideChunk = true;
+        const InsideChunks inside;
         for (std::size_t chunk = 0; chunk < chunks; ++chunk) work(chunk);
-        insideChunk = outer;
         return;
     }
     ThePool().Run(chunks, work, threads);
 }
+
+int ParallelWorker() { return workerIndex; }

@@ -21,8 +21,15 @@ int WorkerThreads(int count);
 // Runs work(chunk) for every chunk 0 ... chunks - 1 on up to WorkerThreads()
 // threads, the calling thread among them, and returns once every chunk is
 // done.  Chunks are handed out in increasing order.  A call made from inside
-// a chunk runs its chunks on its own thread, in order.
+// a chunk runs its chunks on its own thread, in order.  An exception thrown
+// by a chunk stops the handing out of chunks; once the chunks already taken
+// are done, the first one thrown is thrown again on the calling thread.
 void ParallelFor(std::size_t chunks, const std::function<void(std::size_t chunk)>& work);
+
+// The thread running the current chunk: 0 for the calling thread (and
+// outside ParallelFor), 1 ... WorkerThreads() - 1 for the pool's helpers, so
+// that a chunk may use scratch kept per thread.
+int ParallelWorker();
 
 // The chunk bounds of `total` items cut into pieces of `size` (the last may
 // be shorter): chunk c covers [ChunkBegin(c), ChunkEnd(c)).
