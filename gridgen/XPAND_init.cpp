@@ -153,6 +153,7 @@ void TakeMemory(XpandRun& run, XpandRun& spent) {
     run.ColumnNext = std::move(spent.ColumnNext);
     run.ColumnNext.clear();
     run.Stepper.CellMemos = std::move(spent.Stepper.CellMemos);
+    run.Workers = std::move(spent.Workers);
 }
 
 // The grid's lines along one axis.
@@ -210,6 +211,7 @@ XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& data, const XpandSet
     CopyEntryPositions(run, data);
     BuildCellTable(run);
     run.Stepper.Prepare(run);
+    for (XpandScratch& worker : run.Workers) worker.Prepare(run);
     if (observer != nullptr) observer(100, 100);
     return run;
 }

@@ -1,15 +1,27 @@
 // Starting a grid generation: the menus that could change the data are
 // grayed, the progress dialog opens, the points are presorted, and the main
-// loop then computes one node whenever it is idle.
+// loop then takes a step of the generation whenever it is idle.
+#include <chrono>
 #include <initializer_list>
 #include <utility>
 
 #include "base/UTILITYS.h"
+#include "base/parallel.h"
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+
+namespace {
+
+// The idle steps on several threads: a step's block of nodes is doubled
+// while a step takes less than half of StepSeconds and halved while it takes
+// more than twice as long, so that input waits about that long at most.
+constexpr double StepSeconds = 0.010;
+long stepNodes = 1;
+
+}  // namespace
 
 int GenerationMayStart() {
     Zooming = 0;
@@ -32,6 +44,19 @@ void PresortForGeneration(ProgressCallback observer) {
     RestoreCursor();
     DoGenerateGrid = 1;
     GridGeneratedOK = 1;
+    stepNodes = WorkerThreads();
+}
+
+int GenerationIdleStep() {
+    if (WorkerThreads() == 1) return XpandPoint(RunningGeneration, Zgrid, ScatterData);
+    const auto start = std::chrono::steady_clock::now();
+    const int more = XpandPoints(RunningGeneration, Zgrid, ScatterData, stepNodes);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (took < StepSeconds / 2 && stepNodes < RunningGeneration.TotalGridPoints)
+        stepNodes *= 2;
+    else if (took > 2 * StepSeconds && stepNodes > 1)
+        stepNodes /= 2;
+    return more;
 }
 
 void StartGeneration(HWND hwnd) {
