@@ -3,7 +3,7 @@
 // included).  Number fields may have blanks before the number, nothing after.
 #include <cstring>
 
-#include "files/LOADDATA_procedure.h"
+#include "files/LOADDATA_chunks.h"
 
 namespace {
 constexpr std::size_t MaxIdentifier = 10;
@@ -116,5 +116,5 @@ private:
 
 int LoadFileDCAData(HWND& window, const char* fileName) {
     DCAParser parser(IgnoreZzero() != 0);
-    return ReadPointFile(window, fileName, 0, "Error reading DCA formatted data points from file ", parser);
+    return ReadPointFile(window, fileName, 0, "Error reading DCA formatted data points from file ", parser, RecordLayout::Lines);
 }

@@ -1,7 +1,7 @@
 // The NOS reader: two packed latitude/longitude integers and a real z per
 // record, white-space separated like the metric format.
 #include "base/UTILITYS.h"
-#include "files/LOADDATA_procedure.h"
+#include "files/LOADDATA_chunks.h"
 
 namespace {
 RecordResult FromToken(TokenResult result) {
@@ -46,5 +46,5 @@ private:
 
 int LoadFileNOSData(HWND& window, const char* fileName) {
     NOSParser parser;
-    return ReadPointFile(window, fileName, 1, "Error reading scattered NOS formatted data points from file ", parser);
+    return ReadPointFile(window, fileName, 1, "Error reading scattered NOS formatted data points from file ", parser, RecordLayout::ThreeTokens);
 }

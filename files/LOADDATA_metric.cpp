@@ -1,6 +1,6 @@
 // The metric reader: x, y, z as three white-space separated real numbers per
 // record, whatever the line structure.
-#include "files/LOADDATA_procedure.h"
+#include "files/LOADDATA_chunks.h"
 
 namespace {
 class MetricParser {
@@ -31,5 +31,5 @@ private:
 
 int LoadFileMetricData(HWND& window, const char* fileName) {
     MetricParser parser;
-    return ReadPointFile(window, fileName, 0, "Error reading scattered data points from file ", parser);
+    return ReadPointFile(window, fileName, 0, "Error reading scattered data points from file ", parser, RecordLayout::ThreeTokens);
 }
