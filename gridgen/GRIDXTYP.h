@@ -48,6 +48,10 @@ public:
     // each one.
     using PassObserver = std::function<void(long long done, long long total)>;
     void Sort(const PassObserver& observer = {});
+    // The rows on either side of a cut that a pass by rows sorts at first
+    // (gridgen/GRIDXTYP_sort.cpp); tests make it small to make the sort widen
+    // its windows; 0 restores the default.  Any value gives the same result.
+    static void SortWindowRows(long rows);
     // The point index of the n-th (from 0) point filed under (ix, iy), or -1.
     long Search(int ix, int iy, int n);
     // The position of the first entry filed under (ix, iy), or -1; changes nothing.

@@ -5,22 +5,27 @@
 // first with Count / 9 < h.  Every h-pass is an insertion sort of each chain
 // i, i + h, i + 2h, ...: the entry taken aside moves back past every strictly
 // greater key, so each chain ends up sorted with its equal keys in the order
-// they had before the pass (a stable sort of the chain).  The order the
+// they had before the pass.  That is the chain's stable sort, the one
+// arrangement that is sorted and keeps the order of equal keys; the order the
 // passes leave among equal keys is part of the result.
 //
-// A pass is cut into pieces that leave exactly that result:
-// - By chains.  The chains of one pass never touch each other: a piece takes
-//   the chains of a run of residues r0 ... r1 - 1 (their first positions) over
-//   the whole array, row by row, row k being the positions kh ... kh + h - 1.
-// - By rows, when a pass has too few chains.  After the passes of the gaps
-//   g1 = 3h + 1 and g2 = 9h + 4 the array is g1- and g2-sorted, and since
-//   every number from (g1 - 1)(g2 - 1) on is a sum of g1's and g2's, two
-//   entries of one chain D = ceil((g1 - 1)(g2 - 1) / h) or more rows apart are
-//   already in order: the stable sort moves no entry by D rows or more.  So
-//   the rows are cut into segments of at least 2D rows, each segment's chains
-//   are sorted on their own, and then only the D rows on either side of each
-//   cut can still be out of order; sorting each of those windows (they do
-//   not overlap) completes the stable sort of every chain.
+// A pass is cut into pieces that leave exactly that arrangement:
+// - By chains, when a pass has many.  The chains of one pass never touch
+//   each other: a piece takes the chains of a run of residues r0 ... r1 - 1
+//   (their first positions) over the whole array, row by row, row k being
+//   the positions kh ... kh + h - 1.
+// - By rows.  The rows are cut into segments and each segment's chains are
+//   sorted on their own; then, around each cut, a window of rows on either
+//   side of it.  Every sort of a run of positions keeps the order of equal
+//   keys, so the chains end up stably sorted as soon as each is in order,
+//   and only the pairs at the edges of the windows can still be out of
+//   order: where one is, that cut's window is doubled until its edges are in
+//   order (on the worker threads while the windows of two cuts cannot meet,
+//   then cut after cut).  After the passes of the gaps g1 = 3h + 1 and g2 = 9h + 4 no
+//   entry of a chain moves by D = ceil((g1 - 1)(g2 - 1) / h) rows or more
+//   (every number from (g1 - 1)(g2 - 1) on is a sum of g1's and g2's, so
+//   entries that far apart are in order already): a window of D rows is
+//   always enough and needs no check.
 #include <algorithm>
 #include <vector>
 
@@ -31,10 +36,12 @@ namespace {
 
 using Entry = GridXType::Entry;
 
-constexpr long ParallelFrom = 1L << 14;  // entries; fewer are sorted on one thread
+constexpr long ParallelFrom = 1L << 14;    // entries; fewer are sorted on one thread
 constexpr long SegmentEntries = 1L << 13;  // the least a segment holds
-constexpr long ChainsPerPiece = 16;         // the least a piece by chains takes
-constexpr long PiecesPerPass = 64;          // pieces by chains aimed at
+constexpr long DefaultWindowRows = 128;    // rows on either side of a cut, at first
+long windowRows = DefaultWindowRows;
+constexpr long ChainsPerPiece = 16;        // the least a piece by chains takes
+constexpr long PiecesPerPass = 64;         // pieces by chains aimed at
 
 // Entry i moved back along its chain past every strictly greater key, to no
 // position below `floor` (the first position that may not move back).
@@ -64,42 +71,87 @@ void SortChains(Entry* a, long count, long h, long r0, long r1) {
     }
 }
 
-// The pass by rows (see above); false when it would not cut the rows into
-// enough segments to be worth it.
-bool SortByRows(Entry* a, long count, long h, long g1, long g2) {
-    const long rows = (count + h - 1) / h;
-    const long d = long(((long long)(g1 - 1) * (g2 - 1) + h - 1) / h);
-    const long segmentRows = std::max(2 * d, (SegmentEntries + h - 1) / h);
-    const ChunkedRange segments{std::size_t(rows), std::size_t(segmentRows)};
-    if (segments.Chunks() < 8) return false;
-    const auto position = [&](std::size_t row) { return std::min(long(row) * h, count); };
-    ParallelFor(segments.Chunks(), [&](std::size_t s) {
-        SortRange(a, position(segments.ChunkBegin(s)), position(segments.ChunkEnd(s)), h);
-    });
-    ParallelFor(segments.Chunks() - 1, [&](std::size_t s) {
-        const std::size_t cut = segments.ChunkBegin(s + 1);
-        SortRange(a, position(cut - std::size_t(d)), position(cut + std::size_t(d)), h);
-    });
+// Whether every chain is in order across position p (between p - h and p).
+bool InOrderAt(const Entry* a, long count, long h, long p) {
+    if (p <= 0 || p >= count) return true;
+    for (long i = std::max(p, h); i < std::min(p + h, count); ++i)
+        if (a[i - h].NodeKey > a[i].NodeKey) return false;
     return true;
 }
 
-// The pass of gap gaps[at] (the gaps in increasing order): by rows where
-// that is exact and worth it, else by chains where there are enough of them,
-// else on this thread.
+class RowPass {
+public:
+    RowPass(Entry* a, long count, long h, long window) : a(a), count(count), h(h), window(window) {
+        const long rows = (count + h - 1) / h;
+        segments = {std::size_t(rows), std::size_t(std::max(2 * window, (SegmentEntries + h - 1) / h))};
+    }
+    std::size_t Pieces() const { return segments.Chunks(); }
+
+    // `checked`: whether the windows' edges must be checked (else they are
+    // known to be wide enough).
+    void Run(bool checked) {
+        ParallelFor(segments.Chunks(), [&](std::size_t s) {
+            SortRange(a, Position(segments.ChunkBegin(s)), Position(segments.ChunkEnd(s)), h);
+        });
+        ParallelFor(segments.Chunks() - 1, [&](std::size_t s) { SortWindow(Cut(s), window); });
+        if (!checked) return;
+        std::vector<std::size_t> open;  // cuts whose window's edges are out of order
+        for (std::size_t s = 0; s + 1 < segments.Chunks(); ++s)
+            if (!EdgesInOrder(Cut(s), window)) open.push_back(s);
+        long rows = window;
+        for (; !open.empty() && 4 * rows <= long(segments.size); rows *= 2) {
+            ParallelFor(open.size(), [&](std::size_t k) { SortWindow(Cut(open[k]), 2 * rows); });
+            std::erase_if(open, [&](std::size_t s) { return EdgesInOrder(Cut(s), 2 * rows); });
+        }
+        for (const std::size_t s : open) {
+            for (long wider = rows; !EdgesInOrder(Cut(s), wider);) {
+                wider *= 2;
+                SortWindow(Cut(s), wider);
+            }
+        }
+    }
+
+private:
+    bool EdgesInOrder(long cut, long rows) const {
+        return InOrderAt(a, count, h, Position(cut, -rows)) && InOrderAt(a, count, h, Position(cut, rows));
+    }
+    long Cut(std::size_t s) const { return long(segments.ChunkBegin(s + 1)); }
+    // The first position of row `row` + `offset`, within 0 ... count.
+    long Position(long row, long offset = 0) const { return std::clamp((row + offset) * h, 0L, count); }
+    void SortWindow(long cut, long rows) { SortRange(a, Position(cut, -rows), Position(cut, rows), h); }
+
+    Entry* a;
+    long count, h, window;
+    ChunkedRange segments{0, 1};
+};
+
+// The pass of gap gaps[at] (the gaps in increasing order).
 void SortPass(Entry* a, long count, const std::vector<long>& gaps, std::size_t at, bool parallel) {
     const long h = gaps[at];
-    if (parallel && at + 2 < gaps.size() && SortByRows(a, count, h, gaps[at + 1], gaps[at + 2])) return;
-    if (parallel && h >= 2 * ChainsPerPiece) {
-        const ChunkedRange pieces{std::size_t(h), std::size_t(std::max(ChainsPerPiece, h / PiecesPerPass))};
-        ParallelFor(pieces.Chunks(), [&](std::size_t piece) {
-            SortChains(a, count, h, long(pieces.ChunkBegin(piece)), long(pieces.ChunkEnd(piece)));
-        });
+    if (!parallel) {
+        SortRange(a, 0, count, h);
         return;
     }
-    SortRange(a, 0, count, h);
+    // The window no entry can cross, when the two passes before are known.
+    long bound = 0;
+    if (at + 2 < gaps.size()) bound = long(((long long)(gaps[at + 1] - 1) * (gaps[at + 2] - 1) + h - 1) / h);
+    const long window = bound > 0 ? std::min(bound, windowRows) : windowRows;
+    RowPass byRows(a, count, h, window);
+    const ChunkedRange byChains{std::size_t(h), std::size_t(std::max(ChainsPerPiece, h / PiecesPerPass))};
+    if (h >= 2 * ChainsPerPiece && byChains.Chunks() > byRows.Pieces()) {
+        ParallelFor(byChains.Chunks(), [&](std::size_t piece) {
+            SortChains(a, count, h, long(byChains.ChunkBegin(piece)), long(byChains.ChunkEnd(piece)));
+        });
+    } else if (byRows.Pieces() >= 2) {
+        byRows.Run(window < bound || bound == 0);
+    } else {
+        SortRange(a, 0, count, h);
+    }
 }
 
 }  // namespace
+
+void GridXType::SortWindowRows(long rows) { windowRows = rows > 0 ? rows : DefaultWindowRows; }
 
 void GridXType::Sort(const PassObserver& observer) {
     LastFound = -1;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "base/parallel.h"
@@ -99,8 +100,10 @@ TEST_F(GridXTypeTest, SortMatchesTheReferenceEntryForEntry) {
                 input.push_back({GridXType::Key(cell.ix, cell.iy), std::int32_t(p)});
             }
             const std::vector<GridXType::Entry> expected = ReferenceShellSort(input);
-            for (const int threads : {1, 2, 3, 15}) {
+            // Windows of one row at first make every pass by rows widen them.
+            for (const auto& [threads, windowRows] : {std::pair{1, 0}, {2, 0}, {3, 0}, {15, 0}, {4, 1}}) {
                 WorkerThreads(threads);
+                GridXType::SortWindowRows(windowRows);
                 index.New(count);
                 for (const GridXType::Entry& e : input) index.setnext(e.Point, e.NodeKey / 10000, e.NodeKey % 10000);
                 index.Sort();
@@ -110,11 +113,13 @@ TEST_F(GridXTypeTest, SortMatchesTheReferenceEntryForEntry) {
                     mismatches +=
                         index.entry(k).NodeKey != expected[k].NodeKey || index.entry(k).Point != expected[k].Point;
                 }
-                EXPECT_EQ(mismatches, 0) << "count " << count << ", layout " << layout << ", " << threads << " threads";
+                EXPECT_EQ(mismatches, 0) << "count " << count << ", layout " << layout << ", " << threads
+                                         << " threads, windows of " << windowRows;
             }
         }
     }
     WorkerThreads(savedThreads);
+    GridXType::SortWindowRows(0);
 }
 
 // A cell of three points is listed in sort order, then ends; a following
