@@ -55,16 +55,21 @@ public:
         for (std::thread& worker : workers) worker.join();
     }
 
-    void Run(std::size_t chunks, const std::function<void(std::size_t)>& work, int threads) {
+    void Run(std::size_t chunks, parallel_detail::ChunkCall call, const void* work, int threads) {
         std::lock_guard<std::mutex> one(callMutex);  // one call at a time uses the pool
-        const int helpers = int(std::min<std::size_t>(std::size_t(threads - 1), chunks - 1));
+        int helpers = int(std::min<std::size_t>(std::size_t(threads - 1), chunks - 1));
         {
             std::lock_guard<std::mutex> lock(mutex);
-            while (int(workers.size()) < helpers) {
-                const int rank = int(workers.size());
-                workers.emplace_back([this, rank] { WorkerLoop(rank); });
+            try {
+                while (int(workers.size()) < helpers) {
+                    const int rank = int(workers.size());
+                    workers.emplace_back([this, rank] { WorkerLoop(rank); });
+                }
+            } catch (...) {
+                helpers = int(workers.size());  // the threads there are take every chunk
             }
-            job = &work;
+            jobCall = call;
+            job = work;
             jobChunks = chunks;
             next.store(0);
             thrown = nullptr;
@@ -85,7 +90,7 @@ private:
         const InsideChunks inside;
         for (std::size_t chunk; (chunk = next.fetch_add(1)) < jobChunks;) {
             try {
-                (*job)(chunk);
+                jobCall(job, chunk);
             } catch (...) {
                 std::lock_guard<std::mutex> lock(mutex);
                 if (!thrown) thrown = std::current_exception();
@@ -116,7 +121,8 @@ private:
     std::condition_variable wake;
     std::condition_variable finished;
     std::vector<std::thread> workers;
-    const std::function<void(std::size_t)>* job = nullptr;
+    parallel_detail::ChunkCall jobCall = nullptr;
+    const void* job = nullptr;
     std::size_t jobChunks = 0;
     std::atomic<std::size_t> next{0};
     std::exception_ptr thrown;  // the first exception of the current call
@@ -148,15 +154,15 @@ int WorkerThreads(int count) {
     return previous;
 }
 
-void ParallelFor(std::size_t chunks, const std::function<void(std::size_t chunk)>& work) {
+void parallel_detail::Run(std::size_t chunks, ChunkCall call, const void* work) {
     if (chunks == 0) return;
     const int threads = WorkerThreads();
     if (threads == 1 || chunks == 1 || insideChunk) {
         const InsideChunks inside;
-        for (std::size_t chunk = 0; chunk < chunks; ++chunk) work(chunk);
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk) call(work, chunk);
         return;
     }
-    ThePool().Run(chunks, work, threads);
+    ThePool().Run(chunks, call, work, threads);
 }
 
 int ParallelWorker() { return workerIndex; }

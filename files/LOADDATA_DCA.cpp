@@ -70,7 +70,8 @@ public:
         record.comment = comment;
         return RecordResult::Complete;
     }
-    bool Accept(PointRecord&) { return true; }
+    bool Check(PointRecord&) const { return true; }
+    bool Accept(PointRecord&) const { return true; }
 
 private:
     // Up to the next comma or the end of the file.  End when the file ends

@@ -28,15 +28,17 @@ public:
         return RecordResult::Complete;
     }
 
-    // Converts the packed angles; a part out of range means the file is not NOS data.
-    bool Accept(PointRecord& record) {
+    // Converts the packed angles; false when a part is out of range (the
+    // file is not NOS data).  Touches nothing but the record.
+    bool Check(PointRecord& record) const {
         record.x = ConvertDegDec(long(record.x));
         record.y = ConvertDegDec(long(record.y));
-        if (record.x > 720.0 || record.y > 720.0) {
-            NotifyUser(17);
-            return false;
-        }
-        return true;
+        return !(record.x > 720.0 || record.y > 720.0);
+    }
+    bool Accept(PointRecord& record) const {
+        if (Check(record)) return true;
+        NotifyUser(17);
+        return false;
     }
 
 private:

@@ -2,9 +2,11 @@
 #include "files/LOADDATA_chunks.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <string>
+#include <memory>
+#include <new>
+
+#include "files/LOADDATA_take.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ std::size_t windowBytes = DefaultWindowBytes;
 std::size_t chunkBytes = DefaultChunkBytes;
 std::size_t parsedAgain = 0;  // in the last read
 
-constexpr std::size_t None = SIZE_MAX;
+constexpr std::size_t None = std::size_t(-1);
 
 // The most a cut record of one line can hold before its parse skips the rest
 // of the line: the identifier and the character after it, three number
@@ -26,38 +28,27 @@ constexpr std::size_t LineRecordBytes = 512;
 // number, so that a longer token stays one that no number fits.
 constexpr std::size_t TokenBytes = MaxNumberLength + 1;
 
-// A record as parsed, until it is taken.
-struct StagedRecord {
-    PointRecord record;
-    RecordResult result;
-    bool exhausted;       // its parse asked for bytes beyond the data
-    std::size_t comment;  // offset of its comment in the chunk's texts, or None
-};
-
-struct Chunk {
+struct Chunk : ChunkRecords {
     std::size_t begin = 0, end = 0;  // it parses the records that start in begin ... end - 1
     std::size_t tokens = 0;          // ThreeTokens: tokens that start in it
     std::size_t first = None;        // where its first record starts, as the prefix pass says
-    std::vector<StagedRecord> records;
-    std::string comments;     // the records' comments, each ended by a NUL
-    std::size_t next = None;  // where the record after its last one starts
-    std::size_t cut = None;   // where a record starts that the window's end cuts
+    std::size_t next = None;         // where the record after its last one starts
+    std::size_t cut = None;          // where a record starts that the window's end cuts
 };
 
 class ChunkedReader {
 public:
-    ChunkedReader(const ChunkedFormat& format, InputFile& in) : format(format), in(in), every(KeepEveryNth()) {
-        text.resize(windowBytes + 1);
-        carryLimit = std::max(LineRecordBytes, windowBytes / 4);
-    }
+    // `text` holds windowBytes + 1 bytes.
+    ChunkedReader(const ChunkedFormat& format, InputFile& in, char* text)
+        : format(format), in(in), text(text), taker(format), carryLimit(std::max(LineRecordBytes, windowBytes / 4)) {}
 
     // Reads the whole input; then Failure says whether the read-failure box is due.
     void Run() {
         while (TakeWindow()) {
         }
     }
-    bool Failure() const { return errorMark || (in.Failed() && stopExhausted); }
-    long RecordsRead() const { return recordsRead; }
+    bool Failure() const { return taker.Failure(in.Failed()); }
+    long RecordsRead() const { return taker.RecordsRead(); }
 
 private:
     bool IsFiller(char c) const {
@@ -76,7 +67,7 @@ private:
     void Fill() {
         while (filled < windowBytes && !atEnd) {
             const std::size_t room = std::min(windowBytes - filled, InputFile::BufferSize);
-            const std::size_t count = in.ReadInto(text.data() + filled, room);
+            const std::size_t count = in.ReadInto(text + filled, room);
             if (count == 0) atEnd = true;
             filled += count;
         }
@@ -132,51 +123,24 @@ private:
         InputFile view;
         std::size_t at = from;
         while (at < chunk.end) {
-            view.View(text.data() + at, text.data() + filled);
+            view.View(text + at, text + filled);
             PointRecord record;
             const RecordResult result = format.next(worker, view, record);
             if (view.Exhausted() && !atEnd) {
                 chunk.cut = at;
                 return;
             }
-            StagedRecord staged{record, result, view.Exhausted(), None};
+            StagedRecord staged{record, 0, 0, NoComment, result, view.Exhausted(), false};
             if (result == RecordResult::Complete && record.comment != nullptr) {
-                staged.comment = chunk.comments.size();
+                staged.comment = std::uint32_t(chunk.comments.size());
                 chunk.comments.append(record.comment);
                 chunk.comments.push_back('\0');
             }
             chunk.records.push_back(staged);
             if (result != RecordResult::Complete) return;
-            at = Skip(std::size_t(view.p - text.data()));
+            at = Skip(std::size_t(view.p - text));
         }
         chunk.next = at;
-    }
-
-    // One record taken as the record-by-record loop takes it; false when the
-    // input ends with it.
-    bool Take(const StagedRecord& staged, const Chunk& chunk) {
-        stopExhausted = staged.exhausted;
-        if (staged.result == RecordResult::End) return false;
-        if (staged.result == RecordResult::Fault) {
-            errorMark = true;
-            return false;
-        }
-        if (recordsRead % every != 0) {
-            ++recordsRead;
-            return true;
-        }
-        PointRecord record = staged.record;
-        if (staged.comment != None) record.comment = chunk.comments.data() + staged.comment;
-        if (!format.accept(record)) return false;
-        const StoreResult stored = StorePoint(record, pointsStored);
-        if (stored == StoreResult::Full) return false;
-        if (stored == StoreResult::Fault) {
-            errorMark = true;
-            return false;
-        }
-        ++pointsStored;
-        ++recordsRead;
-        return !CheckLimits(pointsStored);
     }
 
     // Keeps the bytes from `from` on (a record the window's end cut) for the
@@ -186,75 +150,120 @@ private:
     void Carry(std::size_t from) {
         std::size_t kept = filled - from;
         if (kept <= carryLimit) {
-            std::memmove(text.data(), text.data() + from, kept);
+            std::memmove(text, text + from, kept);
         } else if (format.layout == RecordLayout::Lines) {
-            std::memmove(text.data(), text.data() + from, LineRecordBytes);
+            std::memmove(text, text + from, LineRecordBytes);
             kept = LineRecordBytes;
         } else {
-            std::string tokens;
+            kept = 0;  // written behind the reading, in place
             for (std::size_t at = from; at < filled;) {
                 if (IsSpace(text[at])) {
-                    if (!tokens.empty() && tokens.back() != ' ') tokens.push_back(' ');
+                    if (kept > 0 && text[kept - 1] != ' ') text[kept++] = ' ';
                     ++at;
                     continue;
                 }
                 const std::size_t start = at;
                 while (at < filled && !IsSpace(text[at])) ++at;
-                tokens.append(text.data() + start, std::min(at - start, TokenBytes));
+                const std::size_t length = std::min(at - start, TokenBytes);
+                std::memmove(text + kept, text + start, length);
+                kept += length;
             }
-            std::memcpy(text.data(), tokens.data(), tokens.size());
-            kept = tokens.size();
         }
         filled = kept;
     }
 
-    // Reads, parses and takes one window; false when the input has ended.
-    bool TakeWindow() {
-        Fill();
+    // The window's records parsed and taken one after another, without the
+    // worker threads and without memory of their own.
+    bool TakeWindowInOrder() {
+        InputFile view;
+        for (std::size_t at = Skip(0); at < filled;) {
+            view.View(text + at, text + filled);
+            PointRecord record;
+            const RecordResult result = format.next(0, view, record);
+            if (view.Exhausted() && !atEnd) {
+                Carry(at);
+                return true;
+            }
+            if (!taker.TakeParsed(record, result, view.Exhausted())) return false;
+            at = Skip(std::size_t(view.p - text));
+        }
+        return TakeEndOfWindow(filled);
+    }
+
+    // Parses the window's chunks on the worker threads, checked in order (a
+    // chunk that does not start where the one before ends is parsed again
+    // from there); the chunks to take, up to one that a cut or a stop ends.
+    std::size_t ParseChunks(std::size_t& cut, std::size_t& next) {
         const ChunkedRange pieces{filled, chunkBytes};
         chunks.resize(pieces.Chunks());
         for (std::size_t c = 0; c < chunks.size(); ++c) {
             chunks[c].begin = pieces.ChunkBegin(c);
             chunks[c].end = pieces.ChunkEnd(c);
+            if (chunks[c].records.capacity() == 0) chunks[c].records.reserve(chunkBytes / 32 + 1);
         }
+        taken.resize(chunks.size());
+        taker.Prepare(chunks.size());
         FindFirstRecords();
         ParallelFor(chunks.size(), [this](std::size_t c) { Parse(chunks[c], chunks[c].first, ParallelWorker()); });
-        std::size_t next = Skip(0);
-        for (Chunk& chunk : chunks) {
+        next = Skip(0);
+        cut = None;
+        for (std::size_t c = 0; c < chunks.size(); ++c) {
+            Chunk& chunk = chunks[c];
             if (chunk.first != next) {
-                // The guess was wrong: parsed again from where the record before ends.
                 if (next < chunk.end) ++parsedAgain;
                 Parse(chunk, next, 0);
             }
-            for (const StagedRecord& staged : chunk.records)
-                if (!Take(staged, chunk)) return false;
-            if (chunk.cut != None) {
-                Carry(chunk.cut);
-                return true;
-            }
+            taken[c] = &chunk;
+            cut = chunk.cut;
+            if (cut != None || (!chunk.records.empty() && chunk.records.back().result != RecordResult::Complete))
+                return c + 1;
             next = chunk.next;
         }
+        return chunks.size();
+    }
+
+    // After the window's last record: the end of the input, or the rest
+    // from `next` on carried to the next window.
+    bool TakeEndOfWindow(std::size_t next) {
         if (atEnd) {
-            stopExhausted = true;  // the next record's parse finds the end
+            taker.EndOfData();
             return false;
         }
         Carry(std::min(next, filled));
         return true;
     }
 
+    // Reads, parses and takes one window; false when the input has ended.
+    // Without memory for parsing in chunks, this window and the rest are
+    // taken in order.
+    bool TakeWindow() {
+        Fill();
+        if (inOrder) return TakeWindowInOrder();
+        std::size_t cut = None, next = None, count = 0;
+        try {
+            count = ParseChunks(cut, next);
+        } catch (const std::bad_alloc&) {
+            inOrder = true;
+            return TakeWindowInOrder();
+        }
+        if (!taker.Take(taken.data(), count)) return false;
+        if (cut != None) {
+            Carry(cut);
+            return true;
+        }
+        return TakeEndOfWindow(next);
+    }
+
     const ChunkedFormat& format;
     InputFile& in;
-    const long every;
-    std::vector<char> text;  // the window, with the NUL sentinel after its filled bytes
+    char* const text;  // the window, with the NUL sentinel after its filled bytes
+    RecordTaker taker;
+    const std::size_t carryLimit;
     std::size_t filled = 0;
-    std::size_t carryLimit = 0;
     bool atEnd = false;
+    bool inOrder = false;
     std::vector<Chunk> chunks;
-
-    long recordsRead = 0;
-    long pointsStored = 0;
-    bool errorMark = false;
-    bool stopExhausted = false;  // the record the input ended with asked for bytes beyond the data
+    std::vector<ChunkRecords*> taken;
 };
 
 }  // namespace
@@ -268,11 +277,13 @@ std::size_t ChunksParsedAgain() { return parsedAgain; }
 
 int ReadPointFileInChunks(HWND& window, const char* fileName, std::int16_t nos, const char* failureText,
                           const ChunkedFormat& format) {
+    const std::unique_ptr<char[]> text(new (std::nothrow) char[windowBytes + 1]);
+    if (!text) return -1;
     parsedAgain = 0;
     InputFile in;
     if (!BeginPointInput(window, fileName, in, nos)) return 0;
     {
-        ChunkedReader reader(format, in);
+        ChunkedReader reader(format, in, text.get());
         reader.Run();
         if (reader.Failure()) ReportReadFailure(failureText, fileName, reader.RecordsRead() + 1);
     }

@@ -1,15 +1,14 @@
 // Reading a point file on the worker threads, with the points, their order
 // and every message of reading it record by record (LOADDATA_procedure.h).
 //
-// The file is read in windows of WindowBytes; each window is cut into chunks
-// of ChunkBytes, and each chunk parses the records that start in it (a
-// record may run on into the next chunk).  Where a chunk's first record
+// The file is read in windows; each window is cut into chunks, and each
+// chunk parses the records that start in it (a record may run on into the
+// next chunk).  Where a chunk's first record
 // starts is found by a prefix pass: with records of three white-space
 // separated tokens, from the number of tokens in the chunks before it; with
 // records of one line, by taking the first line that starts in the chunk.
 // The chunks' records are then taken in file order, exactly as the
-// record-by-record loop takes them (sampling, the first point's offsets, the
-// point limit, the stops and the read-failure report).  A chunk is taken only
+// record-by-record loop takes them (LOADDATA_take.h).  A chunk is taken only
 // if the chunk before it ended where it began; otherwise (a record that spans
 // lines) it is parsed again from there, so a guess never changes a result.
 //
@@ -23,6 +22,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "base/parallel.h"
@@ -36,9 +36,10 @@ enum class RecordLayout {
 
 struct ChunkedFormat {
     RecordLayout layout;
-    // Parses the next record (Parser::Next) with the parser of worker thread `worker`.
+    // Parser::Next and Parser::Check with the parser of worker thread `worker`.
     std::function<RecordResult(int worker, InputFile& in, PointRecord& record)> next;
-    // Checks a record that sampling keeps (Parser::Accept), on the calling thread.
+    std::function<bool(int worker, PointRecord& record)> check;
+    // Parser::Accept, on the calling thread.
     std::function<bool(PointRecord& record)> accept;
 };
 
@@ -52,21 +53,36 @@ constexpr std::size_t ChunkedMinimumWindow = 2048;
 // not start where the prefix pass said (with records over lines).
 std::size_t ChunksParsedAgain();
 
-// ReadPointFile's procedure, on the worker threads.
+// ReadPointFile's procedure, on the worker threads; -1, before it does
+// anything, when there is no memory for its window.
 int ReadPointFileInChunks(HWND& window, const char* fileName, std::int16_t nos, const char* failureText,
                           const ChunkedFormat& format);
 
 // ReadPointFile (LOADDATA_procedure.h) for a format whose records lie as
 // `layout` says: record by record on one thread, in chunks on several (each
-// thread parses with its own copy of `parser`; Accept runs on `parser`).
+// thread parses and checks with its own copy of `parser`; Accept runs on
+// `parser`), and record by record when there is no memory for the chunks.
 template <class Parser>
 int ReadPointFile(HWND& window, const char* fileName, std::int16_t nos, const char* failureText, Parser& parser,
                   RecordLayout layout) {
-    if (WorkerThreads() == 1) return ReadPointFile(window, fileName, nos, failureText, parser);
-    std::vector<Parser> parsers(std::size_t(WorkerThreads()), parser);
-    const ChunkedFormat format{
-        layout,
-        [&parsers](int worker, InputFile& in, PointRecord& record) { return parsers[std::size_t(worker)].Next(in, record); },
-        [&parser](PointRecord& record) { return parser.Accept(record); }};
-    return ReadPointFileInChunks(window, fileName, nos, failureText, format);
+    if (WorkerThreads() > 1) {
+        std::vector<Parser> parsers;
+        try {
+            parsers.assign(std::size_t(WorkerThreads()), parser);
+        } catch (const std::bad_alloc&) {
+            parsers.clear();
+        }
+        if (!parsers.empty()) {
+            const ChunkedFormat format{
+                layout,
+                [&parsers](int worker, InputFile& in, PointRecord& record) {
+                    return parsers[std::size_t(worker)].Next(in, record);
+                },
+                [&parsers](int worker, PointRecord& record) { return parsers[std::size_t(worker)].Check(record); },
+                [&parser](PointRecord& record) { return parser.Accept(record); }};
+            const int read = ReadPointFileInChunks(window, fileName, nos, failureText, format);
+            if (read >= 0) return read;
+        }
+    }
+    return ReadPointFile(window, fileName, nos, failureText, parser);
 }

@@ -13,7 +13,8 @@ public:
         if (result != RecordResult::Complete) return result;
         return ToFloat(z, record.z) ? RecordResult::Complete : RecordResult::Fault;
     }
-    bool Accept(PointRecord&) { return true; }
+    bool Check(PointRecord&) const { return true; }
+    bool Accept(PointRecord&) const { return true; }
 
 private:
     RecordResult Field(InputFile& in, double& value) {

@@ -9,7 +9,9 @@
 
 #include "base/parallel.h"
 #include "files/LOADDATA_chunks.h"
+#include "files/LOADDATA_take.h"
 #include "reader_fixture.h"
+#include "support/failing_allocator.h"
 
 namespace {
 
@@ -82,7 +84,9 @@ protected:
                 EXPECT_EQ(Read(format, path, every, ignoreZero), expected)
                     << name << ", every " << every << ", " << threads << " threads, window " << size.window
                     << ", chunk " << size.chunk;
-                if (guessed) EXPECT_EQ(ChunksParsedAgain(), 0u) << name << ", chunk " << size.chunk;
+                if (guessed) {
+                    EXPECT_EQ(ChunksParsedAgain(), 0u) << name << ", chunk " << size.chunk;
+                }
             }
         }
         SetChunkedReadSizes(0, 0);
@@ -208,6 +212,26 @@ TEST_F(ChunkedReaderTest, RecordsWithRandomBytesChangedReadAlike) {
         for (int change = 0; change < 1 + file % 4; ++change)
             content[random() % content.size()] = alphabet[random() % alphabet.size()];
         ExpectSameOnThreads(format, content, 1 + file % 2, 1, "changed" + std::to_string(file) + ".txt", false);
+    }
+}
+
+// Memory for a chunk's records refused in the first, the second or a later
+// chunk: that window and the rest are read record by record, alike.
+TEST_F(ChunkedReaderTest, WithoutMemoryForTheChunksTheRestIsReadRecordByRecord) {
+    std::string content;
+    for (int k = 0; k < 20000; ++k) content += std::to_string(k) + " " + std::to_string(k % 97) + " 1.5\n";
+    const std::string path = Write("refused.txt", content);
+    WorkerThreads(1);
+    const Outcome expected = Read(Format::Metric, path, 2, 1);
+    WorkerThreads(4);
+    SetChunkedReadSizes(1 << 16, 1 << 12);
+    const std::size_t records = ((1 << 12) / 32 + 1) * sizeof(StagedRecord);  // a chunk's room for its records
+    for (const int after : {0, 1, 9}) {
+        FailOneAllocation(records, records, after);
+        const Outcome outcome = Read(Format::Metric, path, 2, 1);
+        StopFailingAllocations();
+        EXPECT_TRUE(AllocationRefused()) << after;
+        EXPECT_EQ(outcome, expected) << after;
     }
 }
 
