@@ -40,6 +40,7 @@ constexpr long ParallelFrom = 1L << 14;    // entries; fewer are sorted on one t
 constexpr long SegmentEntries = 1L << 13;  // the least a segment holds
 constexpr long DefaultWindowRows = 128;    // rows on either side of a cut, at first
 long windowRows = DefaultWindowRows;
+constexpr long ChainsFrom = 256;           // a pass of this many chains or more goes by chains
 constexpr long ChainsPerPiece = 16;        // the least a piece by chains takes
 constexpr long PiecesPerPass = 64;         // pieces by chains aimed at
 
@@ -138,7 +139,7 @@ void SortPass(Entry* a, long count, const std::vector<long>& gaps, std::size_t a
     const long window = bound > 0 ? std::min(bound, windowRows) : windowRows;
     RowPass byRows(a, count, h, window);
     const ChunkedRange byChains{std::size_t(h), std::size_t(std::max(ChainsPerPiece, h / PiecesPerPass))};
-    if (h >= 2 * ChainsPerPiece && byChains.Chunks() > byRows.Pieces()) {
+    if (h >= ChainsFrom && byChains.Chunks() > byRows.Pieces()) {
         ParallelFor(byChains.Chunks(), [&](std::size_t piece) {
             SortChains(a, count, h, long(byChains.ChunkBegin(piece)), long(byChains.ChunkEnd(piece)));
         });
