@@ -6,7 +6,7 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "batch/progress.h"
-#include "files/DXFOUT.h"
+#include "exports/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
 #include "views/PAINTCON_options.h"
@@ -29,12 +29,12 @@ int SaveGridOutput(OutputKind kind, const std::string& path) {
     return 0;
 }
 
-int DxfOutput(const std::string& path) {
+int DxfOutput(const std::string& path, const ContourLevels& levels) {
     if (GridGeneratedOK == 0) {
         NotifyUser(25);
         return 0;
     }
-    return WriteDXFfile(path.c_str(), DrawingOptions, unsigned(PaintState));
+    return WriteDXFfile(path.c_str(), DrawingOptions, unsigned(PaintState), levels);
 }
 
 int GeoTiffOutput(const std::string& path, const std::string& crs) {

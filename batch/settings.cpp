@@ -92,12 +92,12 @@ bool ApplyGridSettings(const BatchOptions& options) {
     return accepted;
 }
 
-ContourOutcome ContourIntervals(const ContourRequest& request) {
+ContourOutcome ContourIntervals(const ContourRequest& request, ContourLevels& levels) {
     if (GridGeneratedOK == 0) {
         NotifyUser(25);
         return ContourOutcome::NoGrid;
     }
-    ContourFields fields = ContourLinesFields();
+    ContourFields fields = ContourLinesFields(levels);
     if (request.levels) fields.lines = UnsignedField(*request.levels);
     if (request.step) {
         fields.start = FieldText(request.step->start);
@@ -105,7 +105,7 @@ ContourOutcome ContourIntervals(const ContourRequest& request) {
         fields.end = FieldText(request.step->end);
     }
     if (request.highlight) fields.highlight = UnsignedField(*request.highlight);
-    const DialogOutcome outcome = ContourLinesOK(nullptr, fields);
+    const DialogOutcome outcome = ContourLinesOK(nullptr, fields, levels);
     PaintContourReset();  // what the command does once the dialog has closed
     return outcome == DialogOutcome::Close ? ContourOutcome::Applied : ContourOutcome::Refused;
 }

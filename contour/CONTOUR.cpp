@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gridgen/SWITCHES.h"
+#include "contour/SWITCHES.h"
 
 namespace {
 
@@ -22,16 +22,18 @@ inline int LocateOf(int x, int y, int fromX, int fromY) { return (x - fromX + 1)
     std::abort();
 }
 
-// One trace at a time: the state of the level being traced.
-struct Tracer {
-    const SurfaceGrid& grid;
-    float level;
-    int NumberOfX;
-    int NumberOfY;
-    int XHigh = 0, YHigh = 0;  // node H of the current pair: above the level
-    int XLow = 0, YLow = 0;    // node L of the current pair: at or below the level
-    int PenDown = 0;           // 0 until the current polyline has its first point
+// The trace of one level over one grid: everything it works with is its own.
+class Tracer {
+public:
+    Tracer(const SurfaceGrid& grid, float level, LineSink& sink)
+        : grid(grid), level(level), sink(sink), NumberOfX(grid.xsize()), NumberOfY(grid.ysize()) {}
+    Tracer(const Tracer&) = delete;
+    Tracer& operator=(const Tracer&) = delete;
 
+    // Every line of the level: the boundary first, then the closed ones.
+    void TraceLevel();
+
+private:
     bool High(float z) const { return z > level; }
 
     // The level's crossing between a high point A and a low point B.
@@ -45,11 +47,24 @@ struct Tracer {
         const float dz = float(double(za) - zb);
         double t = dz > 0 ? (double(za) - level) / dz : 0.0;
         if (t > 1) t = 1;
-        DoLineTo(float(xa - t * dx), float(ya - t * dy), PenDown);
+        sink.DoLineTo(float(xa - t * dx), float(ya - t * dy), PenDown);
         PenDown = 1;
     }
 
+    // A line entering where H is high and L, the node before H on the walk, low.
+    void StartAt(int xHigh, int yHigh, int xLow, int yLow);
+    // Follows one line from the pair (H, L) until it leaves the grid or closes.
     void Trace(int xHigh, int yHigh, int xLow, int yLow, float zHigh, float zLow);
+
+    const SurfaceGrid& grid;
+    const float level;
+    LineSink& sink;
+    const int NumberOfX;
+    const int NumberOfY;
+    int XHigh = 0, YHigh = 0;  // node H of the current pair: above the level
+    int XLow = 0, YLow = 0;    // node L of the current pair: at or below the level
+    int PenDown = 0;           // 0 until the current polyline has its first point
+    SwitchArray switches;      // the row crossings already followed
 };
 
 void Tracer::Trace(int xHigh, int yHigh, int xLow, int yLow, float zHigh, float zLow) {
@@ -67,7 +82,7 @@ void Tracer::Trace(int xHigh, int yHigh, int xLow, int yLow, float zHigh, float 
         const int XNext = XLow + LocateStepX[Locate];
         const int YNext = YLow + LocateStepY[Locate];
         if (XNext < 0 || XNext >= NumberOfX || YNext < 0 || YNext >= NumberOfY) return;  // boundary
-        if (Locate == LocateRight && SwitchSet(XHigh, YHigh)) return;                    // closed
+        if (Locate == LocateRight && switches.SwitchSet(XHigh, YHigh)) return;           // closed
 
         const int LocateNext = LocateOf(XHigh, YHigh, XNext, YNext);
         if (!((LocateNext >= 0) && (LocateNext < 9))) ContourAssertFailed("(Locate >= 0) && (Locate <9)", __LINE__);
@@ -120,47 +135,47 @@ void Tracer::Trace(int xHigh, int yHigh, int xLow, int yLow, float zHigh, float 
     }
 }
 
-}  // namespace
+void Tracer::StartAt(int xHigh, int yHigh, int xLow, int yLow) {
+    const float zHigh = grid.z(xHigh, yHigh);
+    if (!High(zHigh)) return;
+    const float zLow = grid.z(xLow, yLow);
+    if (High(zLow)) return;
+    Trace(xHigh, yHigh, xLow, yLow, zHigh, zLow);
+}
 
-void Contour(SurfaceGrid& grid, float level) {
-    Tracer tracer{grid, level, grid.xsize(), grid.ysize()};
-    const int nx = tracer.NumberOfX;
-    const int ny = tracer.NumberOfY;
-    SwitchClear(nx, ny);
+void Tracer::TraceLevel() {
+    const int nx = NumberOfX;
+    const int ny = NumberOfY;
+    switches.SwitchClear(nx, ny);
 
-    // A pair starts a line when H is high and L, the node before H on the
-    // walk, is low: the line enters the grid there.
-    auto start = [&](int xHigh, int yHigh, int xLow, int yLow) {
-        const float zHigh = grid.z(xHigh, yHigh);
-        if (!tracer.High(zHigh)) return;
-        const float zLow = grid.z(xLow, yLow);
-        if (tracer.High(zLow)) return;
-        tracer.Trace(xHigh, yHigh, xLow, yLow, zHigh, zLow);
-    };
-    for (int x = 1; x < nx; ++x) start(x, 0, x - 1, 0);                 // bottom, to the right
-    for (int y = 1; y < ny; ++y) start(nx - 1, y, nx - 1, y - 1);       // right, upward
-    for (int x = nx - 2; x >= 0; --x) start(x, ny - 1, x + 1, ny - 1);  // top, to the left
-    for (int y = ny - 2; y >= 0; --y) start(0, y, 0, y + 1);            // left, downward
+    for (int x = 1; x < nx; ++x) StartAt(x, 0, x - 1, 0);                 // bottom, to the right
+    for (int y = 1; y < ny; ++y) StartAt(nx - 1, y, nx - 1, y - 1);       // right, upward
+    for (int x = nx - 2; x >= 0; --x) StartAt(x, ny - 1, x + 1, ny - 1);  // top, to the left
+    for (int y = ny - 2; y >= 0; --y) StartAt(0, y, 0, y + 1);            // left, downward
 
     // Closed lines: unswitched row crossings with the high node on the right.
     // The inner loop only looks for the next such crossing, so it keeps the
     // grid in registers; the trace is rare next to it.
     for (int y = 1; y < ny - 1; ++y) {
-        bool lowBefore = !tracer.High(grid.z(0, y));
+        bool lowBefore = !High(grid.z(0, y));
         int x = 1;
         for (;;) {
             float z = 0;
             for (; x < nx; ++x) {
                 z = grid.z(x, y);
-                const bool high = tracer.High(z);
+                const bool high = High(z);
                 if (high & lowBefore) break;
                 lowBefore = !high;
             }
             if (x >= nx) break;
-            if (!SwitchGet(x, y)) tracer.Trace(x, y, x - 1, y, z, grid.z(x - 1, y));
+            if (!switches.SwitchGet(x, y)) Trace(x, y, x - 1, y, z, grid.z(x - 1, y));
             lowBefore = false;
             ++x;
         }
     }
-    SwitchClear(0, 0);
+    switches.SwitchClear(0, 0);
 }
+
+}  // namespace
+
+void Contour(const SurfaceGrid& grid, float level, LineSink& sink) { Tracer(grid, level, sink).TraceLevel(); }

@@ -4,7 +4,7 @@
 
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
-#include "files/DXFOUT.h"
+#include "exports/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
 #include "platform/dialog.h"
@@ -45,7 +45,7 @@ void GridOutputCommand(HWND hwnd, UINT id) {
     case CmdSaveGrid: SaveGridData(owner); break;
     case CmdSaveXYZ: OutputXYZfile(owner); break;
     case CmdSaveERMapper: OutputERMapperFile(owner); break;
-    case CmdOutputDXF: OutputDXFfile(owner, DrawingOptions, unsigned(PaintState)); break;
+    case CmdOutputDXF: OutputDXFfile(owner, DrawingOptions, unsigned(PaintState), ShownLevels); break;
     default: break;
     }
 }

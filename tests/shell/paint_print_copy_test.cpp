@@ -53,7 +53,7 @@ protected:
         while (XpandPoint(Zgrid, ScatterData)) {
         }
         Zgrid.collapse();
-        ContourLinesSet();
+        ContourLinesSet(ShownLevels);
         GridGeneratedOK = 1;
     }
 

@@ -69,7 +69,7 @@ protected:
         CentreDisplayArea(RECT{0, 0, 6800, 6800}, 0);
         VisibleRect() = RECT{0, 0, 6800, 6800};
         HDC dc = CreateMetaFile(nullptr);
-        Paint3dSurface(dc, DrawingOptions);
+        Paint3dSurface(dc, DrawingOptions, ShownLevels);
         HMETAFILE metafile = CloseMetaFile(dc);
         std::vector<MetafileCall> calls = MetafileCalls(metafile)->calls;
         DeleteMetaFile(metafile);
@@ -239,10 +239,10 @@ TEST_F(Paint3dTest, ContoursAreTracedOnceThenReplayed) {
     Tilt = 35;
     Projection = 5;
     DrawingOptions.Contours3d = 1;
-    NumberOfContours = 2;
-    ContourLines[0] = 2;
-    ContourLines[1] = 6;
-    PenHighLite = 2;  // the second level dotted
+    ShownLevels.NumberOfContours = 2;
+    ShownLevels.ContourLines[0] = 2;
+    ShownLevels.ContourLines[1] = 6;
+    ShownLevels.PenHighLite = 2;  // the second level dotted
     RotateReset();
     PaintContourReset();
     const std::vector<MetafileCall> traced = Paint();
@@ -254,8 +254,8 @@ TEST_F(Paint3dTest, ContoursAreTracedOnceThenReplayed) {
     bool dotted = false;
     for (const MetafileCall& call : Only(traced, {Kind::SelectPen})) dotted = dotted || call.a == PS_DOT;
     EXPECT_TRUE(dotted);
-    PenHighLite = 5;
-    NumberOfContours = 10;
+    ShownLevels.PenHighLite = 5;
+    ShownLevels.NumberOfContours = 10;
 }
 
 TEST_F(Paint3dTest, DataPointsArePlacedOnTheRotatedSurface) {
@@ -291,7 +291,7 @@ TEST_F(Paint3dTest, AnyAngleGridAndRatioDrawsWithoutAReport) {
     DrawingOptions.Contours3d = 1;
     for (const GridCase& grid : grids) {
         SetZgrid(grid.rows);
-        ContourLinesSet();
+        ContourLinesSet(ShownLevels);
         for (float turn : {-32768.0f, -45.0f, 0.0f, 200.0f, 32767.0f})
             for (float tilt : {0.0f, 90.0f, 135.0f, 65535.0f})
                 for (float projection : {0.0f, 1.0f, 65535.0f})

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "files/DXFOUT.h"
-#include "grid_fixture.h"
+#include "exports/DXFOUT.h"
+#include "files/grid_fixture.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_options.h"
 
@@ -15,13 +15,13 @@ protected:
         GridFileFixture::SetUp();
         DrawingOptions = ContourOptionsType{};
         PaintState = PaintState2d;
-        NumberOfContours = 1;
-        ContourLines[0] = 5;
+        ShownLevels.NumberOfContours = 1;
+        ShownLevels.ContourLines[0] = 5;
         PaintContourReset();
     }
     void TearDown() override {
         DrawingOptions = ContourOptionsType{};
-        NumberOfContours = 10;
+        ShownLevels.NumberOfContours = 10;
         PaintContourReset();
     }
 
@@ -39,7 +39,7 @@ protected:
     std::string Write(const ContourOptionsType& options, unsigned paintState = PaintState2d) {
         DrawingOptions = options;
         const std::string path = folder + "/out.dxf";
-        EXPECT_EQ(WriteDXFfile(path.c_str(), options, paintState), 1);
+        EXPECT_EQ(WriteDXFfile(path.c_str(), options, paintState, ShownLevels), 1);
         return ReadWholeFile(path);
     }
 };
