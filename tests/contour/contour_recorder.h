@@ -14,6 +14,7 @@ constexpr float U = -99999.0f;  // an undefined node
 struct TracedPoint {
     float x, y;
     int draw;
+    bool operator==(const TracedPoint&) const = default;
 };
 using Polyline = std::vector<TracedPoint>;
 

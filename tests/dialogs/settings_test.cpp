@@ -56,7 +56,7 @@ TEST_F(ContourDialogTest, OkChecksInOrderAndSetsLevelsAndHighlight) {
         std::vector<std::string> messages;
         int count;         // levels after OK
         double first;      // first level in input units; -1: spread over the grid (or unchanged)
-        int highlightNow;  // ShownLevels.PenHighLite after OK
+        int highlightNow;  // PenHighLite after OK
     };
     const Case cases[] = {
         {250, "x", "0", "y", 0, DialogOutcome::Close, {}, 100, -1, 1},  // a new count ignores the rest

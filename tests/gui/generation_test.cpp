@@ -23,7 +23,9 @@ std::vector<float> GridHeights() {
     return heights;
 }
 
-std::vector<float> Levels() { return std::vector<float>(ShownLevels.ContourLines, ShownLevels.ContourLines + ShownLevels.NumberOfContours); }
+std::vector<float> Levels() {
+    return std::vector<float>(ShownLevels.ContourLines, ShownLevels.ContourLines + ShownLevels.NumberOfContours);
+}
 
 }  // namespace
 

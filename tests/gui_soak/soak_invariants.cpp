@@ -85,9 +85,11 @@ std::string BrokenSavedLinesInvariant() {
 }
 
 std::string BrokenViewStateInvariant() {
-    if (ShownLevels.NumberOfContours < 1 || ShownLevels.NumberOfContours > 100) return Describe(ShownLevels.NumberOfContours, " contour levels");
+    if (ShownLevels.NumberOfContours < 1 || ShownLevels.NumberOfContours > 100)
+        return Describe(ShownLevels.NumberOfContours, " contour levels");
     for (int k = 0; k < ShownLevels.NumberOfContours; ++k) {
-        if (!std::isfinite(ShownLevels.ContourLines[k])) return Describe("contour level ", k, " is ", ShownLevels.ContourLines[k]);
+        if (!std::isfinite(ShownLevels.ContourLines[k]))
+            return Describe("contour level ", k, " is ", ShownLevels.ContourLines[k]);
         // A data load keeps the levels until the generation spreads them
         // anew; until then no grid is drawn with them.
         const bool drawn = GridGeneratedOK && !DoGenerateGrid;
