@@ -48,6 +48,7 @@
 // so traces of different grids or levels never meet.
 #pragma once
 
+#include "contour/CONTOUR_tracer.h"
 #include "model/SURFGRID.h"
 
 // Where the tracer's points go: the 2d map, the 3d surface, a DXF file, a
@@ -65,7 +66,12 @@ protected:
     ~LineSink() = default;  // sinks are never owned through this interface
 };
 
-// Traces every line of `level`, handing each point to `sink`.  A caller that
-// has switched the grid's view transform on passes a level transformed with
-// grid.zmap.
-void Contour(const SurfaceGrid& grid, float level, LineSink& sink);
+// Traces every line of `level`, handing each point to `sink`: a LineSink, or
+// a sink of a final type, whose DoLineTo the tracer then calls directly.  A
+// caller that has switched the grid's view transform on passes a level
+// transformed with grid.zmap.
+template <class Sink>
+void Contour(const SurfaceGrid& grid, float level, Sink& sink) {
+    ContourTracer<Sink>(grid, level, sink).TraceLevel();
+}
+extern template void Contour<LineSink>(const SurfaceGrid& grid, float level, LineSink& sink);
