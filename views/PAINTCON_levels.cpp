@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "model/SURFGRID.h"
 #include "views/ROTATE.h"
