@@ -9,6 +9,7 @@
 #include "files/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
+#include "resources/message_ids.h"
 #include "views/PAINTCON_options.h"
 #if TESSORAL_HAVE_GDAL
 #include "files/geotiff/geotiff_output.h"
@@ -18,7 +19,7 @@ namespace batch {
 
 int SaveGridOutput(OutputKind kind, const std::string& path) {
     if (GridGeneratedOK == 0) {
-        NotifyUser(25);
+        NotifyUser(Message::GridNotGenerated);
         return 0;
     }
     switch (kind) {
@@ -31,7 +32,7 @@ int SaveGridOutput(OutputKind kind, const std::string& path) {
 
 int DxfOutput(const std::string& path) {
     if (GridGeneratedOK == 0) {
-        NotifyUser(25);
+        NotifyUser(Message::GridNotGenerated);
         return 0;
     }
     return WriteDXFfile(path.c_str(), DrawingOptions, unsigned(PaintState));
@@ -39,7 +40,7 @@ int DxfOutput(const std::string& path) {
 
 int GeoTiffOutput(const std::string& path, const std::string& crs) {
     if (GridGeneratedOK == 0) {
-        NotifyUser(25);
+        NotifyUser(Message::GridNotGenerated);
         return 0;
     }
 #if TESSORAL_HAVE_GDAL

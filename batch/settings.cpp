@@ -8,6 +8,7 @@
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGGRID.h"
 #include "gridgen/XPAND.h"
+#include "resources/message_ids.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 #include "views/ROTATE.h"
@@ -94,7 +95,7 @@ bool ApplyGridSettings(const BatchOptions& options) {
 
 ContourOutcome ContourIntervals(const ContourRequest& request) {
     if (GridGeneratedOK == 0) {
-        NotifyUser(25);
+        NotifyUser(Message::GridNotGenerated);
         return ContourOutcome::NoGrid;
     }
     ContourFields fields = ContourLinesFields();

@@ -5,6 +5,7 @@
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
@@ -37,12 +38,12 @@ DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields) {
         failed += ReadFloatFieldSingle(fields.increment, increment);
         // The levels are floats: an increment too small for one is no step.
         if (!(float(increment) > 0)) {
-            NotifyUser(19);
+            NotifyUser(Message::ContourIncrementNotPositive);
             return DialogOutcome::StayOpen;
         }
         failed += ReadFloatFieldSingle(fields.end, end);
         if (end < start) {
-            NotifyUser(22);
+            NotifyUser(Message::EndBelowStart);
             return DialogOutcome::StayOpen;
         }
         if (failed) return DialogOutcome::StayOpen;

@@ -13,6 +13,7 @@
 #include "gridgen/XPAND.h"
 #include "platform/message.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 
@@ -60,11 +61,11 @@ BOOL GRIDGENDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     case WM_COMMAND:
         switch (wParam) {
         case CmdGridgenStart:
-            if (!SetTimer(hDlg, RefreshTimer, 1000, nullptr)) NotifyUser(6);
+            if (!SetTimer(hDlg, RefreshTimer, 1000, nullptr)) NotifyUser(Message::TooManyTimers);
             SetDlgItemText(hDlg, IdGridgenStatus, "Generating...");
             return 1;
         case IdGridgenHelp:
-            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 6)) NotifyUser(1);
+            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 6)) NotifyUser(Message::HelpNotAvailable);
             return 1;
         case IDCANCEL: FinishGeneration(GetParent(hDlg), hDlg); return 1;
         default: return 0;

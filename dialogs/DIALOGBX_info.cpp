@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_info.h"
@@ -151,7 +152,7 @@ BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
         case IDOK: OK(hDlg); return 1;
         case IDCANCEL: Close(hDlg); return 1;
         case IdInfoHelp:
-            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 1)) NotifyUser(1);
+            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 1)) NotifyUser(Message::HelpNotAvailable);
             return 1;
         default: return 0;
         }

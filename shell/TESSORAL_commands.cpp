@@ -10,6 +10,7 @@
 #include "files/LOADDATA.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_paint.h"
@@ -76,7 +77,7 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdExit: DestroyWindow(hwnd); break;
     case CmdAbout: DialogBox(hInst, "ABOUTBOX", hwnd, ABOUTDLGPROC); break;
     case CmdHelp:
-        if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(1);
+        if (!WinHelp(hwnd, "Tessoral.hlp", HELP_INDEX, 0)) NotifyUser(Message::HelpNotAvailable);
         break;
     case CmdPrint: PrintCommand(hwnd); break;
     case CmdCopy: CopyToClipboard(hwnd); break;

@@ -5,6 +5,7 @@
 #include "dialogs/DLGGRID.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
@@ -14,7 +15,7 @@ bool EditMenuCommand(HWND hwnd, UINT id) {
     switch (id) {
     case CmdContourIntervals:
         if (GridGeneratedOK == 0) {
-            NotifyUser(25);
+            NotifyUser(Message::GridNotGenerated);
             return true;
         }
         DialogBox(hInst, "CONTOURS", hwnd, CONTOURSDLGPROC);

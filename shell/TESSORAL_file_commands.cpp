@@ -9,6 +9,7 @@
 #include "files/GRIDFILE.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 
@@ -37,7 +38,7 @@ void LoadGridCommand(HWND hwnd) {
 // Commands 13, 131, 132 and 6 need a grid: message 25 without one.
 void GridOutputCommand(HWND hwnd, UINT id) {
     if (!GridGeneratedOK) {
-        NotifyUser(25);
+        NotifyUser(Message::GridNotGenerated);
         return;
     }
     HWND owner = hwnd;
