@@ -1,13 +1,16 @@
 // CONTOURS, "Contour Lines ": the number of levels, or their start,
 // increment and end, and which levels are highlighted.  Heights are shown and
 // typed in input units (the point store's z offset taken out).
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/user.h"
+#include "platform/window.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 
 namespace {

@@ -8,14 +8,18 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "platform/menu.h"
 #include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 
 namespace {
 

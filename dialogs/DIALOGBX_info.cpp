@@ -8,17 +8,21 @@
 #include <cstring>
 #include <string>
 
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_info.h"
 #include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_options.h"
 
 namespace {
 

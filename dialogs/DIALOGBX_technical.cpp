@@ -8,16 +8,19 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
+#include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 
 namespace {

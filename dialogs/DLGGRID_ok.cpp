@@ -1,11 +1,15 @@
 // What "OK" of the grid line dialog does with the fields it has read.
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DLGGRID.h"
 #include "model/GRID.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 
 bool GridIncrementsUsable(double xincrement, double yincrement) {
     // An increment too small for a float would put every line in one place.

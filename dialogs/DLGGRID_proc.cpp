@@ -4,14 +4,16 @@
 // The six coordinate fields show their numbers rounded; a field the user has
 // not typed into keeps the exact value it was filled with, so that an
 // unchanged OK lays the lines where they were (and where a button put them).
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DLGGRID.h"
 #include "dialogs/DLGUTIL.h"
 #include "model/GRID.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/user.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_mapping.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // record, white-space separated like the metric format.
 #include "base/UTILITYS.h"
 #include "files/LOADDATA_procedure.h"
+#include "model/packed_degrees.h"
 #include "resources/message_ids.h"
 
 namespace {
