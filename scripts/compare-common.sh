@@ -15,6 +15,13 @@ build_both() {
     cmake --build build -j"$(nproc)" --target tessoral-batch >/dev/null
 }
 
+# same_file OLD NEW: both hold the same bytes, or neither exists (a run whose
+# settings are refused writes nothing).
+same_file() {
+    if [ ! -e "$1" ] && [ ! -e "$2" ]; then return 0; fi
+    cmp -s "$1" "$2"
+}
+
 # make_data LAYOUT SEED FILE POINTS: uniform, clustered (1 % of the area),
 # identical positions, points on one line, survey tracks, clumps with
 # duplicate soundings, or terrain (a smooth surface with hills).
