@@ -28,9 +28,9 @@ constexpr UINT RefreshTimer = 1;
 void SetCount(HWND hDlg, int id, long value) { SetDlgItemText(hDlg, id, std::to_string(value).c_str()); }
 
 void ShowFigures(HWND hDlg) {
-    SetDlgItemInt(hDlg, IdGridgenDone, UINT(XpandPercentDone()), 0);
-    SetDlgItemInt(hDlg, IdGridgenBandWidth, UINT(XpandBandWidth()), 0);
-    SetDlgItemInt(hDlg, IdGridgenShell, UINT(XpandPercentShell()), 0);
+    SetDlgItemInt(hDlg, IdGridgenDone, UINT(XpandPercentDone(RunningGeneration)), 0);
+    SetDlgItemInt(hDlg, IdGridgenBandWidth, UINT(XpandBandWidth(RunningGeneration)), 0);
+    SetDlgItemInt(hDlg, IdGridgenShell, UINT(XpandPercentShell(RunningGeneration)), 0);
 }
 
 }  // namespace

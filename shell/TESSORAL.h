@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "platform/menu.h"
@@ -69,9 +70,10 @@ bool ViewCommand(HWND hwnd, UINT id);
 void StartGeneration(HWND hwnd);
 // The two halves of a start that need no window: the checks (zoom off, a
 // running generation ended, message 9 with fewer than 3 points; 0 when the
-// generation may not start), and the presort that sets DoGenerateGrid.
+// generation may not start), and the presort that makes RunningGeneration
+// and sets DoGenerateGrid (`observer`, when given, is told its progress).
 int GenerationMayStart();
-void PresortForGeneration();
+void PresortForGeneration(ProgressCallback observer = nullptr);
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);
 

@@ -2,6 +2,7 @@
 // grayed, the progress dialog opens, the points are presorted, and the main
 // loop then computes one node whenever it is idle.
 #include <initializer_list>
+#include <utility>
 
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
@@ -26,9 +27,9 @@ int GenerationMayStart() {
     return 1;
 }
 
-void PresortForGeneration() {
+void PresortForGeneration(ProgressCallback observer) {
     SetWaitCursor();
-    XpandInit(Zgrid, ScatterData);
+    RunningGeneration = XpandInit(Zgrid, ScatterData, XpandProgramSettings(), observer, std::move(RunningGeneration));
     RestoreCursor();
     DoGenerateGrid = 1;
     GridGeneratedOK = 1;

@@ -1,8 +1,10 @@
 // Definitions of the program's global state, with its start-up values.
+#include "gridgen/XPAND.h"
 #include "shell/TESSORAL.h"
 
 ScatData ScatterData;
 SurfaceGrid Zgrid(2, 2);
+XpandRun RunningGeneration;
 ContourOptionsType DrawingOptions;
 ContourOptionsType OldOptions{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 std::int16_t PaintState = PaintState2d;
