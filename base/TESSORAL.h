@@ -1,9 +1,10 @@
 // The program's shared state and the calls that lower modules make up the
 // layers.  The shell owns this state (one instance of each, for the whole
 // run); it is declared here, below the model, so that every module can reach
-// it while every include points down.  The point store and the grid are
-// declared with their types (ScatterData in model/SCATDATA.h, Zgrid in
-// model/SURFGRID.h).
+// it while every include points down.  The point store, the grid and the
+// running generation are declared with their types (ScatterData in
+// model/SCATDATA.h, Zgrid in model/SURFGRID.h, RunningGeneration in
+// gridgen/XPAND.h).
 #pragma once
 
 #include <cstdint>

@@ -11,16 +11,14 @@ int GenerateGridNow(HWND& window) {
     if (!GenerationMayStart()) return 0;
 
     ProgressShow("Presorting", 0);
-    SetXpandInitObserver(&ProgressPresorting);
-    PresortForGeneration();
-    SetXpandInitObserver(nullptr);
+    PresortForGeneration(&ProgressPresorting);
 
     // The main loop's idle passes: one node each, until the last one.
     const long long nodes = (long long)Zgrid.xsize() * Zgrid.ysize();
     long long done = 0;
     ProgressShow("Generating", 0);
     while (DoGenerateGrid == 1) {
-        DoGenerateGrid = std::int16_t(XpandPoint(Zgrid, ScatterData));
+        DoGenerateGrid = std::int16_t(XpandPoint(RunningGeneration, Zgrid, ScatterData));
         ++done;
         if (nodes > 0) ProgressGenerating(done, nodes);
     }

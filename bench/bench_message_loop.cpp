@@ -92,9 +92,9 @@ Figures InOneCall() {
     ZapZgrid();
     Figures run;
     const Clock::time_point start = Clock::now();
-    XpandInit(Zgrid, ScatterData);
+    XpandRun generation = XpandInit(Zgrid, ScatterData, XpandProgramSettings());
     const Clock::time_point started = Clock::now();
-    while (XpandPoint(Zgrid, ScatterData)) {
+    while (XpandPoint(generation, Zgrid, ScatterData)) {
     }
     run.start = Seconds(start, started);
     run.nodes = Seconds(started, Clock::now());

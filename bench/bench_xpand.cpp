@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "files/LOADDATA.h"
 #include "gridgen/XPAND.h"
@@ -76,6 +77,10 @@ void NoteFilingDone(long long percent, long long) {
     if (percent == 20) filingDone = Clock::now();
 }
 
+// One generation after another reuses the memory of the one before, as the
+// program's does.
+XpandRun generation;
+
 bool Run(const std::string& path, Figures& f) {
     HWND window = nullptr;
     auto t0 = Clock::now();
@@ -87,23 +92,21 @@ bool Run(const std::string& path, Figures& f) {
     SetGridXY(ScatterData.xMin(), (ScatterData.xMax() - ScatterData.xMin()) / 124, ScatterData.yMin(),
               (ScatterData.yMax() - ScatterData.yMin()) / 124);
 
-    SetXpandInitObserver(NoteFilingDone);
     t0 = Clock::now();
-    XpandInit(Zgrid, ScatterData);
+    generation = XpandInit(Zgrid, ScatterData, XpandProgramSettings(), NoteFilingDone, std::move(generation));
     const auto t1 = Clock::now();
-    SetXpandInitObserver(nullptr);
     f.init = Seconds(t0, t1);
     f.filing = Seconds(t0, filingDone);
 
     int more = 1;
     while (more) {
         const auto s = Clock::now();
-        more = XpandPoint(Zgrid, ScatterData);
+        more = XpandPoint(generation, Zgrid, ScatterData);
         f.longest = std::max(f.longest, Seconds(s, Clock::now()));
     }
     f.nodes = Seconds(t1, Clock::now());
-    f.bandwidth = XpandBandWidth();
-    f.shell = XpandPercentShell();
+    f.bandwidth = XpandBandWidth(generation);
+    f.shell = XpandPercentShell(generation);
     for (int i = 0; i < Zgrid.xsize(); ++i)
         for (int j = 0; j < Zgrid.ysize(); ++j) f.defined += Zgrid.z(i, j) >= 0;
     return true;

@@ -26,21 +26,23 @@ public:
     }
 };
 
-void ApplySettings(int preset) {
+XpandSettings Preset(int preset) {
+    XpandSettings settings;
     switch (preset) {
     case 1:  // wide cutoffs
-        XpandDensityRatio(1000);
-        XpandEdgeFactor(600);
+        settings.DensityRatio(1000);
+        settings.EdgeFactor(600);
         break;
     case 2:  // narrow scan, every second point
-        XpandScanRatio(1);
-        if (ScatterData.Size() / 2 >= 3) XpandSample(2);
+        settings.ScanRatio(1);
+        if (ScatterData.Size() / 2 >= 3) settings.Sample(2);
         break;
     case 3:  // nodes without an estimate at the lowest height
-        XpandUndefinedZ(0);
+        settings.UndefinedZ(0);
         break;
     default: break;
     }
+    return settings;
 }
 
 }  // namespace
@@ -53,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int read = LoadFileMetricData(window, path.c_str());
     fuzz::CheckBoxes();
     if (!read) return 0;
-    ApplySettings(data[size - 1] % 4);
-    Xpand(Zgrid, ScatterData);
+    Xpand(Zgrid, ScatterData, Preset(data[size - 1] % 4));
     Zgrid.collapse();
     fuzz::CheckBoxes();
     fuzz::RequireFiniteStore();

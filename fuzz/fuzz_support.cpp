@@ -11,7 +11,6 @@
 
 #include "base/TESSORAL.h"
 #include "files/LOADDATA.h"
-#include "gridgen/XPAND.h"
 #include "model/GRID.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
@@ -50,10 +49,6 @@ HWND& Start() {
     KeepEveryNth(1);
     IgnoreZzero(1);
     GridSizeRatio(4);
-    XpandScanRatio(16);
-    XpandDensityRatio(150);
-    XpandEdgeFactor(100);
-    XpandSample(1);
     SetStartupState(window);
     // The grid lines of a fresh program, so that every input is judged alike.
     GridXorigin = GridXincrement = GridYorigin = GridYincrement = 0;

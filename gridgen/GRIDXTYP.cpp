@@ -13,7 +13,7 @@ constexpr const char* Module = "GRIDXTYP";
 // each chain i, i + h, i + 2h, ...: the entry taken aside moves back past
 // every strictly greater key, so equal keys keep the order this procedure
 // gives them.
-void ShellSort(GridXType::Entry* entries, long count, ProgressCallback observer) {
+void ShellSort(GridXType::Entry* entries, long count, const GridXType::PassObserver& observer) {
     long h = 1;
     int passes = 1;
     while (count / 9 >= h) {
@@ -37,7 +37,7 @@ void ShellSort(GridXType::Entry* entries, long count, ProgressCallback observer)
             *j = aside;
         }
         h /= 3;
-        if (observer != nullptr) observer(++done, passes);
+        if (observer) observer(++done, passes);
     }
 }
 
@@ -99,31 +99,36 @@ void GridXType::setnext(long point, int ix, int iy) {
     ++Count;
 }
 
-void GridXType::Sort(ProgressCallback observer) {
+void GridXType::Sort(const PassObserver& observer) {
     LastFound = -1;
     if (Count >= 2) ShellSort(Entries, Count, observer);
+}
+
+long GridXType::FirstOf(int ix, int iy) const {
+    const std::int32_t key = std::int32_t(ix) * 10000 + std::int32_t(iy);
+    if (Count == 0) return -1;
+    long lo = -1;
+    long hi = Count;
+    long mid = 0;
+    while (hi - lo > 1) {
+        mid = lo + (hi - lo) / 2;
+        const std::int32_t k = Entries[mid].NodeKey;
+        if (k == key) break;
+        if (k < key)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    if (Entries[mid].NodeKey != key) return -1;
+    while (mid > 0 && Entries[mid - 1].NodeKey == key) --mid;
+    return mid;
 }
 
 long GridXType::Search(int ix, int iy, int n) {
     const std::int32_t key = std::int32_t(ix) * 10000 + std::int32_t(iy);
     if (!(LastFound >= 0 && LastFound < Count && Entries[LastFound].NodeKey == key)) {
-        LastFound = -1;
-        if (Count == 0) return -1;
-        long lo = -1;
-        long hi = Count;
-        long mid = 0;
-        while (hi - lo > 1) {
-            mid = lo + (hi - lo) / 2;
-            const std::int32_t k = Entries[mid].NodeKey;
-            if (k == key) break;
-            if (k < key)
-                lo = mid;
-            else
-                hi = mid;
-        }
-        if (Entries[mid].NodeKey != key) return -1;
-        while (mid > 0 && Entries[mid - 1].NodeKey == key) --mid;
-        LastFound = std::int32_t(mid);
+        LastFound = std::int32_t(FirstOf(ix, iy));
+        if (LastFound < 0) return -1;
     }
     const long k = long(LastFound) + n;
     if (n >= 0 && k < Count && Entries[k].NodeKey == key) return Entries[k].Point;

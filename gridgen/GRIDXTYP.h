@@ -12,8 +12,7 @@
 #pragma once
 
 #include <cstdint>
-
-#include "base/UTILITYS.h"
+#include <functional>
 
 class GridXType {
 public:
@@ -36,15 +35,16 @@ public:
     // Appends (ix * 10000 + iy, point).
     void setnext(long point, int ix, int iy);
     // Sorts the entries by key (a Shell sort; the order it leaves among equal
-    // keys is part of the result); `observer` is told the passes done of all
-    // passes after each one.
-    void Sort(ProgressCallback observer = nullptr);
+    // keys is part of the result); `observer`, when given, is told the passes
+    // done of all passes after each one.
+    using PassObserver = std::function<void(long long done, long long total)>;
+    void Sort(const PassObserver& observer = {});
     // The point index of the n-th (from 0) point filed under (ix, iy), or -1.
     long Search(int ix, int iy, int n);
+    // The position of the first entry filed under (ix, iy), or -1; changes nothing.
+    long FirstOf(int ix, int iy) const;
 
     long count() const { return Count; }
-    // Position of the first entry of the cell found by the last successful Search; -1 when none.
-    long lastFound() const { return LastFound; }
     // Number of blocks allocated so far.
     int BlocksAllocated() const { return Blocks; }
     // Entry k (0 <= k < count()).

@@ -1,28 +1,8 @@
-// Xpand node estimation: the ring search, the octant tables, the acceptance
-// test and the inverse-distance-squared average.
-//
-// Notation.  The node is N = (xIndex, yIndex) at (xn, yn).  A "cell" (ci, cj)
-// holds the points whose nearest node is (ci, cj); it is listed from the
-// point index.  Ring s is the square of cells at index distance s from N,
-// handled as four sides:
-//
-//        A: row yIndex + s, columns xIndex - s ... xIndex + s (corners included)
-//   C: column xIndex - s        D: column xIndex + s
-//      rows yIndex - s + 1 ... yIndex + s - 1 (corners excluded)
-//        B: row yIndex - s, columns xIndex - s ... xIndex + s
-//
-// Each side grows until it leaves the grid, lies farther (squared, along its
-// axis) than ScanRatio times the nearest squared distance found, or farther
-// than the distance cutoff.  Octants of an offset (dx, dy): 4 if dy < 0, +2
-// if dx < 0, +1 if |dy| > |dx|; counter-clockwise from +x they run
-// 0 1 3 2 6 7 5 4.  Each octant keeps its nearest point.
+// Xpand node estimation (notation in gridgen/XPAND_estimate.h).
+#include "gridgen/XPAND_estimate.h"
+
 #include <cmath>
 #include <cstring>
-
-#include "gridgen/XPAND_settings.h"
-#include "gridgen/XPAND_state.h"
-
-namespace XpandState {
 
 namespace {
 
@@ -30,7 +10,7 @@ namespace {
 // neighbours appears once.
 constexpr int OctantRing[11] = {0, 1, 3, 2, 6, 7, 5, 4, 0, 1, 3};
 
-void Clear(Tally& t) {
+void Clear(XpandTally& t) {
     for (int o = 0; o < 8; ++o) {
         t.OctantPoint[o] = -1;
         t.OctantDist2[o] = 0;
@@ -39,27 +19,11 @@ void Clear(Tally& t) {
     t.PointsConsidered = 0;
 }
 
-// Point p, index entry k, examined from the node (xn, yn).
-void Consider(Tally& t, const ScatData& data, float xn, float yn, long p, long k) {
-    const float dx = (EntryXY ? EntryXY[k].x : data.x(p)) - xn;
-    const float dy = (EntryXY ? EntryXY[k].y : data.y(p)) - yn;
-    int octant = dy < 0 ? 4 : 0;
-    if (dx < 0) octant += 2;
-    if (std::fabs(dy) > std::fabs(dx)) octant += 1;
-    const float d2 = float(double(dx) * double(dx) + double(dy) * double(dy));
-    if (t.PointsConsidered == 0 || d2 < t.NearestDist2) t.NearestDist2 = d2;
-    ++t.PointsConsidered;
-    if (t.OctantPoint[octant] == -1 || d2 < t.OctantDist2[octant]) {
-        t.OctantPoint[octant] = std::int32_t(p);
-        t.OctantDist2[octant] = d2;
-    }
-}
-
 // The tally of `later` examined after that of `t`, as if its points had been
 // examined one by one: a point replaces an octant's nearest only when it is
 // strictly nearer, so a run's nearest per octant (the first of the equally
 // near) decides against what was found before it.
-void Merge(Tally& t, const Tally& later) {
+void Merge(XpandTally& t, const XpandTally& later) {
     if (later.PointsConsidered == 0) return;
     if (t.PointsConsidered == 0 || later.NearestDist2 < t.NearestDist2) t.NearestDist2 = later.NearestDist2;
     t.PointsConsidered += later.PointsConsidered;
@@ -74,68 +38,95 @@ void Merge(Tally& t, const Tally& later) {
 
 bool SamePosition(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-struct NodeSearch {
-    const SurfaceGrid& grid;
+// One search: the run and the points it reads, the scratch it writes, the
+// centre cell and the position distances are measured from.
+struct RingSearch {
+    const XpandRun& run;
     const ScatData& data;
+    XpandScratch& scratch;
+    int x0, y0;
     float xn, yn;
-    Tally t;
+    XpandTally t;
 
-    // The points of cell (ci, cj) in index order; the n-th is entry first + n.
-    // A crowded cell is tallied once per node position and merged whole.
+    // Point p, index entry k, filed into the tally.
+    void Consider(XpandTally& into, long p, long k) const {
+        const float dx = (run.EntryXY ? run.EntryXY[k].x : data.x(p)) - xn;
+        const float dy = (run.EntryXY ? run.EntryXY[k].y : data.y(p)) - yn;
+        int octant = dy < 0 ? 4 : 0;
+        if (dx < 0) octant += 2;
+        if (std::fabs(dy) > std::fabs(dx)) octant += 1;
+        const float d2 = float(double(dx) * double(dx) + double(dy) * double(dy));
+        if (into.PointsConsidered == 0 || d2 < into.NearestDist2) into.NearestDist2 = d2;
+        ++into.PointsConsidered;
+        if (into.OctantPoint[octant] == -1 || d2 < into.OctantDist2[octant]) {
+            into.OctantPoint[octant] = std::int32_t(p);
+            into.OctantDist2[octant] = d2;
+        }
+    }
+
+    // The entries first ... end - 1 into the tally.
+    void ConsiderEntries(XpandTally& into, long first, long end) const {
+        const GridXType& index = *run.PointIndex;
+        for (long k = first; k < end; ++k) Consider(into, index.entry(k).Point, k);
+    }
+
+    // The points of cell (ci, cj) in index order.  A crowded cell is tallied
+    // once per position and merged whole.
     void ScanCell(int ci, int cj) {
-        if (Cells.empty()) {
-            long p = PointIndex.Search(ci, cj, 0);
-            if (p == -1) return;
-            const long first = PointIndex.lastFound();
-            for (int n = 0; p != -1; p = PointIndex.Search(ci, cj, ++n)) {
-                Consider(t, data, xn, yn, p, first + n);
-                ++TotalScanned;
-            }
+        if (run.Cells.empty()) {
+            const GridXType& index = *run.PointIndex;
+            const long first = index.FirstOf(ci, cj);
+            if (first < 0) return;
+            long end = first + 1;
+            while (end < index.count() && index.entry(end).NodeKey == index.entry(first).NodeKey) ++end;
+            ConsiderEntries(t, first, end);
+            scratch.TotalScanned += end - first;
             return;
         }
-        const CellEntries& cell = Cells[std::size_t(ci) * std::size_t(NumYcoords) + std::size_t(cj)];
+        const XpandRun::CellEntries& cell = run.Cells[std::size_t(ci) * std::size_t(run.NumYcoords) + std::size_t(cj)];
         if (cell.count == 0) return;
         const long end = long(cell.first) + cell.count;
-        if (cell.memo < 0) {
-            for (long k = cell.first; k < end; ++k) Consider(t, data, xn, yn, PointIndex.entry(k).Point, k);
+        if (cell.memo < 0 || std::size_t(cell.memo) >= scratch.CellMemos.size()) {
+            ConsiderEntries(t, cell.first, end);
         } else {
-            CellMemo& memo = CellMemos[std::size_t(cell.memo)];
+            XpandCellMemo& memo = scratch.CellMemos[std::size_t(cell.memo)];
             if (!memo.valid || !SamePosition(memo.xn, xn) || !SamePosition(memo.yn, yn)) {
                 Clear(memo.tally);
-                for (long k = cell.first; k < end; ++k)
-                    Consider(memo.tally, data, xn, yn, PointIndex.entry(k).Point, k);
+                ConsiderEntries(memo.tally, cell.first, end);
                 memo.xn = xn;
                 memo.yn = yn;
                 memo.valid = true;
             }
             Merge(t, memo.tally);
         }
-        TotalScanned += cell.count;
+        scratch.TotalScanned += cell.count;
     }
 
     // The first cell from (ci, cj) on along its row, or column, that may
     // hold points: every cell without the cell table.
-    static int NextInRow(int cj, int ci) {
-        return RowNext.empty() ? ci : RowNext[std::size_t(cj) * std::size_t(NumXcoords + 1) + std::size_t(ci)];
+    int NextInRow(int cj, int ci) const {
+        return run.RowNext.empty() ? ci
+                                   : run.RowNext[std::size_t(cj) * std::size_t(run.NumXcoords + 1) + std::size_t(ci)];
     }
-    static int NextInColumn(int ci, int cj) {
-        return ColumnNext.empty() ? cj : ColumnNext[std::size_t(ci) * std::size_t(NumYcoords + 1) + std::size_t(cj)];
+    int NextInColumn(int ci, int cj) const {
+        return run.ColumnNext.empty()
+                   ? cj
+                   : run.ColumnNext[std::size_t(ci) * std::size_t(run.NumYcoords + 1) + std::size_t(cj)];
     }
 
-    // A side stops when its grid line, at squared distance d2 from the node
-    // along one axis, is beyond the scan ratio or the distance cutoff.
+    // A side stops when its grid line, at squared distance d2 from the
+    // position along one axis, is beyond the scan ratio or the distance cutoff.
     bool SideStops(float offset) const {
         const float d2 = offset * offset;
-        if (t.PointsConsidered > 0 && double(t.NearestDist2) * double(ScanRatio) < double(d2)) return true;
-        return d2 > DistanceCutoff2;
+        if (t.PointsConsidered > 0 && double(t.NearestDist2) * double(run.Settings.ScanRatio()) < double(d2))
+            return true;
+        return d2 > run.DistanceCutoff2;
     }
 
     void Search() {
         Clear(t);
-        const int x0 = xIndex;
-        const int y0 = yIndex;
-        const int nx = NumXcoords;
-        const int ny = NumYcoords;
+        const int nx = run.NumXcoords;
+        const int ny = run.NumYcoords;
         ScanCell(x0, y0);
 
         bool stopped[4] = {false, false, false, false};  // A, B, C, D
@@ -148,7 +139,7 @@ struct NodeSearch {
                     stopped[side] = true;
                     continue;
                 }
-                const float offset = isRow ? grid.y(line) - yn : grid.x(line) - xn;
+                const float offset = isRow ? run.yLines.At(line) - yn : run.xLines.At(line) - xn;
                 if (SideStops(offset)) {
                     stopped[side] = true;
                     continue;
@@ -165,7 +156,7 @@ struct NodeSearch {
                 }
             }
             if (stopped[0] && stopped[1] && stopped[2] && stopped[3]) {
-                TotalShells += s;
+                scratch.TotalShells += s;
                 return;
             }
         }
@@ -175,8 +166,8 @@ struct NodeSearch {
     // four neighbouring empty octants.
     bool Accepted() const {
         if (t.PointsConsidered == 0) return false;
-        if (t.NearestDist2 > DistanceCutoff2) return false;
-        if (t.NearestDist2 < EdgeCutoff2) return true;
+        if (t.NearestDist2 > run.DistanceCutoff2) return false;
+        if (t.NearestDist2 < run.EdgeCutoff2) return true;
         int empty = 0;
         for (const int octant : OctantRing) {
             if (t.OctantPoint[octant] != -1) {
@@ -205,10 +196,10 @@ struct NodeSearch {
     }
 
     // The same average when the single-precision sums leave the float range:
-    // a point a hair's breadth from the node (a squared distance near the
-    // smallest float) makes its weight overflow, and points beyond the float
-    // range make every weight 0.  Double sums hold the first case; in the
-    // second all points are equally (infinitely) far and count alike.
+    // a point a hair's breadth from the position (a squared distance near
+    // the smallest float) makes its weight overflow, and points beyond the
+    // float range make every weight 0.  Double sums hold the first case; in
+    // the second all points are equally (infinitely) far and count alike.
     float WideEstimate() const {
         double weights = 0;
         double weighted = 0;
@@ -230,12 +221,16 @@ struct NodeSearch {
 
 }  // namespace
 
-int EstimateNode(const SurfaceGrid& grid, const ScatData& data, float& z) {
-    NodeSearch node{grid, data, grid.x(xIndex), grid.y(yIndex), {}};
-    node.Search();
-    if (!node.Accepted()) return 0;
-    z = node.Estimate();
-    return 1;
+void XpandScratch::Prepare(const XpandRun& run) {
+    CellMemos.assign(std::size_t(run.CrowdedCells), XpandCellMemo{0, 0, false, {}});
+    TotalScanned = 0;
+    TotalShells = 0;
 }
 
-}  // namespace XpandState
+int XpandEstimateNode(const XpandRun& run, const ScatData& data, int ix, int iy, XpandScratch& scratch, float& z) {
+    RingSearch search{run, data, scratch, ix, iy, run.xLines.At(ix), run.yLines.At(iy), {}};
+    search.Search();
+    if (!search.Accepted()) return 0;
+    z = search.Estimate();
+    return 1;
+}

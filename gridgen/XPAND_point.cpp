@@ -4,62 +4,60 @@
 
 #include "base/UTILITYS.h"
 #include "gridgen/XPAND.h"
-#include "gridgen/XPAND_settings.h"
-#include "gridgen/XPAND_state.h"
+#include "gridgen/XPAND_estimate.h"
 
-using namespace XpandState;
-
-int XpandPoint(SurfaceGrid& grid, ScatData& data) {
-    if (NumPoints < 3) return 0;
+int XpandPoint(XpandRun& run, SurfaceGrid& grid, const ScatData& data) {
+    if (run.NumPoints < 3) return 0;
     // Past the last node there is nothing left to estimate: report and stop
     // rather than read beyond the grid lines.
-    if (!(xIndex < NumXcoords)) {
-        DoAssert("xIndex < NumXcoords", Module, __LINE__);
+    if (!(run.xIndex < run.NumXcoords)) {
+        DoAssert("xIndex < NumXcoords", XpandModule, __LINE__);
         return 0;
     }
-    if (!(yIndex < NumYcoords)) {
-        DoAssert("yIndex < NumYcoords", Module, __LINE__);
+    if (!(run.yIndex < run.NumYcoords)) {
+        DoAssert("yIndex < NumYcoords", XpandModule, __LINE__);
         return 0;
     }
 
     float value = 0;
-    if (EstimateNode(grid, data, value))
-        grid.zset(xIndex, yIndex, value);
+    if (XpandEstimateNode(run, data, run.xIndex, run.yIndex, run.Stepper, value))
+        grid.zset(run.xIndex, run.yIndex, value);
     else
-        grid.zfill(xIndex, yIndex, UndefinedZ);
+        grid.zfill(run.xIndex, run.yIndex, run.Settings.UndefinedZ());
 
-    if (++xIndex >= NumXcoords) {
-        xIndex = 0;
-        ++yIndex;
+    if (++run.xIndex >= run.NumXcoords) {
+        run.xIndex = 0;
+        ++run.yIndex;
     }
-    if (yIndex >= NumYcoords) {
-        PointIndex.New(0);
+    if (run.yIndex >= run.NumYcoords) {
+        run.PointIndex->New(0);
         return 0;
     }
-    ++NumberDone;
-    if (!(NumberDone <= TotalGridPoints)) DoAssert("NumberDone <= TotalGridPoints", Module, __LINE__);
+    ++run.NumberDone;
+    if (!(run.NumberDone <= run.TotalGridPoints)) DoAssert("NumberDone <= TotalGridPoints", XpandModule, __LINE__);
     return 1;
 }
 
-void Xpand(SurfaceGrid& grid, ScatData& data) {
-    XpandInit(grid, data);
-    while (XpandPoint(grid, data)) {
+XpandRun Xpand(SurfaceGrid& grid, const ScatData& data, const XpandSettings& settings) {
+    XpandRun run = XpandInit(grid, data, settings);
+    while (XpandPoint(run, grid, data)) {
     }
+    return run;
 }
 
-int XpandPercentDone() {
-    if (TotalGridPoints <= 0) return 0;
-    return int(std::int64_t(NumberDone) * 100 / TotalGridPoints);
+int XpandPercentDone(const XpandRun& run) {
+    if (run.TotalGridPoints <= 0) return 0;
+    return int(std::int64_t(run.NumberDone) * 100 / run.TotalGridPoints);
 }
 
 namespace {
-int Average(std::int64_t total) {
-    if (NumberDone == 0) return 0;
-    const std::int64_t average = total / NumberDone;
+int Average(std::int64_t total, std::int32_t done) {
+    if (done == 0) return 0;
+    const std::int64_t average = total / done;
     return average > INT_MAX ? INT_MAX : int(average);
 }
 }  // namespace
 
-int XpandBandWidth() { return Average(TotalScanned); }
+int XpandBandWidth(const XpandRun& run) { return Average(run.Stepper.TotalScanned, run.NumberDone); }
 
-int XpandPercentShell() { return Average(TotalShells); }
+int XpandPercentShell(const XpandRun& run) { return Average(run.Stepper.TotalShells, run.NumberDone); }

@@ -1,59 +1,61 @@
-// The Xpand settings, their defaults and limits.
+// The Xpand settings, their defaults and limits, and the program's one
+// settings value behind the getters and setters of gridgen/XPAND.h.
 #include "gridgen/XPAND_settings.h"
+
+#include <cstdint>
 
 #include "gridgen/XPAND.h"
 
-float ScanRatio = 16;
-std::int16_t DensityRatio = 150;
-float DensityFraction = 1.5f;
-std::int16_t EdgeFactor = 100;
-float EdgeFraction = 1.0f;
-float UndefinedZ = UndefinedHeight;
-std::int32_t SampleStep = 1;
-
 namespace {
+
 int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+XpandSettings programSettings;
+
 }  // namespace
 
-int XpandScanRatio() { return int(ScanRatio); }
-
-int XpandScanRatio(int ratio) {
-    const int previous = int(ScanRatio);
-    ScanRatio = float(Clamp(ratio, 1, 100));
+int XpandSettings::ScanRatio(int ratio) {
+    const int previous = int(scanRatio);
+    scanRatio = float(Clamp(ratio, 1, 100));
     return previous;
 }
 
-int XpandDensityRatio() { return DensityRatio; }
-
-int XpandDensityRatio(int ratio) {
-    const int previous = DensityRatio;
-    DensityRatio = std::int16_t(Clamp(ratio, 1, 1000));
-    DensityFraction = float(DensityRatio * 0.01);
+int XpandSettings::DensityRatio(int ratio) {
+    const int previous = densityRatio;
+    densityRatio = std::int16_t(Clamp(ratio, 1, 1000));
+    densityFraction = float(densityRatio * 0.01);
     return previous;
 }
 
-int XpandEdgeFactor() { return EdgeFactor; }
-
-int XpandEdgeFactor(int factor) {
-    const int previous = EdgeFactor;
-    EdgeFactor = std::int16_t(Clamp(factor, 1, 1000));
-    EdgeFraction = float(EdgeFactor * 0.01);
+int XpandSettings::EdgeFactor(int factor) {
+    const int previous = edgeFactor;
+    edgeFactor = std::int16_t(Clamp(factor, 1, 1000));
+    edgeFraction = float(edgeFactor * 0.01);
     return previous;
 }
 
-float XpandUndefinedZ() { return UndefinedZ; }
-
-float XpandUndefinedZ(float z) {
-    const float previous = UndefinedZ;
-    UndefinedZ = z;
+float XpandSettings::UndefinedZ(float z) {
+    const float previous = undefinedZ;
+    undefinedZ = z;
     return previous;
 }
 
-long XpandSample() { return SampleStep; }
-
-long XpandSample(long n) {
-    const long previous = SampleStep;
+long XpandSettings::Sample(long n) {
+    const long previous = sampleStep;
     // A step below 1 would never advance through the points.
-    SampleStep = std::int32_t(n < 1 ? 1 : n > INT32_MAX ? INT32_MAX : n);
+    sampleStep = std::int32_t(n < 1 ? 1 : n > INT32_MAX ? INT32_MAX : n);
     return previous;
 }
+
+const XpandSettings& XpandProgramSettings() { return programSettings; }
+
+int XpandScanRatio() { return programSettings.ScanRatio(); }
+int XpandScanRatio(int ratio) { return programSettings.ScanRatio(ratio); }
+int XpandDensityRatio() { return programSettings.DensityRatio(); }
+int XpandDensityRatio(int ratio) { return programSettings.DensityRatio(ratio); }
+int XpandEdgeFactor() { return programSettings.EdgeFactor(); }
+int XpandEdgeFactor(int factor) { return programSettings.EdgeFactor(factor); }
+float XpandUndefinedZ() { return programSettings.UndefinedZ(); }
+float XpandUndefinedZ(float z) { return programSettings.UndefinedZ(z); }
+long XpandSample() { return programSettings.Sample(); }
+long XpandSample(long n) { return programSettings.Sample(n); }

@@ -12,3 +12,5 @@ const DialogTemplate* FindDialogResource(const char* name);
 const IconResource* FindIconResource(const char* name);
 // The text of string resource `id`: numbered message texts and the file filter.
 const char* FindStringResource(unsigned id);
+// The help page (a file name in the help folder) of a help context number.
+const char* FindHelpPage(unsigned long context);

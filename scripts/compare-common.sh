@@ -15,8 +15,8 @@ build_both() {
     cmake --build build -j"$(nproc)" --target tessoral-batch >/dev/null
 }
 
-# same_file A B: both hold the same bytes, or neither was written (a run
-# that refuses its data writes nothing on either side).
+# same_file A B: both absent (a run that refused to write), or both there
+# with the same bytes.
 same_file() {
     if [ ! -e "$1" ] && [ ! -e "$2" ]; then return 0; fi
     cmp -s "$1" "$2"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/TESSORAL.h"
+#include "base/UTILITYS.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "platform/menu.h"
@@ -63,13 +64,16 @@ void MainWindowCommand(HWND hwnd, UINT id);
 bool EditMenuCommand(HWND hwnd, UINT id);
 // The File menu's grid commands (12, 13, 131, 132, 6); false for any other id.
 bool FileMenuCommand(HWND hwnd, UINT id);
+// The View menu's commands (17, 18, 21, 22, 25, 26, 29, 33); false for any other id.
+bool ViewCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
 void StartGeneration(HWND hwnd);
 // The two halves of a start that need no window: the checks (zoom off, a
 // running generation ended, message 9 with fewer than 3 points; 0 when the
-// generation may not start), and the presort that sets DoGenerateGrid.
+// generation may not start), and the presort that makes RunningGeneration
+// and sets DoGenerateGrid (`observer`, when given, is told its progress).
 int GenerationMayStart();
-void PresortForGeneration();
+void PresortForGeneration(ProgressCallback observer = nullptr);
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);
 

@@ -2,11 +2,13 @@
 // grayed, the progress dialog opens, the points are presorted, and the main
 // loop then computes one node whenever it is idle.
 #include <initializer_list>
+#include <utility>
 
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "platform/dialog.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 
@@ -19,15 +21,15 @@ int GenerationMayStart() {
         SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);
     }
     if (ScatterData.Size() < 3) {
-        NotifyUser(9);
+        NotifyUser(Message::NoPointsToGenerate);
         return 0;
     }
     return 1;
 }
 
-void PresortForGeneration() {
+void PresortForGeneration(ProgressCallback observer) {
     SetWaitCursor();
-    XpandInit(Zgrid, ScatterData);
+    RunningGeneration = XpandInit(Zgrid, ScatterData, XpandProgramSettings(), observer, std::move(RunningGeneration));
     RestoreCursor();
     DoGenerateGrid = 1;
     GridGeneratedOK = 1;

@@ -47,7 +47,7 @@ int MessageLoopPass(int& exitCode) {
             DispatchMessage(&msg);
         }
     } else if (DoGenerateGrid) {
-        DoGenerateGrid = XpandPoint(Zgrid, ScatterData) ? 1 : 0;
+        DoGenerateGrid = XpandPoint(RunningGeneration, Zgrid, ScatterData) ? 1 : 0;
         if (!DoGenerateGrid) SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);  // the dialog finishes the run
     } else {
         WaitMessage();

@@ -74,9 +74,8 @@ std::string HeadlessBackend::WindowTitle(HWND window) {
     return found == titles.end() ? std::string() : found->second;
 }
 
-bool HeadlessBackend::Help(HWND, const std::string& helpFile, UINT, unsigned long data) {
-    helpRequests.push_back(helpFile);
-    helpData.push_back(data);
+bool HeadlessBackend::Help(HWND window, const std::string& helpFile, UINT command, unsigned long data) {
+    helpRequests.push_back({window, helpFile, command, data});
     return helpInstalled;
 }
 

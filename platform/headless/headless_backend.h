@@ -31,6 +31,12 @@ public:
         UINT style;
         int answer;
     };
+    struct HelpRequest {
+        HWND window;
+        std::string file;
+        UINT command;        // HELP_INDEX, HELP_CONTEXT or HELP_QUIT
+        unsigned long data;  // the context of HELP_CONTEXT
+    };
     struct Prompt {
         FilePrompt request;
         std::optional<std::string> answer;  // nullopt: cancelled or refused
@@ -50,7 +56,7 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;  // nullopt: the user cancels
     bool replaceExistingFiles = true;                    // answer to "replace the existing file?"
     bool echo = true;
-    bool helpInstalled = false;
+    bool helpInstalled = false;  // the answer to every help request
 
     // Records.
     std::vector<Box> boxes;
@@ -59,8 +65,7 @@ public:
     std::map<HWND, std::string> titles;
     CursorShape cursor = CursorShape::Arrow;
     int cursorDisplayCount = 0;
-    std::vector<std::string> helpRequests;
-    std::vector<unsigned long> helpData;     // the context (or other data) of each help request
+    std::vector<HelpRequest> helpRequests;
     std::map<HWND, Window> windows;          // every window ever created
     std::set<std::pair<HWND, UINT>> timers;  // running
     bool timersAvailable = true;             // false: the window system refuses every timer

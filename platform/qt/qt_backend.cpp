@@ -26,6 +26,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/help_pages.h"
 #include "platform/native_events.h"
 #include "platform/qt/qt_parts.h"
 #include "platform/qt/qt_widgets.h"
@@ -125,7 +126,18 @@ public:
         return widget ? ToLocal(widget->windowTitle()) : std::string();
     }
 
-    bool Help(HWND, const std::string&, UINT, unsigned long) override { return false; }  // no help file is installed
+    // The pages stand for the help file whatever its name; a request fails
+    // only when they cannot be found.
+    bool Help(HWND, const std::string&, UINT command, unsigned long data) override {
+        if (command == HELP_QUIT) {
+            help.Close();
+            return true;
+        }
+        const std::string folder =
+            helpFolder.empty() ? FindHelpFolder(ToLocal(QCoreApplication::applicationDirPath())) : helpFolder;
+        const std::string page = HelpPagePath(folder, command, data);
+        return !page.empty() && help.Show(page, HelpPagePath(folder, HELP_INDEX, 0));
+    }
 
     void CreateNativeWindow(HWND window, const NativeWindowRequest& request) override {
         QWidget* owner = Widget(request.owner);
@@ -258,6 +270,9 @@ public:
         return found == widgets.end() ? nullptr : found->second.data();
     }
 
+    QWidget* HelpWindow() const { return help.Window(); }
+    std::string helpFolder;  // where the pages are looked for; "" beside the executable
+
     HWND WindowOf(const QWidget* widget) const {
         for (const auto& [window, candidate] : widgets)
             if (candidate.data() == widget) return window;
@@ -283,6 +298,7 @@ private:
     std::map<std::pair<HWND, UINT>, std::unique_ptr<QTimer>> timers;
     QElapsedTimer lastPoll;
     int pollsUnread = 0;
+    HelpViewer help;
 };
 
 std::unique_ptr<QApplication> application;
@@ -315,3 +331,9 @@ QWidget* NativeControl(HWND dialog, int id) {
 }
 
 HWND WindowOfWidget(const QWidget* widget) { return backend ? backend->WindowOf(widget) : nullptr; }
+
+QWidget* NativeHelpWindow() { return backend ? backend->HelpWindow() : nullptr; }
+
+void SetHelpFolder(const std::string& folder) {
+    if (backend) backend->helpFolder = folder;
+}

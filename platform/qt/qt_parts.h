@@ -29,6 +29,25 @@ std::unique_ptr<DrawingDevice> PrinterPage(std::unique_ptr<QPrinter> printer);
 // Puts the picture's SVG and PNG forms on the system clipboard.
 bool PlaceQtClipboardPicture(const ClipboardPicture& picture);
 
+class HelpWindow;
+// The run's help window (qt_help.cpp), made on first use.
+class HelpViewer {
+public:
+    HelpViewer();
+    ~HelpViewer();
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+    // Shows the page file `page` in the window, `index` being its folder's
+    // index page; false when the page cannot be read.
+    bool Show(const std::string& page, const std::string& index);
+    // Deletes the window.
+    void Close();
+    QWidget* Window() const;  // nullptr while there is none
+
+private:
+    std::unique_ptr<HelpWindow> window;
+};
+
 QString FromLocal(const std::string& text);
 std::string ToLocal(const QString& text);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 #include "platform/types.h"
 
@@ -12,3 +13,9 @@ QWidget* NativeWidget(HWND window);
 QWidget* NativeControl(HWND dialog, int id);
 // The window a top-level widget stands for, or nullptr.
 HWND WindowOfWidget(const QWidget* widget);
+
+// The help window while it exists, or nullptr.
+QWidget* NativeHelpWindow();
+// Makes the help requests look for the pages in `folder` instead of beside
+// the executable ("" looks beside the executable again).
+void SetHelpFolder(const std::string& folder);

@@ -342,8 +342,8 @@ TEST_F(DialogsTest, HelpButtonsShowTheirContextAndStayOpen) {
             EXPECT_TRUE(IsWindow(dialog)) << c.name;
             PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
         });
-        EXPECT_EQ(platform->helpRequests.back(), "tessoral.hlp") << c.name;
-        EXPECT_EQ(platform->helpData.back(), c.context) << c.name;
+        EXPECT_EQ(platform->helpRequests.back().file, "tessoral.hlp") << c.name;
+        EXPECT_EQ(platform->helpRequests.back().data, c.context) << c.name;
         ASSERT_EQ(platform->boxes.size(), 1u) << c.name;  // no help file: message 1
     }
 }

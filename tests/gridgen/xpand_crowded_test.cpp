@@ -26,24 +26,23 @@ class XpandCrowdedTest : public XpandScene {
 protected:
     // A whole generation; with `plain`, every cell's points are examined one
     // by one through the index search, as without the cell table.
-    Outcome Generate(bool plain) {
-        XpandInit(grid, data);
-        if (plain) XpandState::Cells.clear();
-        while (XpandPoint(grid, data)) {
+    Outcome OutcomeOf(bool plain) {
+        XpandRun run = XpandInit(grid, data, settings);
+        if (plain) run.Cells.clear();
+        while (XpandPoint(run, grid, data)) {
         }
-        Outcome run;
-        for (int j = 0; j < grid.ysize(); ++j)
-            for (int i = 0; i < grid.xsize(); ++i) run.heights.push_back(grid.z(i, j));
-        run.scanned = XpandState::TotalScanned;
-        run.shells = XpandState::TotalShells;
-        run.bandwidth = XpandBandWidth();
-        run.shell = XpandPercentShell();
-        return run;
+        Outcome outcome;
+        outcome.heights = Heights();
+        outcome.scanned = run.Stepper.TotalScanned;
+        outcome.shells = run.Stepper.TotalShells;
+        outcome.bandwidth = XpandBandWidth(run);
+        outcome.shell = XpandPercentShell(run);
+        return outcome;
     }
 
     void ExpectSameAsPlain(const char* name) {
-        const Outcome plain = Generate(true);
-        const Outcome fast = Generate(false);
+        const Outcome plain = OutcomeOf(true);
+        const Outcome fast = OutcomeOf(false);
         ASSERT_EQ(plain.heights.size(), fast.heights.size()) << name;
         EXPECT_EQ(std::memcmp(plain.heights.data(), fast.heights.data(), plain.heights.size() * sizeof(float)), 0)
             << name;
@@ -81,17 +80,17 @@ TEST_F(XpandCrowdedTest, NodesThatShareOnePositionGetKnownValuesAndStatistics) {
     Anchor(100, 100);
     const int nx = 12, ny = 9;
     Lines(nx, 0, 0, ny, 0, 0);
-    Xpand(grid, data);
+    const XpandRun run = Generate();
     std::int64_t shells = 0;
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
             EXPECT_EQ(grid.z(i, j), 7.0f) << i << ", " << j;
             shells += std::max({i + 1, nx - i, j + 1, ny - j});
         }
-    EXPECT_EQ(XpandState::TotalScanned, std::int64_t(nx) * ny * 1000);
-    EXPECT_EQ(XpandState::TotalShells, shells);
-    EXPECT_EQ(XpandBandWidth(), int(std::int64_t(nx) * ny * 1000 / (nx * ny - 1)));
-    EXPECT_EQ(XpandPercentShell(), int(shells / (nx * ny - 1)));
+    EXPECT_EQ(run.Stepper.TotalScanned, std::int64_t(nx) * ny * 1000);
+    EXPECT_EQ(run.Stepper.TotalShells, shells);
+    EXPECT_EQ(XpandBandWidth(run), int(std::int64_t(nx) * ny * 1000 / (nx * ny - 1)));
+    EXPECT_EQ(XpandPercentShell(run), int(shells / (nx * ny - 1)));
 }
 
 TEST_F(XpandCrowdedTest, CrowdedCellsGiveTheNodesAndStatisticsOfExaminingEveryPoint) {
@@ -100,8 +99,8 @@ TEST_F(XpandCrowdedTest, CrowdedCellsGiveTheNodesAndStatisticsOfExaminingEveryPo
     ExpectSameAsPlain("default settings");
 
     // Wide cutoffs: crowded cells are reached from many nodes.
-    XpandDensityRatio(1000);
-    XpandEdgeFactor(600);
+    settings.DensityRatio(1000);
+    settings.EdgeFactor(600);
     ExpectSameAsPlain("wide cutoffs");
 
     // Columns that coincide: nodes of one row share their position.
@@ -110,8 +109,8 @@ TEST_F(XpandCrowdedTest, CrowdedCellsGiveTheNodesAndStatisticsOfExaminingEveryPo
     Lines(10, 40, 0, 10, 40, 0);
     ExpectSameAsPlain("one position");
 
-    XpandScanRatio(1);
-    XpandSample(3);
+    settings.ScanRatio(1);
+    settings.Sample(3);
     Lines(30, -5, 3.7f, 25, -2, 4.4f);
     ExpectSameAsPlain("sampled, narrow scan");
 }

@@ -29,7 +29,7 @@ TEST_F(XpandEstimateTest, PointOnANodeGivesItsHeightUnchanged) {
     Add(0, 0, 1);
     Add(20, 20, 3);
     Lines(3, 0, 10, 3, 0, 10);
-    Xpand(grid, data);
+    Generate();
     EXPECT_EQ(grid.z(1, 1), 7);
     EXPECT_EQ(grid.z(0, 0), 1);
     EXPECT_EQ(grid.z(2, 2), 3);
@@ -55,7 +55,7 @@ TEST_F(XpandEstimateTest, InverseDistanceSquaredAverage) {
         Anchor(20, 20);
         for (const Point& p : c.points) Add(p.x, p.y, p.z);
         Lines(3, 0, 10, 3, 0, 10);
-        Xpand(grid, data);
+        Generate();
         EXPECT_FLOAT_EQ(grid.z(1, 1), c.expected) << c.name;
     }
 }
@@ -81,7 +81,7 @@ TEST_F(XpandEstimateTest, WeightsBeyondTheFloatRangeStillGiveAnAverage) {
         data.Reset();
         for (const Point& p : c.points) Add(p.x, p.y, p.z);
         Lines(3, 0, c.spacing, 3, 0, c.spacing);
-        Xpand(grid, data);
+        Generate();
         EXPECT_FLOAT_EQ(grid.z(c.i, c.j), c.expected) << c.name;
     }
 }
@@ -97,7 +97,7 @@ TEST_F(XpandEstimateTest, OfTwoEquallyNearPointsInOneOctantTheFirstStays) {
         const Point b{14, 13, 20};
         for (const Point& p : reversed ? std::vector<Point>{b, a} : std::vector<Point>{a, b}) Add(p.x, p.y, p.z);
         Lines(3, 0, 10, 3, 0, 10);
-        Xpand(grid, data);
+        Generate();
         EXPECT_EQ(grid.z(1, 1), reversed ? 20 : 10);
     }
 }
@@ -119,10 +119,10 @@ TEST_F(XpandEstimateTest, PointsOnlyToOneSideNeedTheEdgeCutoff) {
         Add(50 + 0.98f * c.r, 50 - 0.2f * c.r, 30);  // octant 4
         Add(50 + 0.6f * c.r, 50 - 0.8f * c.r, 40);   // octant 5
         Lines(11, 0, 10, 11, 0, 10);
-        XpandDensityRatio(100);
-        XpandEdgeFactor(50);
-        Xpand(grid, data);
-        EXPECT_NEAR(std::sqrt(XpandState::DistanceCutoff2), 46.07, 0.01);
+        settings.DensityRatio(100);
+        settings.EdgeFactor(50);
+        const XpandRun run = Generate();
+        EXPECT_NEAR(std::sqrt(run.DistanceCutoff2), 46.07, 0.01);
         EXPECT_EQ(grid.z(5, 5) >= 0, c.estimated) << c.r;
         if (c.estimated) {
             EXPECT_NEAR(grid.z(5, 5), 25, 0.1);
@@ -158,9 +158,9 @@ TEST_F(XpandEstimateTest, OctantBoundariesDecideTheHalfPlaneTest) {
         Anchor(100, 100);
         for (const Point& p : c.offsets) Add(50 + 20 * p.x, 50 + 20 * p.y, 10);
         Lines(11, 0, 10, 11, 0, 10);
-        XpandDensityRatio(100);
-        XpandEdgeFactor(25);
-        Xpand(grid, data);
+        settings.DensityRatio(100);
+        settings.EdgeFactor(25);
+        Generate();
         EXPECT_EQ(grid.z(5, 5) >= 0, c.estimated) << c.name;
     }
 }
@@ -181,8 +181,8 @@ TEST_F(XpandEstimateTest, NearestPointJustBeyondTheDistanceCutoff) {
             Add(float(50 + radius * std::cos(a)), float(50 + radius * std::sin(a)), float(10 + k));
         }
         Lines(21, 0, 5, 21, 0, 5);
-        XpandDensityRatio(100);
-        Xpand(grid, data);
+        settings.DensityRatio(100);
+        Generate();
         if (f < 1)
             EXPECT_NEAR(grid.z(10, 10), 13.5, 1e-4);
         else
@@ -202,7 +202,7 @@ TEST_F(XpandEstimateTest, ExcludedPointNeverInfluencesANode) {
         Add(20, 20, 4);
         Add(10, 10, 500, excluded ? FlagNotForGeneration : 0);
         Lines(3, 0, 10, 3, 0, 10);
-        Xpand(grid, data);
+        Generate();
         EXPECT_FLOAT_EQ(grid.z(1, 1), excluded ? 2.5f : 500) << excluded;
         EXPECT_EQ(grid.z(2, 0), 2);
         // Node (1,0) sees its two neighbours (and the centre point) at 10,
@@ -218,8 +218,7 @@ TEST_F(XpandEstimateTest, DataWithoutExtentGiveNoEstimates) {
     Add(0, 10, 6);
     Add(0, 20, 7);
     Lines(2, 0, 10, 3, 0, 10);
-    Xpand(grid, data);
-    EXPECT_EQ(XpandState::DistanceCutoff2, 0);
+    EXPECT_EQ(Generate().DistanceCutoff2, 0);
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_EQ(grid.z(i, j), UndefinedHeight) << i << "," << j;
     EXPECT_TRUE(platform->boxes.empty());
@@ -231,14 +230,14 @@ TEST_F(XpandEstimateTest, NodesWithoutEstimateTakeUndefinedZ) {
     for (int k = 0; k < 25; ++k) Add(float(k % 5), float(k / 5), float(10 + k % 3));
     Anchor(90, 90);
     Lines(10, 0, 10, 10, 0, 10);
-    Xpand(grid, data);
+    Generate();
     EXPECT_GE(grid.z(0, 0), 10);
     EXPECT_EQ(grid.z(9, 9), UndefinedHeight);
     EXPECT_GE(grid.zmin(), 10);
 
-    XpandUndefinedZ(0.25f);
+    settings.UndefinedZ(0.25f);
     Lines(10, 0, 10, 10, 0, 10);
-    Xpand(grid, data);
+    Generate();
     EXPECT_GE(grid.z(0, 0), 10);
     EXPECT_EQ(grid.z(9, 9), 0.25f);
     EXPECT_EQ(grid.zmin(), 0.25f);
@@ -254,14 +253,12 @@ TEST_F(XpandEstimateTest, SmallerScanRatioExaminesFewerPoints) {
     // Nominal spacing about 6.5 on lines about 2 apart: sides run several rings.
     for (int k = 0; k < 300; ++k) Add(next(), next(), next());
     Lines(50, 0, 100.0f / 49, 50, 0, 100.0f / 49);
-    Xpand(grid, data);
-    const int wide = XpandBandWidth();
-    const int wideShell = XpandPercentShell();
-    XpandScanRatio(1);
-    Xpand(grid, data);
-    EXPECT_LT(XpandBandWidth(), wide);
-    EXPECT_LE(XpandPercentShell(), wideShell);
-    EXPECT_GE(XpandPercentShell(), 1);
+    const XpandRun wide = Generate();
+    settings.ScanRatio(1);
+    const XpandRun narrow = Generate();
+    EXPECT_LT(XpandBandWidth(narrow), XpandBandWidth(wide));
+    EXPECT_LE(XpandPercentShell(narrow), XpandPercentShell(wide));
+    EXPECT_GE(XpandPercentShell(narrow), 1);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 
 namespace {
 
-using namespace XpandState;
-
 class XpandInitTest : public XpandScene {
 protected:
     // 400 points, 20 x 20 lattice spanning exactly 0 ... 100 in x and y.
@@ -23,6 +21,8 @@ protected:
     }
 };
 
+// The program's settings, through the functions the dialogs and the batch
+// tool call.
 TEST_F(XpandInitTest, SettersApplyTheirLimitsAndReturnThePreviousValue) {
     EXPECT_EQ(XpandScanRatio(0), 16);
     EXPECT_EQ(XpandScanRatio(), 1);
@@ -56,21 +56,21 @@ TEST_F(XpandInitTest, NominalSpacingAndCutoffs) {
         {2, std::sqrt(50 / 3.14159), 63.662, 143.240, 63.662},
     };
     for (const Case& c : cases) {
-        XpandSample(c.step);
-        XpandInit(grid, data);
-        EXPECT_NEAR(SpacingRadius, c.radius, 1e-5) << c.step;
-        EXPECT_NEAR(Spacing2, c.spacing2, 1e-3) << c.step;
-        EXPECT_NEAR(DistanceCutoff2, c.distance2, 1e-3) << c.step;
-        EXPECT_NEAR(EdgeCutoff2, c.edge2, 1e-3) << c.step;
+        settings.Sample(c.step);
+        const XpandRun run = XpandInit(grid, data, settings);
+        EXPECT_NEAR(run.SpacingRadius, c.radius, 1e-5) << c.step;
+        EXPECT_NEAR(run.Spacing2, c.spacing2, 1e-3) << c.step;
+        EXPECT_NEAR(run.DistanceCutoff2, c.distance2, 1e-3) << c.step;
+        EXPECT_NEAR(run.EdgeCutoff2, c.edge2, 1e-3) << c.step;
     }
     // Single precision throughout, with a single-precision pi.
-    XpandSample(1);
-    XpandInit(grid, data);
-    EXPECT_EQ(SpacingRadius, float(std::sqrt(25.0 / double(3.14159f))));
-    const double twice = 2.0 * double(SpacingRadius);
-    EXPECT_EQ(Spacing2, float(twice * twice));
-    EXPECT_EQ(DistanceCutoff2, float(double(Spacing2) * 2.25));
-    EXPECT_EQ(EdgeCutoff2, Spacing2);
+    settings.Sample(1);
+    const XpandRun run = XpandInit(grid, data, settings);
+    EXPECT_EQ(run.SpacingRadius, float(std::sqrt(25.0 / double(3.14159f))));
+    const double twice = 2.0 * double(run.SpacingRadius);
+    EXPECT_EQ(run.Spacing2, float(twice * twice));
+    EXPECT_EQ(run.DistanceCutoff2, float(double(run.Spacing2) * 2.25));
+    EXPECT_EQ(run.EdgeCutoff2, run.Spacing2);
 }
 
 TEST_F(XpandInitTest, OnlySampledUsablePointsAreIndexed) {
@@ -84,12 +84,13 @@ TEST_F(XpandInitTest, OnlySampledUsablePointsAreIndexed) {
     // Step 1: 400 less the 134 flagged; step 2: the 200 even points less the
     // 67 flagged among them (p = 0, 6, 12, ...).
     for (const Case c : {Case{1, 266}, Case{2, 133}}) {
-        XpandSample(c.step);
-        XpandInit(grid, data);
-        EXPECT_EQ(PointIndex.count(), c.expected) << c.step;
+        settings.Sample(c.step);
+        const XpandRun run = XpandInit(grid, data, settings);
+        const GridXType& index = *run.PointIndex;
+        EXPECT_EQ(index.count(), c.expected) << c.step;
         long wrong = 0;
-        for (long k = 0; k < PointIndex.count(); ++k) {
-            const long p = PointIndex.entry(k).Point;
+        for (long k = 0; k < index.count(); ++k) {
+            const long p = index.entry(k).Point;
             wrong += (p % c.step != 0) || (data.flags(p) & FlagNotForGeneration);
         }
         EXPECT_EQ(wrong, 0) << c.step;
@@ -110,19 +111,19 @@ TEST_F(XpandInitTest, PointsBeyondTheBorderAreJudgedPerAxis) {
     };
     // The cutoff is about 8.44 at 150 % and 11.26 at 200 %.
     for (const Case c : {Case{150, false}, Case{200, true}}) {
-        XpandDensityRatio(c.density);
-        XpandInit(grid, data);
+        settings.DensityRatio(c.density);
+        const XpandRun run = XpandInit(grid, data, settings);
         int ix = -1;
         int iy = -1;
-        EXPECT_EQ(Indexed(400, ix, iy), c.accepted) << c.density;
+        EXPECT_EQ(Indexed(run, 400, ix, iy), c.accepted) << c.density;
         if (c.accepted) {
             EXPECT_EQ(ix * 100 + iy, 4);
         }
-        EXPECT_EQ(Indexed(401, ix, iy), c.accepted) << c.density;  // true distance 12.7
+        EXPECT_EQ(Indexed(run, 401, ix, iy), c.accepted) << c.density;  // true distance 12.7
         if (c.accepted) {
             EXPECT_EQ(ix * 100 + iy, 0);
         }
-        EXPECT_EQ(Indexed(402, ix, iy), c.accepted) << c.density;
+        EXPECT_EQ(Indexed(run, 402, ix, iy), c.accepted) << c.density;
         if (c.accepted) {
             EXPECT_EQ(ix * 100 + iy, 804);
         }
@@ -136,7 +137,7 @@ TEST_F(XpandInitTest, NearestLineAndHalfWayPoints) {
     Add(30, 30, 1);
     Add(15, 15, 1);
     Lines(4, 0, 10, 4, 0, 10);
-    XpandInit(grid, data);
+    const XpandRun run = XpandInit(grid, data, settings);
     struct Case {
         float v;
         int line;
@@ -146,21 +147,21 @@ TEST_F(XpandInitTest, NearestLineAndHalfWayPoints) {
     for (const Case& c : cases) {
         int ix = -1;
         int iy = -1;
-        ASSERT_EQ(NearestNode(c.v, 12, ix, iy), 1) << c.v;
+        ASSERT_EQ(NearestNode(run, c.v, 12, ix, iy), 1) << c.v;
         EXPECT_EQ(ix, c.line) << c.v;
         EXPECT_EQ(iy, 1) << c.v;
-        ASSERT_EQ(NearestNode(21, c.v, ix, iy), 1) << c.v;
+        ASSERT_EQ(NearestNode(run, 21, c.v, ix, iy), 1) << c.v;
         EXPECT_EQ(iy, c.line) << c.v;
         EXPECT_EQ(ix, 2) << c.v;
     }
     // Two lines: the bisection does not run and the first line is the candidate.
     Lines(2, 0, 10, 2, 0, 30);
-    XpandInit(grid, data);
+    const XpandRun two = XpandInit(grid, data, settings);
     int ix = -1;
     int iy = -1;
-    ASSERT_EQ(NearestNode(5, 15, ix, iy), 1);
+    ASSERT_EQ(NearestNode(two, 5, 15, ix, iy), 1);
     EXPECT_EQ(ix * 10 + iy, 0);
-    ASSERT_EQ(NearestNode(6, 16, ix, iy), 1);
+    ASSERT_EQ(NearestNode(two, 6, 16, ix, iy), 1);
     EXPECT_EQ(ix * 10 + iy, 11);
     EXPECT_TRUE(platform->boxes.empty());
 }
@@ -188,7 +189,7 @@ TEST_F(XpandInitTest, NearestLineAgreesWithTheBisectionEverywhere) {
     Add(-1e6f, -1e6f, 1);
     Add(1e6f, 1e6f, 1);
     Add(0, 0, 1);
-    XpandDensityRatio(1000);
+    settings.DensityRatio(1000);
     std::mt19937 random(5);
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<std::vector<float>> layouts;
@@ -212,7 +213,7 @@ TEST_F(XpandInitTest, NearestLineAgreesWithTheBisectionEverywhere) {
         grid.New(n, 1);
         for (int k = 0; k < n; ++k) grid.xset(k, line[k]);
         grid.yset(0, 0);
-        XpandInit(grid, data);
+        const XpandRun run = XpandInit(grid, data, settings);
         std::vector<float> values;
         for (int k = 0; k < n; ++k) {
             values.push_back(line[k]);
@@ -227,7 +228,7 @@ TEST_F(XpandInitTest, NearestLineAgreesWithTheBisectionEverywhere) {
         values.push_back(*high + 1000);
         for (const float v : values) {
             int ix = -1, iy = -1;
-            ASSERT_EQ(NearestNode(v, 0, ix, iy), 1);
+            ASSERT_EQ(NearestNode(run, v, 0, ix, iy), 1);
             ASSERT_EQ(ix, ReferenceNearestLine(line, v)) << "n " << n << " v " << v;
             ++compared;
         }
@@ -241,12 +242,10 @@ TEST_F(XpandInitTest, InitObserverSeesFilingAndSortPasses) {
     seen.clear();
     Lattice();
     Lines(10, 0, 100.0f / 9, 10, 0, 100.0f / 9);
-    SetXpandInitObserver([](long long percent, long long total) {
+    XpandInit(grid, data, settings, [](long long percent, long long total) {
         EXPECT_EQ(total, 100);
         seen.push_back(int(percent));
     });
-    XpandInit(grid, data);
-    SetXpandInitObserver(nullptr);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen.front(), 0);
     EXPECT_EQ(seen.back(), 100);

@@ -2,6 +2,7 @@
 // run, and the stepped run against the whole-run call.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "xpand_scene.h"
@@ -18,37 +19,30 @@ protected:
         Add(10, 10, 5);
         Lines(3, 0, 10, 3, 0, 10);
     }
-
-    std::vector<float> Heights() const {
-        std::vector<float> z;
-        for (int j = 0; j < grid.ysize(); ++j)
-            for (int i = 0; i < grid.xsize(); ++i) z.push_back(grid.z(i, j));
-        return z;
-    }
 };
 
 TEST_F(XpandPointTest, ThreeByThreeTakesNineCallsAndLagsOneNode) {
     Corners3x3();
-    XpandInit(grid, data);
-    EXPECT_EQ(XpandPercentDone(), 0);
-    EXPECT_EQ(XpandBandWidth(), 0);
-    EXPECT_EQ(XpandPercentShell(), 0);
+    XpandRun run = XpandInit(grid, data, settings);
+    EXPECT_EQ(XpandPercentDone(run), 0);
+    EXPECT_EQ(XpandBandWidth(run), 0);
+    EXPECT_EQ(XpandPercentShell(run), 0);
     std::vector<int> percents;
     for (int call = 1; call <= 8; ++call) {
-        EXPECT_EQ(XpandPoint(grid, data), 1) << call;
-        percents.push_back(XpandPercentDone());
+        EXPECT_EQ(XpandPoint(run, grid, data), 1) << call;
+        percents.push_back(XpandPercentDone(run));
     }
     EXPECT_EQ(percents, (std::vector<int>{11, 22, 33, 44, 55, 66, 77, 88}));
-    EXPECT_EQ(XpandPoint(grid, data), 0);
-    EXPECT_EQ(XpandPercentDone(), 88);
+    EXPECT_EQ(XpandPoint(run, grid, data), 0);
+    EXPECT_EQ(XpandPercentDone(run), 88);
     // Over all nine nodes: 17 points examined (1 at each node holding a
     // point, 3 at the others) and 13 shells (1 and 2), divided by the 8 nodes
     // counted.
-    EXPECT_EQ(XpandBandWidth(), 2);
-    EXPECT_EQ(XpandPercentShell(), 1);
+    EXPECT_EQ(XpandBandWidth(run), 2);
+    EXPECT_EQ(XpandPercentShell(run), 1);
     EXPECT_EQ(grid.z(2, 2), 4);
-    EXPECT_EQ(XpandState::PointIndex.count(), 0);  // emptied, blocks kept
-    EXPECT_EQ(XpandState::PointIndex.BlocksAllocated() > 0, true);
+    EXPECT_EQ(run.PointIndex->count(), 0);  // emptied, blocks kept
+    EXPECT_EQ(run.PointIndex->BlocksAllocated() > 0, true);
     EXPECT_TRUE(platform->boxes.empty());
 }
 
@@ -59,8 +53,8 @@ TEST_F(XpandPointTest, NodesAreVisitedRowByRowXFastest) {
     grid.New(3, 3);  // same lines; heights left as they are
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) grid.zset(i, j, -7);
-    XpandInit(grid, data);
-    for (int call = 1; call <= 4; ++call) XpandPoint(grid, data);
+    XpandRun run = XpandInit(grid, data, settings);
+    for (int call = 1; call <= 4; ++call) XpandPoint(run, grid, data);
     EXPECT_EQ(grid.z(0, 0), 1);
     EXPECT_NE(grid.z(1, 0), -7);
     EXPECT_EQ(grid.z(2, 0), 2);
@@ -73,19 +67,19 @@ TEST_F(XpandPointTest, FewerThanThreePointsGenerateNothing) {
     Add(0, 0, 1);
     Add(20, 20, 2);
     Lines(3, 0, 10, 3, 0, 10);
-    XpandInit(grid, data);
-    EXPECT_EQ(XpandPoint(grid, data), 0);
+    XpandRun run = XpandInit(grid, data, settings);
+    EXPECT_EQ(XpandPoint(run, grid, data), 0);
     EXPECT_EQ(grid.z(0, 0), UndefinedHeight);
-    EXPECT_EQ(XpandPercentDone(), 0);
+    EXPECT_EQ(XpandPercentDone(run), 0);
     EXPECT_TRUE(platform->boxes.empty());
 }
 
 // A call past the last node is reported and changes nothing.
 TEST_F(XpandPointTest, CallAfterTheLastNodeIsReportedAndHarmless) {
     Corners3x3();
-    Xpand(grid, data);
+    XpandRun run = Generate();
     const std::vector<float> before = Heights();
-    EXPECT_EQ(XpandPoint(grid, data), 0);
+    EXPECT_EQ(XpandPoint(run, grid, data), 0);
     EXPECT_EQ(Heights(), before);
     ASSERT_EQ(platform->boxes.size(), 1u);
     EXPECT_EQ(platform->boxes[0].caption, "Assertion Failure");
@@ -93,7 +87,8 @@ TEST_F(XpandPointTest, CallAfterTheLastNodeIsReportedAndHarmless) {
 }
 
 // Survey-like data (tracks with noise, some points excluded, sampling on):
-// a run stepped by hand, restarted half-way, gives the grid of one Xpand call.
+// a run stepped by hand, cancelled half-way and made again, gives the grid of
+// one Xpand call.
 TEST_F(XpandPointTest, SteppedRunMatchesTheWholeRun) {
     unsigned seed = 99;
     auto next = [&seed] {
@@ -106,10 +101,10 @@ TEST_F(XpandPointTest, SteppedRunMatchesTheWholeRun) {
             const float y = float(track) * 4.0f + next() * 0.5f;
             Add(x, y, 100 * next(), k % 17 == 0 ? FlagNotForGeneration : 0);
         }
-    XpandSample(2);
-    XpandScanRatio(40);
+    settings.Sample(2);
+    settings.ScanRatio(40);
     Lines(45, 0, 150.0f / 44, 40, 0, 160.0f / 39);
-    Xpand(grid, data);
+    Generate();
     const std::vector<float> whole = Heights();
     int defined = 0;
     for (const float z : whole) defined += z >= 0;
@@ -117,11 +112,14 @@ TEST_F(XpandPointTest, SteppedRunMatchesTheWholeRun) {
     EXPECT_LT(defined, 45 * 40);
 
     Lines(45, 0, 150.0f / 44, 40, 0, 160.0f / 39);
-    XpandInit(grid, data);
-    for (int k = 0; k < 700; ++k) ASSERT_EQ(XpandPoint(grid, data), 1);
-    XpandInit(grid, data);  // a cancelled run started again
+    XpandRun cancelled = XpandInit(grid, data, settings);
+    for (int k = 0; k < 700; ++k) ASSERT_EQ(XpandPoint(cancelled, grid, data), 1);
+    // Started again on the cancelled run's memory, as the program does.
+    const GridXType* index = cancelled.PointIndex.get();
+    XpandRun run = XpandInit(grid, data, settings, nullptr, std::move(cancelled));
+    EXPECT_EQ(run.PointIndex.get(), index);
     int calls = 1;
-    while (XpandPoint(grid, data)) ++calls;
+    while (XpandPoint(run, grid, data)) ++calls;
     EXPECT_EQ(calls, 45 * 40);
     EXPECT_EQ(Heights(), whole);
     EXPECT_TRUE(platform->boxes.empty());

@@ -1,11 +1,11 @@
-// A point store and a grid built by hand for the Xpand tests, with the
-// generation settings back at their defaults.
+// A point store, a grid and generation settings made by hand for the Xpand
+// tests; the program's own settings are back at their defaults around each.
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "gridgen/XPAND.h"
-#include "gridgen/XPAND_state.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "support/headless_fixture.h"
@@ -14,19 +14,20 @@ class XpandScene : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
+        DefaultProgramSettings();
+    }
+    void TearDown() override { DefaultProgramSettings(); }
+
+    static void DefaultProgramSettings() {
         XpandScanRatio(16);
         XpandDensityRatio(150);
         XpandEdgeFactor(100);
         XpandUndefinedZ(UndefinedHeight);
         XpandSample(1);
     }
-    void TearDown() override {
-        XpandScanRatio(16);
-        XpandDensityRatio(150);
-        XpandEdgeFactor(100);
-        XpandUndefinedZ(UndefinedHeight);
-        XpandSample(1);
-    }
+
+    // A whole generation with `settings`.
+    XpandRun Generate() { return Xpand(grid, data, settings); }
 
     // nx x ny grid lines x0, x0 + dx, ... and y0, y0 + dy, ...; every node undefined.
     void Lines(int nx, float x0, float dx, int ny, float y0, float dy) {
@@ -35,6 +36,14 @@ protected:
         for (int j = 0; j < ny; ++j) grid.yset(j, y0 + float(j) * dy);
         for (int i = 0; i < nx; ++i)
             for (int j = 0; j < ny; ++j) grid.zset(i, j, UndefinedHeight);
+    }
+
+    // The grid's heights row by row, x fastest.
+    std::vector<float> Heights() const {
+        std::vector<float> z;
+        for (int j = 0; j < grid.ysize(); ++j)
+            for (int i = 0; i < grid.xsize(); ++i) z.push_back(grid.z(i, j));
+        return z;
     }
 
     void Add(float x, float y, float z, unsigned char flags = 0) { data.SetNext(x, y, z, "", flags); }
@@ -49,9 +58,9 @@ protected:
         return 2.0 * std::sqrt(area / (double(data.Size()) / double(step)) / 3.14159);
     }
 
-    // Whether point p was filed in the index, and under which node.
-    bool Indexed(long p, int& ix, int& iy) const {
-        const GridXType& index = XpandState::PointIndex;
+    // Whether point p was filed in the run's index, and under which node.
+    static bool Indexed(const XpandRun& run, long p, int& ix, int& iy) {
+        const GridXType& index = *run.PointIndex;
         for (long k = 0; k < index.count(); ++k) {
             if (index.entry(k).Point == p) {
                 ix = index.entry(k).NodeKey / 10000;
@@ -64,4 +73,5 @@ protected:
 
     ScatData data;
     SurfaceGrid grid{2, 2};
+    XpandSettings settings;
 };

@@ -42,8 +42,9 @@ protected:
     // Loads the test data and runs until `nodes` nodes of its 10 x 10 grid are done.
     void GenerateTestDataUpTo(int nodes) {
         Choose(CmdLoadTestData);
-        ASSERT_TRUE(RunUntil([&] { return hGridgenDlgBox != nullptr && XpandPercentDone() >= nodes; }));
-        ASSERT_EQ(XpandPercentDone(), nodes);  // one node per idle pass
+        ASSERT_TRUE(
+            RunUntil([&] { return hGridgenDlgBox != nullptr && XpandPercentDone(RunningGeneration) >= nodes; }));
+        ASSERT_EQ(XpandPercentDone(RunningGeneration), nodes);  // one node per idle pass
     }
 };
 
@@ -67,7 +68,7 @@ TEST_F(GenerationTest, TestDataGivesATenByTenGridThroughTheProgressDialog) {
     EXPECT_EQ(MainWidget()->windowTitle().left(30).toStdString(), "Tessoral - Internal test data.");
 
     ASSERT_TRUE(RunUntil([&] { return ControlText(dialog, IdGridgenStatus) == "Generating..."; }));
-    EXPECT_EQ(XpandPercentDone(), 0);  // the start command comes before the first node
+    EXPECT_EQ(XpandPercentDone(RunningGeneration), 0);  // the start command comes before the first node
 
     ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
     EXPECT_FALSE(IsWindow(dialog));
@@ -113,7 +114,7 @@ TEST_F(GenerationTest, CancelPartWayKeepsThePartialGridAndSpreadsNewLevels) {
     ContourLinesSet(ShownLevels);  // what the partial grid itself gives
     EXPECT_EQ(levels, Levels());
     ASSERT_TRUE(RunUntilIdle());
-    EXPECT_EQ(XpandPercentDone(), 40);  // nothing ran after the Cancel
+    EXPECT_EQ(XpandPercentDone(RunningGeneration), 40);  // nothing ran after the Cancel
 }
 
 TEST_F(GenerationTest, ClosingTheMainWindowEndsTheGenerationFirst) {
@@ -130,7 +131,7 @@ TEST_F(GenerationTest, ClosingTheMainWindowEndsTheGenerationFirst) {
     EXPECT_FALSE(IsWindow(main));
     EXPECT_EQ(hGridgenDlgBox, nullptr);
     EXPECT_EQ(DoGenerateGrid, 0);
-    EXPECT_EQ(XpandPercentDone(), 30);
+    EXPECT_EQ(XpandPercentDone(RunningGeneration), 30);
 }
 
 TEST_F(GenerationTest, GeneratingWithoutPointsShowsMessageNine) {
@@ -154,10 +155,10 @@ TEST_F(GenerationTest, MessageBoxFromTheDialogsHelpPausesTheGeneration) {
     int whenShown = -1, whileShown = -1;
     std::string shown;
     WhenModalShows([&](QWidget* box) {
-        whenShown = XpandPercentDone();
+        whenShown = XpandPercentDone(RunningGeneration);
         shown = BoxText(box);
         QTimer::singleShot(300, [&, box = QPointer<QWidget>(box)] {
-            whileShown = XpandPercentDone();
+            whileShown = XpandPercentDone(RunningGeneration);
             if (box) PressOk(box);
         });
     });
@@ -174,11 +175,11 @@ TEST_F(GenerationTest, AboutBoxPausesTheGenerationAndTheTimerRefreshesTheFigures
     HWND dialog = hGridgenDlgBox;
     int whenShown = -1, whileShown = -1;
     WhenModalShows([&](QWidget* box) {
-        whenShown = XpandPercentDone();
+        whenShown = XpandPercentDone(RunningGeneration);
         EXPECT_EQ(box->windowTitle().toStdString(), "About Tessoral");
         // Held open past one period of the refresh timer.
         QTimer::singleShot(1300, [&, box = QPointer<QWidget>(box)] {
-            whileShown = XpandPercentDone();
+            whileShown = XpandPercentDone(RunningGeneration);
             if (box) PressOk(box);
         });
     });
@@ -187,7 +188,7 @@ TEST_F(GenerationTest, AboutBoxPausesTheGenerationAndTheTimerRefreshesTheFigures
     ASSERT_TRUE(RunUntil([&] { return whileShown >= 0 && ControlText(dialog, IdGridgenDone) == "25"; }));
     EXPECT_EQ(whenShown, 25);
     EXPECT_EQ(whileShown, 25);
-    EXPECT_EQ(XpandPercentDone(), 25);
+    EXPECT_EQ(XpandPercentDone(RunningGeneration), 25);
     ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
 }
 
@@ -220,7 +221,7 @@ TEST_F(GenerationTest, GeneratingWhileGeneratingIsReportedAndStartsAfresh) {
     EXPECT_EQ(caption, "Assertion Failure");
     EXPECT_EQ(shown, "at line 399 in file TESSORAL: \"!DoGenerateGrid\"");
     EXPECT_EQ(WindowsTitled("Grid Generation in Progress"), 1);
-    EXPECT_EQ(XpandPercentDone(), 0);
+    EXPECT_EQ(XpandPercentDone(RunningGeneration), 0);
     ExpectMenusGrayed(true);
     ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
     EXPECT_EQ(WindowsTitled("Grid Generation in Progress"), 0);

@@ -461,10 +461,11 @@ protected:
             return !DoGenerateGrid && !PeekMessage(&waiting, nullptr, 0, 0, PM_NOREMOVE);
         };
         if (quit || !random.Chance(20)) return RunUntil(idle, SettleMilliseconds);
-        const int percent = (DoGenerateGrid ? XpandPercentDone() : 0) + random.Between(1, 60);
+        const int percent = (DoGenerateGrid ? XpandPercentDone(RunningGeneration) : 0) + random.Between(1, 60);
         const bool settled =
-            RunUntil([&] { return DoGenerateGrid ? XpandPercentDone() >= percent : idle(); }, SettleMilliseconds);
-        if (DoGenerateGrid) Say(" | left at " + std::to_string(XpandPercentDone()) + " %");
+            RunUntil([&] { return DoGenerateGrid ? XpandPercentDone(RunningGeneration) >= percent : idle(); },
+                     SettleMilliseconds);
+        if (DoGenerateGrid) Say(" | left at " + std::to_string(XpandPercentDone(RunningGeneration)) + " %");
         return settled;
     }
 

@@ -49,9 +49,7 @@ protected:
     void TestDataGrid() {
         LoadTestData(window);
         std::strcpy(FileName, "Internal test data");
-        XpandInit(Zgrid, ScatterData);
-        while (XpandPoint(Zgrid, ScatterData)) {
-        }
+        Xpand(Zgrid, ScatterData);
         Zgrid.collapse();
         ContourLinesSet(ShownLevels);
         GridGeneratedOK = 1;

@@ -254,7 +254,8 @@ TEST_F(PointInfoTest, HelpAsksForContextOneAndReportsAMissingHelpFile) {
     HWND dialog = RightClick(2.0f, 2.0f);
     Press(dialog, IdInfoHelp);
     ASSERT_EQ(platform->helpRequests.size(), 1u);
-    EXPECT_EQ(platform->helpRequests[0], "tessoral.hlp");
+    EXPECT_EQ(platform->helpRequests[0].file, "tessoral.hlp");
+    EXPECT_EQ(platform->helpRequests[0].data, 1u);
     ASSERT_EQ(platform->boxes.size(), 1u);
     EXPECT_EQ(platform->boxes[0].caption, "Tessoral");
     EXPECT_TRUE(IsWindow(dialog));
