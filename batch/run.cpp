@@ -26,7 +26,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <new>
 
 #include "batch/batch_backend.h"
@@ -36,12 +35,13 @@
 #include "batch/pictures.h"
 #include "batch/progress.h"
 #include "batch/settings.h"
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
-#include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
+#include "shell/TESSORAL_actions.h"
+#include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_pens.h"
 #include "views/ROTATE.h"
 
@@ -58,6 +58,16 @@ void Interrupted(int signal) {
     _exit(128 + signal);
 }
 
+// Points read with the progress bar showing.
+int ReadPoints(HWND& window, PointFormat format, const char* path) {
+    SetReadProgressObserver(&ProgressReading);
+    ProgressShow("Reading", 0);
+    const int read = ReadPointFile(window, format, path);
+    SetReadProgressObserver(nullptr);
+    ProgressClear();
+    return read;
+}
+
 // A step that runs out of memory ends with one box (and counts as failed);
 // the steps after it still run.
 template <class Action>
@@ -70,45 +80,24 @@ bool Guarded(const Action& action) {
     }
 }
 
-// The File menu's input commands.  Returns 1 when something was read.
+// The File menu's input commands, with the file the command line names.
+// Returns 1 when something was read.
 int ReadInput(HWND& window, const BatchOptions& options) {
-    std::strncpy(FileName, options.inputFile.c_str(), sizeof FileName - 1);
-    FileName[sizeof FileName - 1] = '\0';
+    const char* path = options.inputFile.c_str();
     switch (options.input) {
-    case InputKind::Metric:
-    case InputKind::Nos:
-    case InputKind::Dca: {
-        SetReadProgressObserver(&ProgressReading);
-        ProgressShow("Reading", 0);
-        int read = 0;
-        if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
-        if (options.input == InputKind::Nos) read = LoadFileNOSData(window, FileName);
-        if (options.input == InputKind::Dca) read = LoadFileDCAData(window, FileName);
-        SetReadProgressObserver(nullptr);
-        ProgressClear();
-        if (read) GridGeneratedOK = 0;
-        return read;
-    }
-    case InputKind::TestData:
-        Zooming = 0;
-        LoadTestData(window);
-        std::strcpy(FileName, "Internal test data");
-        GridGeneratedOK = 0;
-        return 1;
-    case InputKind::LoadGrid: {
-        GridGeneratedOK = 0;
-        const int loaded = LoadGridData(window, FileName);
-        if (loaded) GridGeneratedOK = 1;
-        return loaded;
-    }
+    case InputKind::Metric: return ReadPoints(window, PointFormat::Metric, path);
+    case InputKind::Nos: return ReadPoints(window, PointFormat::Nos, path);
+    case InputKind::Dca: return ReadPoints(window, PointFormat::Dca, path);
+    case InputKind::TestData: LoadTestDataSet(window); return 1;
+    case InputKind::LoadGrid: return LoadGridFile(window, path);
     case InputKind::None: break;
     }
     return 0;
 }
 
-// Steps 2 to 7; true when one of them failed (every message box shown
-// counts as a failure as well).
-bool RunSteps(HWND& window, const BatchOptions& options) {
+// Steps 2 to 7 with the contour `levels` the window would show; true when
+// one of them failed (every message box shown counts as a failure as well).
+bool RunSteps(HWND& window, const BatchOptions& options, ContourLevels& levels) {
     if (!ApplyInputSettings(options)) return true;
     if (!Guarded([&] { return ReadInput(window, options) != 0; })) return false;
     if (options.title) TitleOK(*options.title);
@@ -117,7 +106,7 @@ bool RunSteps(HWND& window, const BatchOptions& options) {
 
     bool failed = false;
     if (!options.contours.Empty()) {
-        const ContourOutcome contours = ContourIntervals(options.contours);
+        const ContourOutcome contours = ContourIntervals(options.contours, levels);
         if (contours == ContourOutcome::Refused) return true;
         if (contours == ContourOutcome::NoGrid) failed = true;
     }
@@ -127,10 +116,11 @@ bool RunSteps(HWND& window, const BatchOptions& options) {
     output(bool(options.saveGrid), [&] { return SaveGridOutput(OutputKind::GridFile, *options.saveGrid); });
     output(bool(options.xyz), [&] { return SaveGridOutput(OutputKind::Xyz, *options.xyz); });
     output(bool(options.ers), [&] { return SaveGridOutput(OutputKind::ErMapper, *options.ers); });
-    output(bool(options.svg), [&] { return WriteWindowSvg(*options.svg, options.width, options.height); });
-    output(bool(options.png), [&] { return WriteWindowPng(*options.png, options.width, options.height); });
-    output(bool(options.pdf), [&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm); });
-    output(bool(options.dxf), [&] { return DxfOutput(*options.dxf); });
+    output(bool(options.svg), [&] { return WriteWindowSvg(*options.svg, options.width, options.height, levels); });
+    output(bool(options.png), [&] { return WriteWindowPng(*options.png, options.width, options.height, levels); });
+    output(bool(options.pdf),
+           [&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm, levels); });
+    output(bool(options.dxf), [&] { return DxfOutput(*options.dxf, levels); });
     output(bool(options.geotiff), [&] { return GeoTiffOutput(*options.geotiff, options.crs.value_or("")); });
     return failed;
 }
@@ -155,7 +145,8 @@ int RunBatch(const BatchOptions& options) {
     RotateInitialize(Turn, Tilt, Aspect);
     CreatePens();
     ApplyDrawingRequest(options.drawing);
-    bool failed = RunSteps(window, options);
+    // The window's levels: the readers and the generation set them as well.
+    bool failed = RunSteps(window, options, ShownLevels);
     DestroyPens();
 
     ProgressClear();

@@ -8,16 +8,21 @@
 #include <cstring>
 #include <string>
 
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_info.h"
 #include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_options.h"
 
 namespace {
 
@@ -39,11 +44,12 @@ bool StillShownPoint(long i) {
 }
 
 // The level nearest to z in single precision; the lower one on a tie.
-float ClosestLevel(float z) {
+float ClosestLevel(const ContourLevels& levels, float z) {
+    const float* lines = levels.ContourLines;
     int best = 0;
-    for (int k = 1; k < NumberOfContours; ++k)
-        if (std::fabs(ContourLines[k] - z) < std::fabs(ContourLines[best] - z)) best = k;
-    return ContourLines[best];
+    for (int k = 1; k < levels.NumberOfContours; ++k)
+        if (std::fabs(lines[k] - z) < std::fabs(lines[best] - z)) best = k;
+    return lines[best];
 }
 
 void Close(HWND hDlg) {
@@ -70,7 +76,7 @@ void ClearPointInformation(HWND dlg) {
     SelectedPoint = -1;  // what the fields no longer show, OK cannot change
 }
 
-void ShowPointInformation(HWND dlg) {
+void ShowPointInformation(HWND dlg, const ContourLevels& levels) {
     long i = -1, j = -1;
     GetxyInfo(i, j);
     double x0 = 0, y0 = 0;
@@ -113,7 +119,7 @@ void ShowPointInformation(HWND dlg) {
     if (z < 0)
         SetDlgItemText(dlg, IdInfoContour, "Undefined");
     else
-        SetDlgItemFloat(dlg, IdInfoContour, double(ClosestLevel(z)) - za);
+        SetDlgItemFloat(dlg, IdInfoContour, double(ClosestLevel(levels, z)) - za);
 }
 
 PointInformationChanges PointInformationOK(HWND mainWindow, long selectedPoint, bool doNotUse, const char* comment,
@@ -147,11 +153,11 @@ BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
         switch (wParam) {
         case CmdInfoClear: ClearPointInformation(hDlg); return 1;
-        case CmdInfoFill: ShowPointInformation(hDlg); return 1;
+        case CmdInfoFill: ShowPointInformation(hDlg, ShownLevels); return 1;
         case IDOK: OK(hDlg); return 1;
         case IDCANCEL: Close(hDlg); return 1;
         case IdInfoHelp:
-            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 1)) NotifyUser(1);
+            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 1)) NotifyUser(Message::HelpNotAvailable);
             return 1;
         default: return 0;
         }

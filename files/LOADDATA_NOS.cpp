@@ -2,6 +2,8 @@
 // record, white-space separated like the metric format.
 #include "base/UTILITYS.h"
 #include "files/LOADDATA_chunks.h"
+#include "model/packed_degrees.h"
+#include "resources/message_ids.h"
 
 namespace {
 RecordResult FromToken(TokenResult result) {
@@ -37,7 +39,7 @@ public:
     }
     bool Accept(PointRecord& record) const {
         if (Check(record)) return true;
-        NotifyUser(17);
+        NotifyUser(Message::NotNOSFormat);
         return false;
     }
 
