@@ -3,6 +3,8 @@
 // counter; the calling thread takes chunks too and waits for the rest.
 #include "base/parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -23,7 +25,14 @@ int InitialThreads() {
         const long value = std::strtol(text, &end, 10);
         if (end != text && *end == '\0' && value >= 1) return int(std::min<long>(value, MaxThreads));
     }
-    const unsigned hardware = std::thread::hardware_concurrency();
+    unsigned hardware = std::thread::hardware_concurrency();
+#ifdef __linux__
+    // Fewer when the process may run on fewer processors (taskset, a batch
+    // system's share of the machine).
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        hardware = std::min(hardware == 0 ? unsigned(MaxThreads) : hardware, unsigned(CPU_COUNT(&allowed)));
+#endif
     return hardware == 0 ? 1 : int(std::min<unsigned>(hardware, MaxThreads));
 }
 

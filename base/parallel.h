@@ -11,7 +11,8 @@
 
 // The number of threads ParallelFor uses, at least 1.  It starts at the
 // value of the environment variable TESSORAL_THREADS when that is a whole
-// number of at least 1, else at the machine's hardware concurrency.
+// number of at least 1, else at the machine's hardware concurrency (or the
+// number of processors the process may run on, when that is smaller).
 int WorkerThreads();
 // Sets the number of threads (values below 1 become 1, above 256 become
 // 256); returns the value in force before.

@@ -36,6 +36,7 @@
 #include "batch/progress.h"
 #include "batch/settings.h"
 #include "base/TESSORAL.h"
+#include "base/parallel.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
@@ -139,6 +140,7 @@ int RunBatch(const BatchOptions& options) {
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
+    if (options.threads) WorkerThreads(*options.threads);
     HWND window = hMainWindow;
 
     SetStartupState(window);
