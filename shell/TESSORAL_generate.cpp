@@ -16,9 +16,10 @@
 
 namespace {
 
-// The idle steps on several threads: a step's block of nodes is doubled
-// while a step takes less than half of StepSeconds and halved while it takes
-// more than twice as long, so that input waits about that long at most.
+// The idle steps on several threads: a step's block of nodes starts at 64
+// nodes a thread and grows while a step takes less than half of StepSeconds
+// (four times as fast while under an eighth of it), and halves while a step
+// takes more than twice as long, so that input waits about that long at most.
 constexpr double StepSeconds = 0.010;
 long stepNodes = 1;
 
@@ -45,7 +46,7 @@ void PresortForGeneration(ProgressCallback observer) {
     RestoreCursor();
     DoGenerateGrid = 1;
     GridGeneratedOK = 1;
-    stepNodes = WorkerThreads();
+    stepNodes = 64L * WorkerThreads();
 }
 
 int GenerationIdleStep() {
@@ -53,8 +54,8 @@ int GenerationIdleStep() {
     const auto start = std::chrono::steady_clock::now();
     const int more = XpandPoints(RunningGeneration, Zgrid, ScatterData, stepNodes);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (took < StepSeconds / 2 && stepNodes < RunningGeneration.TotalGridPoints)
-        stepNodes *= 2;
+    if (stepNodes < RunningGeneration.TotalGridPoints && took < StepSeconds / 2)
+        stepNodes *= took < StepSeconds / 8 ? 4 : 2;
     else if (took > 2 * StepSeconds && stepNodes > 1)
         stepNodes /= 2;
     return more;
