@@ -79,8 +79,14 @@ private:
         if (format.layout == RecordLayout::ThreeTokens) {
             ParallelFor(chunks.size(), [this](std::size_t c) {
                 Chunk& chunk = chunks[c];
-                chunk.tokens = 0;
-                for (std::size_t at = chunk.begin; at < chunk.end; ++at) chunk.tokens += TokenStart(at);
+                std::size_t tokens = 0;
+                bool afterSpace = chunk.begin == 0 || IsSpace(text[chunk.begin - 1]);
+                for (std::size_t at = chunk.begin; at < chunk.end; ++at) {
+                    const bool space = IsSpace(text[at]);
+                    tokens += std::size_t(afterSpace & !space);
+                    afterSpace = space;
+                }
+                chunk.tokens = tokens;
             });
         }
         std::size_t tokensBefore = 0;
