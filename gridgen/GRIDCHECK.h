@@ -1,0 +1,59 @@
+// How well a grid honours its data.
+//
+// For every point that took part in generation (the run's index: sampled,
+// usable, within reach of the grid):
+//   - its residual: z minus the grid's height at the point, the height taken
+//     bilinearly between the nodes of the grid cell the point lies in;
+//   - its cross-validation residual: z minus the height the run estimates at
+//     the point with the point itself left out (gridgen/XPAND_position.h).
+// Heights are in the point store's adjusted units; a residual is the same in
+// input units.  The summary gives the count, mean, root mean square and the
+// largest absolute residual, over the points that have one.
+#pragma once
+
+#include <vector>
+
+#include "base/UTILITYS.h"
+#include "gridgen/XPAND_run.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+
+struct PointCheck {
+    long point = -1;       // index in the point store
+    bool found = false;    // a height was found at the point
+    double height = 0;     // found: the grid's or the estimated height (adjusted units)
+    double residual = 0;   // found: z - height
+};
+
+// The grid's height at (x, y), bilinear in the cell of grid lines that holds
+// the point: false outside the outermost lines, or when a node the point
+// needs is undefined.  A node is needed when its weight is not 0, so that a
+// point on a grid line needs only the two nodes on the line, and a point on
+// a node only that node.
+bool GridHeightAt(const SurfaceGrid& grid, float x, float y, double& z);
+
+// The index entry of point p in the run, or -1 when p took no part.
+long RunEntryOfPoint(const XpandRun& run, long p);
+// The run's index entries in the order of their points in the store.
+std::vector<long> RunEntriesInStoreOrder(const XpandRun& run);
+
+// The checks of every point of the run, in the order of the point store.
+std::vector<PointCheck> GridResiduals(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data);
+// The leave-one-out estimates, on the worker threads (the same for any
+// number of them).  `observer`, when given, is told the points done of all,
+// on the calling thread.
+std::vector<PointCheck> CrossValidation(const XpandRun& run, const ScatData& data,
+                                        ProgressCallback observer = nullptr);
+// One point's check, by its index entry.
+PointCheck GridResidualOf(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data, long entry);
+PointCheck CrossValidationOf(const XpandRun& run, const ScatData& data, long entry);
+
+struct CheckSummary {
+    long points = 0;         // points checked
+    long found = 0;          // of those, with a residual
+    double mean = 0;         // of the residuals
+    double rms = 0;          // root mean square
+    double largest = 0;      // the largest absolute residual
+    long largestPoint = -1;  // the point that has it (the first of equals), -1 when none
+};
+CheckSummary SummariseChecks(const std::vector<PointCheck>& checks);
