@@ -89,7 +89,7 @@ std::string CheckSummaryText(const CheckSummary& summary, const ScatData& data, 
                              bool dcaIdentifiers) {
     const int decimals = DecimalsOf(data).z;
     std::string text = kind == CheckKind::Residuals ? "Residuals" : "Cross-validation";
-    text += " of " + std::to_string(summary.found) + " points";
+    text += " of " + std::to_string(summary.found) + (summary.found == 1 ? " point" : " points");
     if (summary.found > 0) {
         text += ": mean " + FixedText(summary.mean, decimals) + ", RMS " + FixedText(summary.rms, decimals) +
                 ", largest " + FixedText(summary.largest, decimals) + " at point " +
