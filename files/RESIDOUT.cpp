@@ -1,11 +1,11 @@
 // The CSV file of residuals or cross-validation (files/RESIDOUT.h).
 #include "files/RESIDOUT.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "files/output_file.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -38,12 +38,7 @@ struct Decimals {
     int xy, z;
 };
 
-Decimals DecimalsOf(const ScatData& data) {
-    const double xy = std::fmax(std::fmax(std::fabs(data.xMin()), std::fabs(data.xMax())),
-                                std::fmax(std::fabs(data.yMin()), std::fabs(data.yMax())));
-    const double z = std::fmax(std::fabs(data.zMin()), std::fabs(data.zMax()));
-    return {ResolvedDecimals(xy), ResolvedDecimals(z)};
-}
+Decimals DecimalsOf(const ScatData& data) { return {ResolvedDecimalsXY(data), ResolvedDecimalsZ(data)}; }
 
 bool WriteRows(OutputFile& out, const std::vector<PointCheck>& checks, const ScatData& data, CheckKind kind,
                bool dcaIdentifiers) {
@@ -54,11 +49,11 @@ bool WriteRows(OutputFile& out, const std::vector<PointCheck>& checks, const Sca
     for (const PointCheck& check : checks) {
         const long p = check.point;
         text += Field(PointId(data, p, dcaIdentifiers));
-        text += ',' + FixedText(double(data.x(p)) + xNormalization, d.xy);
-        text += ',' + FixedText(double(data.y(p)) + yNormalization, d.xy);
-        text += ',' + FixedText(double(data.z(p)) - za, d.z);
+        text += ',' + FormatFixed(double(data.x(p)) + xNormalization, d.xy);
+        text += ',' + FormatFixed(double(data.y(p)) + yNormalization, d.xy);
+        text += ',' + FormatFixed(double(data.z(p)) - za, d.z);
         text += ',';
-        if (check.found) text += FixedText(check.height - za, d.z) + ',' + FixedText(check.residual, d.z);
+        if (check.found) text += FormatFixed(check.height - za, d.z) + ',' + FormatFixed(check.residual, d.z);
         else text += ',';
         text += "\r\n";
         if (!out.Good()) return false;
@@ -68,31 +63,14 @@ bool WriteRows(OutputFile& out, const std::vector<PointCheck>& checks, const Sca
 
 }  // namespace
 
-int ResolvedDecimals(double magnitude) {
-    if (!(magnitude > 0) || !std::isfinite(magnitude)) magnitude = 1;
-    // The spacing of floats at the magnitude, 2^(exponent - 23): no decimal
-    // finer than that.
-    const double spacing = std::ldexp(1.0, std::ilogb(magnitude) - 23);
-    const int decimals = int(std::floor(-std::log10(spacing)));
-    return decimals < 0 ? 0 : decimals > 9 ? 9 : decimals;
-}
-
-std::string FixedText(double value, int decimals) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ptr);
-    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text;
-}
-
 std::string CheckSummaryText(const CheckSummary& summary, const ScatData& data, CheckKind kind,
                              bool dcaIdentifiers) {
     const int decimals = DecimalsOf(data).z;
     std::string text = kind == CheckKind::Residuals ? "Residuals" : "Cross-validation";
     text += " of " + std::to_string(summary.found) + (summary.found == 1 ? " point" : " points");
     if (summary.found > 0) {
-        text += ": mean " + FixedText(summary.mean, decimals) + ", RMS " + FixedText(summary.rms, decimals) +
-                ", largest " + FixedText(summary.largest, decimals) + " at point " +
+        text += ": mean " + FormatFixed(summary.mean, decimals) + ", RMS " + FormatFixed(summary.rms, decimals) +
+                ", largest " + FormatFixed(summary.largest, decimals) + " at point " +
                 std::to_string(summary.largestPoint + 1);
         const std::string id = PointId(data, summary.largestPoint, dcaIdentifiers);
         if (id != std::to_string(summary.largestPoint + 1)) text += " (" + id + ")";

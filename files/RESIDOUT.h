@@ -26,11 +26,6 @@ enum class CheckKind { Residuals, CrossValidation };
 int WriteCheckFile(const char* path, const std::vector<PointCheck>& checks, const ScatData& data, CheckKind kind,
                    bool dcaIdentifiers);
 
-// The decimals of a fixed notation whose last one single precision still
-// resolves at `magnitude` (1e4: 3 decimals, 100: 5), 0 ... 9.
-int ResolvedDecimals(double magnitude);
-// `value` in fixed notation with `decimals` decimals ("-0.000" written "0.000").
-std::string FixedText(double value, int decimals);
 // The summary in one line, e.g. "Residuals of 598 points: mean 0.001, RMS
 // 0.045, largest 0.213 at point 17 (P17); 2 without a grid height."
 std::string CheckSummaryText(const CheckSummary& summary, const ScatData& data, CheckKind kind, bool dcaIdentifiers);

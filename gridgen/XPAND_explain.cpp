@@ -22,20 +22,28 @@ const char* NameOf(int octant) {
     return "?";
 }
 
-std::string Number(double value) { return FormatGeneral(value, 6); }
-std::string Height(const ScatData& data, double z) { return FormatGeneral(z - double(data.zAdjust()), 4); }
-std::string Distance(double d2) { return Number(std::sqrt(d2)); }
-std::string At(float x, float y) {
-    return "x " + Number(double(x) + xNormalization) + ", y " + Number(double(y) + yNormalization);
-}
-std::string PointName(const ScatData& data, long p) {
-    return "point " + std::to_string(p + 1) + " (" + At(data.x(p), data.y(p)) + ", z " +
-           Height(data, data.z(p)) + ")";
-}
+// Map units and heights with the decimals single precision resolves in the
+// data, trailing zeros dropped.
+struct Notation {
+    const ScatData& data;
+    int xy = ResolvedDecimalsXY(data);
+    int z = ResolvedDecimalsZ(data);
+
+    std::string Height(double adjusted) const { return FormatFixed(adjusted - double(data.zAdjust()), z, true); }
+    std::string Distance(double d2) const { return FormatFixed(std::sqrt(d2), xy, true); }
+    std::string At(float x, float y) const {
+        return "x " + FormatFixed(double(x) + xNormalization, xy, true) + ", y " +
+               FormatFixed(double(y) + yNormalization, xy, true);
+    }
+    std::string Point(long p) const {
+        return "point " + std::to_string(p + 1) + " (" + At(data.x(p), data.y(p)) + ", z " + Height(data.z(p)) + ")";
+    }
+};
 
 // What the search found and how it decided, after the heading.
-std::string Body(const XpandRun& run, const ScatData& data, const XpandFindings& found, const char* here) {
+std::string Body(const XpandRun& run, const Notation& n, const XpandFindings& found, const char* here) {
     const XpandTally& t = found.tally;
+    const auto Distance = [&n](double d2) { return n.Distance(d2); };
     std::string text = "Points examined: " + std::to_string(t.PointsConsidered) + ", in rings 0 to " +
                        std::to_string(found.shell) + " around the search's centre.\n";
     text += "Distance cutoff " + Distance(run.DistanceCutoff2) + ", edge cutoff " + Distance(run.EdgeCutoff2) +
@@ -54,7 +62,7 @@ std::string Body(const XpandRun& run, const ScatData& data, const XpandFindings&
             text += "none\n";
             continue;
         }
-        text += PointName(data, p) + ", " + Distance(t.OctantDist2[o.octant]) + " away";
+        text += n.Point(p) + ", " + Distance(t.OctantDist2[o.octant]) + " away";
         if (weighted) {
             const double w = 1.0 / double(t.OctantDist2[o.octant]);
             text += ", weight " + FormatGeneral(w, 6) + " (" + FormatGeneral(100 * w / weights, 2) + " %)";
@@ -90,36 +98,38 @@ std::string Body(const XpandRun& run, const ScatData& data, const XpandFindings&
     }
     if (!found.estimated) return text + "Result: no estimate.\n";
     if (found.onPosition >= 0)
-        return text + "Result: " + PointName(data, t.OctantPoint[found.onPosition]) + " lies on " + here +
-               ": its height, " + Height(data, found.z) + ".\n";
+        return text + "Result: " + n.Point(t.OctantPoint[found.onPosition]) + " lies on " + here + ": its height, " +
+               n.Height(found.z) + ".\n";
     return text + "Result: the mean of the octants' points weighted by one over their squared distance, " +
-           Height(data, found.z) + ".\n";
+           n.Height(found.z) + ".\n";
 }
 
 }  // namespace
 
 std::string ExplainNode(const XpandRun& run, const ScatData& data, const SurfaceGrid& grid, int ix, int iy) {
+    const Notation n{data};
     std::string text = "Grid location " + std::to_string(ix + 1) + ", " + std::to_string(iy + 1) + " (" +
-                       At(grid.x(ix), grid.y(iy)) + ")\n";
+                       n.At(grid.x(ix), grid.y(iy)) + ")\n";
     const float z = grid.z(ix, iy);
-    text += "The grid holds: " + (z < 0 ? std::string("undefined") : Height(data, z)) + ".\n";
+    text += "The grid holds: " + (z < 0 ? std::string("undefined") : n.Height(z)) + ".\n";
     if (run.NumPoints < 3 || ix >= run.NumXcoords || iy >= run.NumYcoords)
         return text + "There are too few points to generate from.\n";
     XpandScratch scratch;
-    return text + Body(run, data, XpandSearchAt(run, data, XpandNodePlace(run, ix, iy), scratch), "the node");
+    return text + Body(run, n, XpandSearchAt(run, data, XpandNodePlace(run, ix, iy), scratch), "the node");
 }
 
 std::string ExplainLeftOut(const XpandRun& run, const ScatData& data, long entry) {
     const XpandPlace place = XpandEntryPlace(run, data, entry);
     const long p = run.PointIndex->entry(entry).Point;
-    std::string text = "Cross-validation of " + PointName(data, p) + ": its height estimated from the other "
+    const Notation n{data};
+    std::string text = "Cross-validation of " + n.Point(p) + ": its height estimated from the other "
                        "points, the search starting at grid location " +
                        std::to_string(place.ix + 1) + ", " + std::to_string(place.iy + 1) +
                        " and every distance measured from the point.\n";
     XpandScratch scratch;
     const XpandFindings found = XpandSearchAt(run, data, place, scratch);
-    text += Body(run, data, found, "the point");
+    text += Body(run, n, found, "the point");
     if (found.estimated)
-        text += "Residual, z - estimate: " + FormatGeneral(double(data.z(p)) - double(found.z), 4) + ".\n";
+        text += "Residual, z - estimate: " + FormatFixed(double(data.z(p)) - double(found.z), n.z, true) + ".\n";
     return text;
 }

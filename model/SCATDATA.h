@@ -79,6 +79,11 @@ private:
 // The program's point store; the shell owns it (see base/TESSORAL.h).
 extern ScatData ScatterData;
 
+// The decimals single precision resolves (model/number_format.h) in the
+// store's x and y over their extent, and in its heights over their range.
+int ResolvedDecimalsXY(const ScatData& data);
+int ResolvedDecimalsZ(const ScatData& data);
+
 // What a z offset does to the stored heights in single precision: whether
 // every shifted height (and so every output) stays finite, how far the
 // round trip float(z + zAdjust) - zAdjust moves a height at worst, and the

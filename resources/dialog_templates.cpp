@@ -50,10 +50,10 @@ constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, Dia
 // The details window: the explanation of a node (or of a point's
 // leave-one-out estimate) as lines of text, and Close.
 constexpr ControlTemplate detailsControls[] = {
-    {IdDetailsText, ControlKind::Edit, "", 6, 6, 308, 192, ControlMultiLine | ControlReadOnly},
-    {IDOK, ControlKind::DefPushButton, "Close", 135, 204, 50, 14},
+    {IdDetailsText, ControlKind::Edit, "", 6, 6, 388, 232, ControlMultiLine | ControlReadOnly},
+    {IDOK, ControlKind::DefPushButton, "Close", 175, 244, 50, 14},
 };
-constexpr DialogTemplate detailsBox{"NODEDETAILS", "Details",     80, 20, 320, 224, DialogVisible | DialogCloseBox,
+constexpr DialogTemplate detailsBox{"NODEDETAILS", "Details",     40, 20, 400, 264, DialogVisible | DialogCloseBox,
                                     detailsControls};
 
 }  // namespace

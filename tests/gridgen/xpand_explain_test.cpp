@@ -53,7 +53,7 @@ TEST_F(XpandExplainTest, TheRuleThatDecidedIsNamed) {
         {"east only, within the edge cutoff", East(20), 100, 50, XpandRule::WithinEdgeCutoff,
          "lies within the edge cutoff (20 < 23.0"},
         {"every octant, just beyond the distance cutoff", Around(1.02 * cutoff), 100, 100,
-         XpandRule::BeyondDistanceCutoff, "lies beyond the distance cutoff (36.396148 > 35.682495)."},
+         XpandRule::BeyondDistanceCutoff, "lies beyond the distance cutoff (36.39615 > 35.6825)."},
         {"every octant, just inside", Around(0.98 * cutoff), 100, 40, XpandRule::Surrounded,
          "no four neighbouring octants are empty"},
         {"a point on the node", {{0, 0, 7}, {30, 30, 100}, {-30, -30, 100}}, 150, 100, XpandRule::WithinEdgeCutoff,
