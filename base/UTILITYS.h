@@ -6,11 +6,12 @@
 
 #include "base/file_path.h"
 #include "platform/types.h"
+#include "resources/message_ids.h"
 
 // Shows `text` in an information box captioned "Tessoral"; returns the box result.
 int NotifyUser(const char* text);
-// Shows message `number` of the message table.
-int NotifyUser(int number);
+// Shows a numbered message of the message table.
+int NotifyUser(Message message);
 
 // Reports a failed consistency check (the caller has tested the condition).
 // OK lets the caller continue; Cancel ends the program at once with status 255.
@@ -49,9 +50,9 @@ struct FileError {
 void NoteFileError(const char* path, int error, const char* note = nullptr);
 const FileError& LastFileError();
 
-// Shows message `number`, which says that a file could not be opened but not
+// Shows `message`, which says that a file could not be opened but not
 // which, then hands the file and the reason to the file-error observer, if
 // one is set (the batch tool names the file in a line of its own).
 using FileErrorObserver = void (*)(FileFailure kind, const FileError& failure);
 void SetFileErrorObserver(FileErrorObserver observer);
-int NotifyFileError(int number, FileFailure kind, const FileError& failure);
+int NotifyFileError(Message message, FileFailure kind, const FileError& failure);

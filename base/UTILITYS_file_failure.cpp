@@ -26,8 +26,8 @@ const FileError& LastFileError() { return lastFileError; }
 
 void SetFileErrorObserver(FileErrorObserver observer) { fileErrorObserver = observer; }
 
-int NotifyFileError(int number, FileFailure kind, const FileError& failure) {
-    const int answer = NotifyUser(number);
+int NotifyFileError(Message message, FileFailure kind, const FileError& failure) {
+    const int answer = NotifyUser(message);
     if (fileErrorObserver != nullptr) fileErrorObserver(kind, failure);
     return answer;
 }

@@ -15,7 +15,8 @@ int NotifyUser(const char* text) {
     return MessageBox(nullptr, text, "Tessoral", MB_ICONASTERISK | MB_OK | MB_TASKMODAL);
 }
 
-int NotifyUser(int number) {
+int NotifyUser(Message message) {
+    const int number = int(message);
     if (LoadString(hInst, UINT(number), messageBuffer, 255) > 0) return NotifyUser(messageBuffer);
     const std::string missing =
         "Missing message number " + std::to_string(number) + " should appear here (internal error).";

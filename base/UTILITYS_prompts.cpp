@@ -5,15 +5,16 @@
 #include "base/UTILITYS.h"
 #include "platform/commdlg.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 
 namespace {
 
 HCURSOR savedCursor = nullptr;  // the one saved-cursor slot
 
-// Loads the filter text (string 4) and turns it into a NUL-separated pair list:
+// Loads the filter text (Message::FileFilter) and turns it into a NUL-separated pair list:
 // its last character is the separator.  Returns false when the text is missing.
 bool LoadFilter(char (&filter)[256]) {
-    const int length = LoadString(hInst, 4, filter, 255);
+    const int length = LoadString(hInst, UINT(Message::FileFilter), filter, 255);
     if (length == 0) return false;
     const char separator = filter[length - 1];
     for (int i = 0; i < length; ++i)

@@ -1,20 +1,24 @@
 #include "batch/drawing_dialogs.h"
 
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
-#include "shell/TESSORAL.h"
+#include "shell/TESSORAL_actions.h"
 
 namespace batch {
 
 void ApplyDrawingRequest(const DrawingRequest& request) {
-    PaintState = request.view3d ? PaintState3d : PaintState2d;
-    ContourOptionsType& o = DrawingOptions;
-    if (request.grid == GridStyle::Hidden) o.HiddenGrid = 1, o.TransparentGrid = 0;
-    if (request.grid == GridStyle::Transparent) o.TransparentGrid = 1, o.HiddenGrid = 0;
-    if (request.grid == GridStyle::None) o.TransparentGrid = 0, o.HiddenGrid = 0;
-    if (request.points) o.DataPoints = 1;
-    if (request.contours3d) o.Contours3d = 1;
-    if (request.cornerCoords) o.CornerCoords = 1;
-    if (request.blackWhite) o.BlackWhite = 1;
+    // The switches first, in the 2d view the program starts in, then the view.
+    if (request.grid == GridStyle::Hidden) SetDrawingSwitch(nullptr, DrawingSwitch::HiddenGrid, true);
+    if (request.grid == GridStyle::Transparent) SetDrawingSwitch(nullptr, DrawingSwitch::TransparentGrid, true);
+    if (request.grid == GridStyle::None) {
+        SetDrawingSwitch(nullptr, DrawingSwitch::HiddenGrid, false);
+        SetDrawingSwitch(nullptr, DrawingSwitch::TransparentGrid, false);
+    }
+    if (request.points) SetDrawingSwitch(nullptr, DrawingSwitch::DataPoints, true);
+    if (request.contours3d) SetDrawingSwitch(nullptr, DrawingSwitch::Contours3d, true);
+    if (request.cornerCoords) SetDrawingSwitch(nullptr, DrawingSwitch::CornerCoords, true);
+    if (request.blackWhite) SetDrawingSwitch(nullptr, DrawingSwitch::BlackWhite, true);
+    ShowView(nullptr, request.view3d ? PaintState3d : PaintState2d);
 
     DataPointFields points = DataPointOptionsFields();
     if (request.noMarks) points.marks = false;

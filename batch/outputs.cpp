@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
-#include <cstdio>
 #include "base/TESSORAL.h"
-#include "base/UTILITYS.h"
 #include "batch/progress.h"
 #include "files/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
+#include "shell/TESSORAL_actions.h"
 #include "views/PAINTCON_options.h"
 #if TESSORAL_HAVE_GDAL
 #include "files/geotiff/geotiff_output.h"
@@ -17,10 +16,7 @@
 namespace batch {
 
 int SaveGridOutput(OutputKind kind, const std::string& path) {
-    if (GridGeneratedOK == 0) {
-        NotifyUser(25);
-        return 0;
-    }
+    if (!RequireGrid()) return 0;
     switch (kind) {
     case OutputKind::GridFile: return WriteGridFile(path.c_str());
     case OutputKind::Xyz: return WriteXYZfile(path.c_str());
@@ -30,18 +26,12 @@ int SaveGridOutput(OutputKind kind, const std::string& path) {
 }
 
 int DxfOutput(const std::string& path) {
-    if (GridGeneratedOK == 0) {
-        NotifyUser(25);
-        return 0;
-    }
+    if (!RequireGrid()) return 0;
     return WriteDXFfile(path.c_str(), DrawingOptions, unsigned(PaintState));
 }
 
 int GeoTiffOutput(const std::string& path, const std::string& crs) {
-    if (GridGeneratedOK == 0) {
-        NotifyUser(25);
-        return 0;
-    }
+    if (!RequireGrid()) return 0;
 #if TESSORAL_HAVE_GDAL
     return WriteGeoTiffFile(path.c_str(), crs.c_str());
 #else

@@ -27,7 +27,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <new>
 
 #include "batch/batch_backend.h"
@@ -38,12 +37,12 @@
 #include "batch/pictures.h"
 #include "batch/progress.h"
 #include "batch/settings.h"
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
-#include "files/GRIDFILE.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
+#include "shell/TESSORAL_actions.h"
 #include "views/PAINTCON_pens.h"
 #include "views/ROTATE.h"
 
@@ -60,6 +59,16 @@ void Interrupted(int signal) {
     _exit(128 + signal);
 }
 
+// Points read with the progress bar showing.
+int ReadPoints(HWND& window, PointFormat format, const char* path) {
+    SetReadProgressObserver(&ProgressReading);
+    ProgressShow("Reading", 0);
+    const int read = ReadPointFile(window, format, path);
+    SetReadProgressObserver(nullptr);
+    ProgressClear();
+    return read;
+}
+
 // A step that runs out of memory ends with one box (and counts as failed);
 // the steps after it still run.
 template <class Action>
@@ -72,37 +81,16 @@ bool Guarded(const Action& action) {
     }
 }
 
-// The File menu's input commands.  Returns 1 when something was read.
+// The File menu's input commands, with the file the command line names.
+// Returns 1 when something was read.
 int ReadInput(HWND& window, const BatchOptions& options) {
-    std::strncpy(FileName, options.inputFile.c_str(), sizeof FileName - 1);
-    FileName[sizeof FileName - 1] = '\0';
+    const char* path = options.inputFile.c_str();
     switch (options.input) {
-    case InputKind::Metric:
-    case InputKind::Nos:
-    case InputKind::Dca: {
-        SetReadProgressObserver(&ProgressReading);
-        ProgressShow("Reading", 0);
-        int read = 0;
-        if (options.input == InputKind::Metric) read = LoadFileMetricData(window, FileName);
-        if (options.input == InputKind::Nos) read = LoadFileNOSData(window, FileName);
-        if (options.input == InputKind::Dca) read = LoadFileDCAData(window, FileName);
-        SetReadProgressObserver(nullptr);
-        ProgressClear();
-        if (read) GridGeneratedOK = 0;
-        return read;
-    }
-    case InputKind::TestData:
-        Zooming = 0;
-        LoadTestData(window);
-        std::strcpy(FileName, "Internal test data");
-        GridGeneratedOK = 0;
-        return 1;
-    case InputKind::LoadGrid: {
-        GridGeneratedOK = 0;
-        const int loaded = LoadGridData(window, FileName);
-        if (loaded) GridGeneratedOK = 1;
-        return loaded;
-    }
+    case InputKind::Metric: return ReadPoints(window, PointFormat::Metric, path);
+    case InputKind::Nos: return ReadPoints(window, PointFormat::Nos, path);
+    case InputKind::Dca: return ReadPoints(window, PointFormat::Dca, path);
+    case InputKind::TestData: LoadTestDataSet(window); return 1;
+    case InputKind::LoadGrid: return LoadGridFile(window, path);
     case InputKind::None: break;
     }
     return 0;

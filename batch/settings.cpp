@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "base/UTILITYS.h"
+#include "base/TESSORAL.h"
 #include "batch/progress.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGGRID.h"
 #include "gridgen/XPAND.h"
-#include "shell/TESSORAL.h"
-#include "views/PAINTCON_levels.h"
-#include "views/ROTATE.h"
+#include "model/SCATDATA.h"
+#include "shell/TESSORAL_actions.h"
 
 namespace batch {
 
@@ -85,28 +84,26 @@ bool ApplyGridSettings(const BatchOptions& options) {
         if (options.turn) fields.turn = *options.turn;
         if (options.tilt) fields.tilt = UnsignedField(*options.tilt);
         if (options.projection) fields.projection = UnsignedField(*options.projection);
-        RotationOK(nullptr, fields);
-        RotateReset();  // what the command does once the dialog has closed
+        RotationCommand([&fields] { RotationOK(nullptr, fields); });
     }
     if (options.zratio) ZRatioOK(nullptr, UnsignedField(*options.zratio));
     return accepted;
 }
 
 ContourOutcome ContourIntervals(const ContourRequest& request) {
-    if (GridGeneratedOK == 0) {
-        NotifyUser(25);
-        return ContourOutcome::NoGrid;
-    }
-    ContourFields fields = ContourLinesFields();
-    if (request.levels) fields.lines = UnsignedField(*request.levels);
-    if (request.step) {
-        fields.start = FieldText(request.step->start);
-        fields.increment = FieldText(request.step->increment);
-        fields.end = FieldText(request.step->end);
-    }
-    if (request.highlight) fields.highlight = UnsignedField(*request.highlight);
-    const DialogOutcome outcome = ContourLinesOK(nullptr, fields);
-    PaintContourReset();  // what the command does once the dialog has closed
+    DialogOutcome outcome = DialogOutcome::Close;
+    const bool opened = ContourIntervalsCommand([&] {
+        ContourFields fields = ContourLinesFields();
+        if (request.levels) fields.lines = UnsignedField(*request.levels);
+        if (request.step) {
+            fields.start = FieldText(request.step->start);
+            fields.increment = FieldText(request.step->increment);
+            fields.end = FieldText(request.step->end);
+        }
+        if (request.highlight) fields.highlight = UnsignedField(*request.highlight);
+        outcome = ContourLinesOK(nullptr, fields);
+    });
+    if (!opened) return ContourOutcome::NoGrid;
     return outcome == DialogOutcome::Close ? ContourOutcome::Applied : ContourOutcome::Refused;
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "base/UTILITYS.h"
+#include "resources/message_ids.h"
 
 namespace {
 // Slots the block table starts with (64,000 entries) and grows by.
@@ -36,7 +37,7 @@ void SaveLineType::SetNext(int x, int y, unsigned char pen) {
         (array[block] == nullptr && (array[block] = new (std::nothrow) Entry[SaveLineBlock]) == nullptr)) {
         // Out of memory: what is kept replays as far as it goes, once.
         stopped = true;
-        NotifyUser(16);
+        NotifyUser(Message::LineStoreFull);
         return;
     }
     // Logical points beyond 16 bits are held at the edge instead of wrapping

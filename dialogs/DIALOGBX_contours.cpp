@@ -1,12 +1,16 @@
 // CONTOURS, "Contour Lines ": the number of levels, or their start,
 // increment and end, and which levels are highlighted.  Heights are shown and
 // typed in input units (the point store's z offset taken out).
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/user.h"
+#include "platform/window.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 
 namespace {
@@ -37,12 +41,12 @@ DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields) {
         failed += ReadFloatFieldSingle(fields.increment, increment);
         // The levels are floats: an increment too small for one is no step.
         if (!(float(increment) > 0)) {
-            NotifyUser(19);
+            NotifyUser(Message::ContourIncrementNotPositive);
             return DialogOutcome::StayOpen;
         }
         failed += ReadFloatFieldSingle(fields.end, end);
         if (end < start) {
-            NotifyUser(22);
+            NotifyUser(Message::EndBelowStart);
             return DialogOutcome::StayOpen;
         }
         if (failed) return DialogOutcome::StayOpen;

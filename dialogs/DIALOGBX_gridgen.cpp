@@ -8,13 +8,18 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "platform/menu.h"
 #include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 
 namespace {
 
@@ -60,11 +65,11 @@ BOOL GRIDGENDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     case WM_COMMAND:
         switch (wParam) {
         case CmdGridgenStart:
-            if (!SetTimer(hDlg, RefreshTimer, 1000, nullptr)) NotifyUser(6);
+            if (!SetTimer(hDlg, RefreshTimer, 1000, nullptr)) NotifyUser(Message::TooManyTimers);
             SetDlgItemText(hDlg, IdGridgenStatus, "Generating...");
             return 1;
         case IdGridgenHelp:
-            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 6)) NotifyUser(1);
+            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 6)) NotifyUser(Message::HelpNotAvailable);
             return 1;
         case IDCANCEL: FinishGeneration(GetParent(hDlg), hDlg); return 1;
         default: return 0;

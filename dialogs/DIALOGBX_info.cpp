@@ -12,19 +12,24 @@
 #include <cstring>
 #include <string>
 
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "gridgen/GRIDCHECK.h"
 #include "gridgen/XPAND_explain.h"
 #include "gridgen/XPAND_position.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_info.h"
 #include "views/PAINTCON_levels.h"
+#include "views/PAINTCON_options.h"
 
 namespace {
 
@@ -216,7 +221,7 @@ BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
         case IDCANCEL: Close(hDlg); return 1;
         case IdInfoDetails: Details(hDlg); return 1;
         case IdInfoHelp:
-            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 1)) NotifyUser(1);
+            if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 1)) NotifyUser(Message::HelpNotAvailable);
             return 1;
         default: return 0;
         }

@@ -1,7 +1,8 @@
 // The About box and the notice shown while a file is read.
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
+#include "platform/window.h"
 
 BOOL READINGDATADLGPROC(HWND hDlg, UINT message, WPARAM, LPARAM) {
     switch (message) {

@@ -4,6 +4,7 @@
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/user.h"
+#include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "views/PAINTCON_options.h"
 

@@ -1,11 +1,12 @@
 // ROTATE, "3d Rotation Parameters": the angles of the 3d view, in whole
 // degrees, and the perspective projection.  No range check: the rotation
 // takes any angle.
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/user.h"
+#include "platform/window.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 #include "views/ROTATE.h"
 

@@ -8,15 +8,19 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
+#include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 
 namespace {
@@ -132,14 +136,14 @@ DialogOutcome GenerationOptionsOK(HWND mainWindow, const GenerationOptionsFields
     if (n == 1 || (n != 0 && ScatterData.Size() / n >= 3)) {
         if (XpandSample(n) != n) changed = 1;
     } else {
-        NotifyUser(29);
+        NotifyUser(Message::SampleTooLarge);
     }
 
     // The ratio takes effect at the next input and needs no new grid now.
     const int g = int(fields.gridSizeRatio);
     if (g != GridSizeRatio()) {
         if (g > 20 || g < 1) {
-            NotifyUser(21);
+            NotifyUser(Message::GridSizeRatioOutOfRange);
             return DialogOutcome::StayOpen;
         }
         GridSizeRatio(g);

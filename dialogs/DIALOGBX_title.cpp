@@ -1,11 +1,11 @@
 // TITLE, "Enter new title": the title the painters write on the map.
 #include <cstring>
 
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/user.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 
 void TitleOK(const std::string& title) {
     const std::size_t kept = title.size() < 254 ? title.size() : 254;

@@ -1,9 +1,10 @@
 // ZRATIO, "Change Surface Z-Ratio": the height scale of the 3d surface.
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
 #include "platform/user.h"
+#include "platform/window.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_levels.h"
 
 void ZRatioOK(HWND mainWindow, UINT ratio) {

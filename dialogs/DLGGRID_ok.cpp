@@ -1,10 +1,15 @@
 // What "OK" of the grid line dialog does with the fields it has read.
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DLGGRID.h"
 #include "model/GRID.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
+#include "platform/message.h"
 #include "platform/user.h"
+#include "platform/window.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 
 bool GridIncrementsUsable(double xincrement, double yincrement) {
     // An increment too small for a float would put every line in one place.
@@ -20,29 +25,29 @@ int GridLineCount(double start, double increment, double end) {
 
 DialogOutcome GridLinesOK(HWND mainWindow, const GridLineLayout& f) {
     if (ScatterData.Size() < 3) {
-        NotifyUser(24);
+        NotifyUser(Message::NoInputData);
         return DialogOutcome::Close;
     }
     if (!GridIncrementsUsable(f.xincrement, f.yincrement)) {
-        NotifyUser(20);
+        NotifyUser(Message::GridIncrementNotPositive);
         return DialogOutcome::StayOpen;
     }
     if (f.nx < 3 || f.ny < 3) {
-        NotifyUser(30);
+        NotifyUser(Message::GridLineCountOutOfRange);
         return DialogOutcome::StayOpen;
     }
     if (f.nx > Zgrid.MaximumXY() || f.ny > Zgrid.MaximumXY()) {
-        NotifyUser(8);
+        NotifyUser(Message::GridTooLarge);
         return DialogOutcome::StayOpen;
     }
     double xNorm = 0, yNorm = 0;
     LoadNormalization(xNorm, yNorm);
     const float xorigin = float(f.xstart - xNorm), yorigin = float(f.ystart - yNorm);
     // Lines beyond the float range are refused before the grid is touched.
-    int refused = GridLinesFit(xorigin, float(f.xincrement), f.nx);
-    if (refused == 0) refused = GridLinesFit(yorigin, float(f.yincrement), f.ny);
-    if (refused != 0) {
-        NotifyUser(refused);
+    std::optional<Message> refused = GridLinesFit(xorigin, float(f.xincrement), f.nx);
+    if (!refused) refused = GridLinesFit(yorigin, float(f.yincrement), f.ny);
+    if (refused) {
+        NotifyUser(*refused);
         return DialogOutcome::StayOpen;
     }
 

@@ -4,13 +4,16 @@
 // The six coordinate fields show their numbers rounded; a field the user has
 // not typed into keeps the exact value it was filled with, so that an
 // unchanged OK lays the lines where they were (and where a button put them).
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "dialogs/DLGGRID.h"
 #include "dialogs/DLGUTIL.h"
 #include "model/GRID.h"
+#include "model/SCATDATA.h"
+#include "model/SURFGRID.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
-#include "shell/TESSORAL.h"
 #include "views/PAINTCON_mapping.h"
 
 namespace {
@@ -31,11 +34,11 @@ void ShowCount(HWND hDlg, int id, int count) { SetDlgItemInt(hDlg, id, UINT(coun
 // Messages 30 and 8 for counts the grid cannot take; true when both are fine.
 bool CountsUsable(int nx, int ny) {
     if (nx < 3 || ny < 3) {
-        NotifyUser(30);
+        NotifyUser(Message::GridLineCountOutOfRange);
         return false;
     }
     if (nx > Zgrid.MaximumXY() || ny > Zgrid.MaximumXY()) {
-        NotifyUser(8);
+        NotifyUser(Message::GridTooLarge);
         return false;
     }
     return true;
@@ -99,7 +102,7 @@ void LinesFromIncrement(HWND hDlg) {
     if (!ReadAll(hDlg, f)) return;
     // A zero or negative increment gives no count; say so as OK would.
     if (!GridIncrementsUsable(f.xincrement, f.yincrement)) {
-        NotifyUser(20);
+        NotifyUser(Message::GridIncrementNotPositive);
         return;
     }
     const int nx = GridLineCount(f.xstart, f.xincrement, f.xend);

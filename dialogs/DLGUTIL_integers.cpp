@@ -3,6 +3,7 @@
 #include "dialogs/DLGUTIL.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
+#include "resources/message_ids.h"
 
 UINT GetDlgItemWord(HWND dlg, int id) {
     BOOL translated = 0;
@@ -17,5 +18,5 @@ int GetDlgItemShort(HWND dlg, int id) {
 }
 
 void ShowDialogHelp(HWND dlg, unsigned long context) {
-    if (!WinHelp(dlg, "tessoral.hlp", HELP_CONTEXT, context)) NotifyUser(1);
+    if (!WinHelp(dlg, "tessoral.hlp", HELP_CONTEXT, context)) NotifyUser(Message::HelpNotAvailable);
 }

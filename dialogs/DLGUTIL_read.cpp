@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/TESSORAL.h"
 #include "dialogs/DLGUTIL.h"
-#include "files/LOADDATA.h"
 #include "files/LOADDATA_input.h"
+#include "model/packed_degrees.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
-#include "shell/TESSORAL.h"
 
 namespace {
 

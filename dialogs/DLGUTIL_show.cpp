@@ -1,11 +1,11 @@
 // Showing numbers in dialog fields.
 #include <string>
 
+#include "base/TESSORAL.h"
 #include "dialogs/DLGUTIL.h"
-#include "files/LOADDATA.h"
 #include "model/number_format.h"
+#include "model/packed_degrees.h"
 #include "platform/dialog.h"
-#include "shell/TESSORAL.h"
 
 std::string FloatFieldText(double value) { return FormatGeneral(value, 4); }
 

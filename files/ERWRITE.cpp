@@ -15,6 +15,7 @@
 #include "model/SURFGRID.h"
 #include "model/number_format.h"
 #include "platform/commdlg.h"
+#include "resources/message_ids.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ std::string ERMapperRasterName(const std::string& header) {
 int WriteERMapperFile(const char* path) {
     const std::string header = path != nullptr ? path : "";
     if (!IsErsExtension(header, ExtensionOffset(header))) {
-        NotifyUser(34);
+        NotifyUser(Message::ERMapperExtension);
         return 0;
     }
     const std::string raster = ERMapperRasterName(header);
@@ -177,7 +178,7 @@ int WriteERMapperFile(const char* path) {
     for (const std::string& name : {header, raster})
         if (WrittenInPlace(name)) {
             NoteFileError(name.c_str(), ENOTSUP, "an ER Mapper header and raster must be ordinary files");
-            NotifyFileError(11, FileFailure::Write, LastFileError());
+            NotifyFileError(Message::CannotOpenOutputFile, FileFailure::Write, LastFileError());
             return 0;
         }
     const std::time_t now = std::time(nullptr);
@@ -204,7 +205,7 @@ int OutputERMapperFile(HWND& window) {
     if (!GetSaveFileName(&request)) return 0;
     // The prompt's own verdict on the extension, as the system reports it.
     if (request.nFileExtension == 0 || (request.Flags & OFN_EXTENSIONDIFFERENT) != 0) {
-        NotifyUser(34);
+        NotifyUser(Message::ERMapperExtension);
         return 0;
     }
     return WriteERMapperFile(file);

@@ -19,6 +19,7 @@
 #include "files/LOADDATA_input.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "resources/message_ids.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ int LoadGridData(HWND& window, const char* fileName) {
     ResetTitleAndLimit(window);
     InputFile in;
     if (!in.Open(fileName)) {
-        NotifyFileError(12, FileFailure::Read, in.OpenFailure());
+        NotifyFileError(Message::CannotOpenGridFile, FileFailure::Read, in.OpenFailure());
         return 0;
     }
     SetWaitCursor();

@@ -1,14 +1,10 @@
-// The scattered point readers (metric, NOS, DCA), their input options and the
-// packed-angle conversions.
+// The scattered point readers (metric, NOS, DCA) and their input options.
 //
 // All three readers share one procedure: reset the store, parse records,
 // keep every n'th one, subtract the first stored point's x and y
 // (xNormalization, yNormalization), stop at the point limit, report a fault
 // with its record number and keep what was read before it, then size the grid,
 // shift z so the lowest point is 0, set the title and lay out the grid lines.
-//
-// Packed angle: a signed integer DDDMMSSss, degrees x 1,000,000 + minutes x
-// 10,000 + hundredths of a second, every part carrying the angle's sign.
 #pragma once
 
 #include "base/UTILITYS.h"
@@ -19,13 +15,6 @@
 int LoadFileMetricData(HWND& window, const char* fileName);
 int LoadFileNOSData(HWND& window, const char* fileName);
 int LoadFileDCAData(HWND& window, const char* fileName);
-
-// Decimal degrees of a packed angle, or 999.0 when a part is out of range.
-double ConvertDegDec(long packed);
-// Splits decimal degrees into degrees, minutes and hundredths of a second.
-void ConvertDecDeg(double degrees, int& d, int& m, int& hundredths);
-// The packed angle of decimal degrees.
-long ConvertDecDeg(double degrees);
 
 // Input options; each setter applies its limits and returns the previous value.
 int KeepEveryNth();

@@ -2,6 +2,8 @@
 // record, white-space separated like the metric format.
 #include "base/UTILITYS.h"
 #include "files/LOADDATA_procedure.h"
+#include "model/packed_degrees.h"
+#include "resources/message_ids.h"
 
 namespace {
 RecordResult FromToken(TokenResult result) {
@@ -33,7 +35,7 @@ public:
         record.x = ConvertDegDec(long(record.x));
         record.y = ConvertDegDec(long(record.y));
         if (record.x > 720.0 || record.y > 720.0) {
-            NotifyUser(17);
+            NotifyUser(Message::NotNOSFormat);
             return false;
         }
         return true;

@@ -4,6 +4,7 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "files/LOADDATA.h"
+#include "resources/message_ids.h"
 
 namespace {
 std::int16_t KeepEveryNthValue = 1;
@@ -30,7 +31,7 @@ int IgnoreZzero(int flag) {
 
 int CheckLimits(const long& pointsStored) {
     if (pointsStored == PointLimit) {
-        NotifyUser(3);
+        NotifyUser(Message::TooManyPoints);
         return 1;
     }
     return 0;

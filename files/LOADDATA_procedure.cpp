@@ -7,6 +7,7 @@
 #include "base/UTILITYS.h"
 #include "model/GRID.h"
 #include "model/SCATDATA.h"
+#include "resources/message_ids.h"
 
 void ReportReadFailure(const char* textStart, const char* fileName, long recordNumber) {
     ReportFileFailure(FileFailure::Read, std::string(textStart) + fileName + " at line number " +
@@ -16,7 +17,7 @@ void ReportReadFailure(const char* textStart, const char* fileName, long recordN
 bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int16_t nos) {
     ResetTitleAndLimit(window);
     if (!in.Open(fileName)) {
-        NotifyFileError(2, FileFailure::Read, in.OpenFailure());
+        NotifyFileError(Message::CannotOpenPointFile, FileFailure::Read, in.OpenFailure());
         return false;
     }
     NOSData = nos;

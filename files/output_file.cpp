@@ -17,6 +17,7 @@
 #include "base/UTILITYS.h"
 #include "files/output_pending.h"
 #include "files/output_target.h"
+#include "resources/message_ids.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failur
         if (!out.Open(part.path)) {
             if (cursorShown) RestoreCursor();
             for (OutputFile& file : files) file.Discard();
-            NotifyFileError(11, FileFailure::Write, LastFileError());
+            NotifyFileError(Message::CannotOpenOutputFile, FileFailure::Write, LastFileError());
             return 0;
         }
         if (!cursorShown) SetWaitCursor();

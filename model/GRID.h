@@ -7,8 +7,11 @@
 // point store's normalized units.
 #pragma once
 
+#include <optional>
+
 #include "model/SURFGRID.h"  // UndefinedHeight: what ZapZgrid writes
 #include "platform/types.h"
+#include "resources/message_ids.h"
 
 // First line and spacing of each axis; kept between loads.
 extern float GridXorigin;
@@ -27,18 +30,19 @@ int DefaultxyCoords();
 // Writes Zgrid's line coordinates from the origins and spacings.
 void FillGridXY();
 // Whether `count` lines from `origin`, each the previous one plus `increment`
-// added in single precision, are finite and each beyond the one before: 0
-// when they are, else the message that refuses them (20 for an increment
-// that is not a positive number or is lost in the rounding of a line, 30 for
-// lines that leave the float range).
-int GridLinesFit(float origin, float increment, int count);
+// added in single precision, are finite and each beyond the one before:
+// nothing when they are, else the message that refuses them
+// (GridIncrementNotPositive for an increment that is not a positive number or
+// is lost in the rounding of a line, GridLineCountOutOfRange for lines that
+// leave the float range).
+std::optional<Message> GridLinesFit(float origin, float increment, int count);
 // The spacing, as a float, of `count` lines from `origin` to `last` laid out
 // as FillGridXY lays them: (last - origin) / (count - 1), raised by the
 // least amount that lets the accumulated last line reach `last`.
 float EnclosingIncrement(float origin, float last, int count);
 // Stores the four values, clears every node and lays the lines out; returns 1.
 // Lines that would not all be finite for Zgrid's dimensions are refused with
-// message 20 or 30 (GridLinesFit) and change nothing: returns 0.
+// GridLinesFit's message and change nothing: returns 0.
 int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement);
 // Every stored node of Zgrid becomes undefined.
 void ZapZgrid();

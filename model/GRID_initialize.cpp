@@ -3,6 +3,7 @@
 #include "base/UTILITYS.h"
 #include "model/GRID.h"
 #include "model/SCATDATA.h"
+#include "resources/message_ids.h"
 
 int InitializeGrid(HWND& window) {
     SetWaitCursor();
@@ -12,7 +13,7 @@ int InitializeGrid(HWND& window) {
     // Points that cannot carry a grid (too few, or all on one line of x or
     // of y) are refused as a whole: the lines of the previous data set
     // would not fit them.
-    if (ScatterData.Size() < 3) NotifyUser(5);
+    if (ScatterData.Size() < 3) NotifyUser(Message::TooFewPoints);
     if (ScatterData.Size() < 3 || !DefaultxyCoords()) {
         SetStartupState(window);
         RestoreCursor();  // the hourglass must not outlive the rejected load

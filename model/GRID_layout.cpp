@@ -7,6 +7,7 @@
 #include "model/GRID.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "resources/message_ids.h"
 
 float GridXorigin = 0;
 float GridXincrement = 0;
@@ -22,10 +23,10 @@ int GridSizeRatio() { return GridSizeRatioValue; }
 int GridSizeRatio(int ratio) {
     const int previous = GridSizeRatioValue;
     if (ratio > 20) {
-        NotifyUser(21);
+        NotifyUser(Message::GridSizeRatioOutOfRange);
         ratio = 20;
     } else if (ratio < 1) {
-        NotifyUser(21);
+        NotifyUser(Message::GridSizeRatioOutOfRange);
         ratio = 1;
     }
     GridSizeRatioValue = std::int16_t(ratio);
@@ -41,19 +42,19 @@ void DefaultGridSize() {
     Zgrid.New(side, side);
 }
 
-int GridLinesFit(float origin, float increment, int count) {
-    if (!(increment > 0) || !std::isfinite(increment)) return 20;
-    if (!std::isfinite(origin)) return 30;
+std::optional<Message> GridLinesFit(float origin, float increment, int count) {
+    if (!(increment > 0) || !std::isfinite(increment)) return Message::GridIncrementNotPositive;
+    if (!std::isfinite(origin)) return Message::GridLineCountOutOfRange;
     float line = origin;
     for (int i = 1; i < count; ++i) {
         const float next = line + increment;
         // An increment lost in the rounding of a large line puts two lines
         // in one place: in single precision it is no increment at all.
-        if (!std::isfinite(next)) return 30;
-        if (!(next > line)) return 20;
+        if (!std::isfinite(next)) return Message::GridLineCountOutOfRange;
+        if (!(next > line)) return Message::GridIncrementNotPositive;
         line = next;
     }
-    return 0;
+    return std::nullopt;
 }
 
 float EnclosingIncrement(float origin, float last, int count) {
@@ -78,9 +79,9 @@ int DefaultxyCoords() {
     const float yincrement = ny > 1 ? dy / float(ny - 1) : dy;
     // An extent beyond the float range cannot be divided into grid lines
     // either, nor one whose last line, after the additions, would leave it.
-    if (dx == 0 || dy == 0 || GridLinesFit(ScatterData.xMin(), xincrement, nx) != 0 ||
-        GridLinesFit(ScatterData.yMin(), yincrement, ny) != 0) {
-        NotifyUser(7);
+    if (dx == 0 || dy == 0 || GridLinesFit(ScatterData.xMin(), xincrement, nx) ||
+        GridLinesFit(ScatterData.yMin(), yincrement, ny)) {
+        NotifyUser(Message::NoRangeInXorY);
         return 0;
     }
     GridXincrement = xincrement;
@@ -112,10 +113,10 @@ void ZapZgrid() {
 }
 
 int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement) {
-    int refused = GridLinesFit(xorigin, xincrement, Zgrid.xsize());
-    if (refused == 0) refused = GridLinesFit(yorigin, yincrement, Zgrid.ysize());
-    if (refused != 0) {
-        NotifyUser(refused);
+    std::optional<Message> refused = GridLinesFit(xorigin, xincrement, Zgrid.xsize());
+    if (!refused) refused = GridLinesFit(yorigin, yincrement, Zgrid.ysize());
+    if (refused) {
+        NotifyUser(*refused);
         return 0;
     }
     GridXorigin = xorigin;

@@ -64,6 +64,8 @@ void MainWindowCommand(HWND hwnd, UINT id);
 bool EditMenuCommand(HWND hwnd, UINT id);
 // The File menu's grid commands (12, 13, 131, 132, 6); false for any other id.
 bool FileMenuCommand(HWND hwnd, UINT id);
+// The View menu's commands (17, 18, 21, 22, 25, 26, 29, 33); false for any other id.
+bool ViewCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
 void StartGeneration(HWND hwnd);
 // The two halves of a start that need no window: the checks (zoom off, a

@@ -7,23 +7,28 @@
 #include "platform/user.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "shell/TESSORAL_actions.h"
 #include "views/PAINTCON_levels.h"
 #include "views/ROTATE.h"
+
+bool ContourIntervalsCommand(const std::function<void()>& dialog) {
+    if (!RequireGrid()) return false;
+    dialog();
+    PaintContourReset();
+    return true;
+}
+
+void RotationCommand(const std::function<void()>& dialog) {
+    dialog();
+    RotateReset();
+}
 
 bool EditMenuCommand(HWND hwnd, UINT id) {
     switch (id) {
     case CmdContourIntervals:
-        if (GridGeneratedOK == 0) {
-            NotifyUser(25);
-            return true;
-        }
-        DialogBox(hInst, "CONTOURS", hwnd, CONTOURSDLGPROC);
-        PaintContourReset();
+        ContourIntervalsCommand([hwnd] { DialogBox(hInst, "CONTOURS", hwnd, CONTOURSDLGPROC); });
         return true;
-    case CmdAngle:
-        DialogBox(hInst, "ROTATE", hwnd, ROTATEDLGPROC);
-        RotateReset();
-        return true;
+    case CmdAngle: RotationCommand([hwnd] { DialogBox(hInst, "ROTATE", hwnd, ROTATEDLGPROC); }); return true;
     case CmdGridLines:
         if (DialogBox(hInst, "NEWGRIDLINES", hwnd, NEWGRIDLINESDLGPROC) == -1) NotifyUser("Dialog Box create failed");
         return true;

@@ -1,45 +1,29 @@
 // The File menu's grid commands: save and load the grid file, the x,y,z and
-// ER Mapper exports and the DXF drawing.
-#include <cstring>
-
+// ER Mapper exports and the DXF drawing; and the check that a grid is there.
+#include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
-#include "dialogs/DIALOGBX.h"
 #include "files/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
-#include "platform/dialog.h"
-#include "platform/user.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "shell/TESSORAL_actions.h"
+#include "views/PAINTCON_options.h"
 
 namespace {
 
-// Command 12: the grid file behind the "Reading input data... " notice; no
-// generation follows.  A cancelled prompt leaves the file name as it was; a
-// file that is refused leaves the grid, the points and the titles shown.
+// Command 12: ask for a grid file, then load it.  A cancelled prompt leaves
+// the file name as it was.
 void LoadGridCommand(HWND hwnd) {
     char chosen[sizeof FileName];
     HWND owner = hwnd;
-    if (!GetReadFile(chosen, owner, "Open grid data file")) return;
-    KeptDataSet previous(hwnd);
-    std::memcpy(FileName, chosen, sizeof FileName);
-
-    hReadingDataDlgBox = CreateDialog(hInst, "READINGDATA", hwnd, READINGDATADLGPROC);
-    GridGeneratedOK = 0;
-    const int loaded = LoadGridData(owner, FileName);
-    DestroyWindow(hReadingDataDlgBox);
-    hReadingDataDlgBox = nullptr;
-    if (!loaded) return previous.Restore();
-    GridGeneratedOK = 1;
-    InvalidateRect(hwnd, nullptr, 0);
+    if (GetReadFile(chosen, owner, "Open grid data file")) LoadGridFile(owner, chosen);
 }
 
-// Commands 13, 131, 132 and 6 need a grid: message 25 without one.
+// Commands 13, 131, 132 and 6 need a grid; each prompts for its file.
 void GridOutputCommand(HWND hwnd, UINT id) {
-    if (!GridGeneratedOK) {
-        NotifyUser(25);
-        return;
-    }
+    if (!RequireGrid()) return;
     HWND owner = hwnd;
     switch (id) {
     case CmdSaveGrid: SaveGridData(owner); break;
@@ -51,6 +35,12 @@ void GridOutputCommand(HWND hwnd, UINT id) {
 }
 
 }  // namespace
+
+bool RequireGrid() {
+    if (GridGeneratedOK) return true;
+    NotifyUser(Message::GridNotGenerated);
+    return false;
+}
 
 bool FileMenuCommand(HWND hwnd, UINT id) {
     switch (id) {

@@ -8,6 +8,7 @@
 #include "dialogs/DIALOGBX.h"
 #include "gridgen/XPAND.h"
 #include "platform/dialog.h"
+#include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 
@@ -20,7 +21,7 @@ int GenerationMayStart() {
         SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);
     }
     if (ScatterData.Size() < 3) {
-        NotifyUser(9);
+        NotifyUser(Message::NoPointsToGenerate);
         return 0;
     }
     return 1;

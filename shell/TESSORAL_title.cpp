@@ -2,8 +2,8 @@
 // else the subject with the visible range (2d) or the viewing angles (3d).
 #include <string>
 
-#include "files/LOADDATA.h"
 #include "model/number_format.h"
+#include "model/packed_degrees.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_mapping.h"

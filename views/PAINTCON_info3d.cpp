@@ -11,6 +11,7 @@
 #include "platform/message.h"
 #include "platform/user.h"
 #include "platform/window.h"
+#include "resources/message_ids.h"
 #include "views/PAINTCON_3d.h"
 #include "views/PAINTCON_info.h"
 #include "views/PAINTCON_levels.h"
@@ -34,7 +35,7 @@ void SurfaceTransformOn() {
 
 void xyInfo3d(int x, int y, ContourOptionsType& options) {
     if (options.HiddenGrid) {
-        NotifyUser(23);
+        NotifyUser(Message::NoInfoOnHiddenSurface);
         if (hGridLocationDlgBox) PostMessage(hGridLocationDlgBox, WM_COMMAND, IDCANCEL, 0);
         return;
     }

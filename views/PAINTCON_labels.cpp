@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/TESSORAL.h"
-#include "files/LOADDATA.h"
 #include "model/SCATDATA.h"
 #include "model/number_format.h"
+#include "model/packed_degrees.h"
 #include "views/PAINTCON.h"
 
 namespace {

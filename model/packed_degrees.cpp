@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "files/LOADDATA.h"
+#include "model/packed_degrees.h"
 
 double ConvertDegDec(long packed) {
     // Integer division and remainder truncate toward zero: every part keeps the sign.
