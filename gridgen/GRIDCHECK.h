@@ -34,8 +34,12 @@ bool GridHeightAt(const SurfaceGrid& grid, float x, float y, double& z);
 
 // The index entry of point p in the run, or -1 when p took no part.
 long RunEntryOfPoint(const XpandRun& run, long p);
-// The run's index entries in the order of their points in the store.
-std::vector<long> RunEntriesInStoreOrder(const XpandRun& run);
+// The points of the run, in the order of the store, with their index entries.
+struct RunPoint {
+    long point;
+    long entry;
+};
+std::vector<RunPoint> RunPointsInStoreOrder(const XpandRun& run);
 
 // The checks of every point of the run, in the order of the point store.
 std::vector<PointCheck> GridResiduals(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data);

@@ -54,6 +54,6 @@ std::vector<PointCheck> CrossValidation(const XpandRun& run, const ScatData& dat
 
     std::vector<PointCheck> checks;
     checks.reserve(byEntry.size());
-    for (const long entry : RunEntriesInStoreOrder(run)) checks.push_back(byEntry[std::size_t(entry)]);
+    for (const RunPoint& p : RunPointsInStoreOrder(run)) checks.push_back(byEntry[std::size_t(p.entry)]);
     return checks;
 }

@@ -10,13 +10,13 @@ long RunEntryOfPoint(const XpandRun& run, long p) {
     return -1;
 }
 
-std::vector<long> RunEntriesInStoreOrder(const XpandRun& run) {
+std::vector<RunPoint> RunPointsInStoreOrder(const XpandRun& run) {
     const GridXType& index = *run.PointIndex;
     std::vector<std::int32_t> entryOf(std::size_t(run.NumPoints > 0 ? run.NumPoints : 0), -1);
     for (long k = 0; k < index.count(); ++k) entryOf[std::size_t(index.entry(k).Point)] = std::int32_t(k);
-    std::vector<long> entries;
-    entries.reserve(std::size_t(index.count()));
-    for (const std::int32_t k : entryOf)
-        if (k >= 0) entries.push_back(k);
-    return entries;
+    std::vector<RunPoint> points;
+    points.reserve(std::size_t(index.count()));
+    for (std::size_t p = 0; p < entryOf.size(); ++p)
+        if (entryOf[p] >= 0) points.push_back({long(p), entryOf[p]});
+    return points;
 }

@@ -94,11 +94,11 @@ private:
     Axis x, y;
 };
 
-PointCheck Residual(const GridCells& cells, const XpandRun& run, const ScatData& data, long entry) {
+PointCheck Residual(const GridCells& cells, const ScatData& data, long point) {
     PointCheck check;
-    check.point = run.PointIndex->entry(entry).Point;
+    check.point = point;
     float x = 0, y = 0;
-    XpandEntryPosition(run, data, entry, x, y);
+    XpandPointPosition(data, point, x, y);
     check.found = cells.HeightAt(x, y, check.height);
     if (check.found) check.residual = double(data.z(check.point)) - check.height;
     return check;
@@ -109,12 +109,14 @@ PointCheck Residual(const GridCells& cells, const XpandRun& run, const ScatData&
 bool GridHeightAt(const SurfaceGrid& grid, float x, float y, double& z) { return GridCells(grid).HeightAt(x, y, z); }
 
 PointCheck GridResidualOf(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data, long entry) {
-    return Residual(GridCells(grid), run, data, entry);
+    return Residual(GridCells(grid), data, run.PointIndex->entry(entry).Point);
 }
 
 std::vector<PointCheck> GridResiduals(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data) {
     const GridCells cells(grid);
+    const std::vector<RunPoint> points = RunPointsInStoreOrder(run);
     std::vector<PointCheck> checks;
-    for (const long entry : RunEntriesInStoreOrder(run)) checks.push_back(Residual(cells, run, data, entry));
+    checks.reserve(points.size());
+    for (const RunPoint& p : points) checks.push_back(Residual(cells, data, p.point));
     return checks;
 }

@@ -57,8 +57,10 @@ struct RingSearch {
 
     // Point p, index entry k, filed into the tally.
     void Consider(XpandTally& into, long p, long k) const {
-        const float dx = (run.EntryXY ? run.EntryXY[k].x : data.x(p)) - xn;
-        const float dy = (run.EntryXY ? run.EntryXY[k].y : data.y(p)) - yn;
+        float x = 0, y = 0;
+        XpandEntryPosition(run, data, k, x, y);
+        const float dx = x - xn;
+        const float dy = y - yn;
         int octant = dy < 0 ? 4 : 0;
         if (dx < 0) octant += 2;
         if (std::fabs(dy) > std::fabs(dx)) octant += 1;

@@ -8,17 +8,6 @@ XpandPlace XpandNodePlace(const XpandRun& run, int ix, int iy) {
     return XpandPlace{ix, iy, run.xLines.At(ix), run.yLines.At(iy), -1};
 }
 
-void XpandEntryPosition(const XpandRun& run, const ScatData& data, long k, float& x, float& y) {
-    if (run.EntryXY) {
-        x = run.EntryXY[k].x;
-        y = run.EntryXY[k].y;
-        return;
-    }
-    const long p = run.PointIndex->entry(k).Point;
-    x = data.x(p);
-    y = data.y(p);
-}
-
 XpandPlace XpandEntryPlace(const XpandRun& run, const ScatData& data, long k) {
     const std::int32_t key = run.PointIndex->entry(k).NodeKey;
     XpandPlace place{int(key / 10000), int(key % 10000), 0, 0, k};

@@ -52,8 +52,21 @@ struct XpandFindings {
 XpandPlace XpandNodePlace(const XpandRun& run, int ix, int iy);
 // The leave-one-out place of index entry k.
 XpandPlace XpandEntryPlace(const XpandRun& run, const ScatData& data, long k);
-// The position of index entry k's point as the run measures it.
-void XpandEntryPosition(const XpandRun& run, const ScatData& data, long k, float& x, float& y);
+// The position of point p as a run measures it, and of the point of index
+// entry k (from the run's copy of the positions when it has one).  Inline:
+// the ring search reads every position it examines through the second.
+inline void XpandPointPosition(const ScatData& data, long p, float& x, float& y) {
+    x = data.x(p);
+    y = data.y(p);
+}
+inline void XpandEntryPosition(const XpandRun& run, const ScatData& data, long k, float& x, float& y) {
+    if (run.EntryXY) {
+        x = run.EntryXY[k].x;
+        y = run.EntryXY[k].y;
+        return;
+    }
+    XpandPointPosition(data, run.PointIndex->entry(k).Point, x, y);
+}
 
 // The search at `place`.  Reads the run and the points; adds to the
 // scratch's counters and memos, which belong to the caller.

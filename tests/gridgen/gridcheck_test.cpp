@@ -131,7 +131,10 @@ TEST_F(GridCheckTest, OnlyThePointsOfTheRunAreCheckedAndUsed) {
     settings.Sample(2);
     const XpandRun run = XpandInit(grid, data, settings);
     std::vector<long> points;
-    for (const long entry : RunEntriesInStoreOrder(run)) points.push_back(run.PointIndex->entry(entry).Point);
+    for (const RunPoint& p : RunPointsInStoreOrder(run)) {
+        EXPECT_EQ(run.PointIndex->entry(p.entry).Point, p.point);
+        points.push_back(p.point);
+    }
     EXPECT_EQ(points, (std::vector<long>{0, 2, 4, 6, 8, 10, 14, 16, 18, 20, 22, 24}));
     EXPECT_EQ(RunEntryOfPoint(run, 12), -1);
     EXPECT_EQ(RunEntryOfPoint(run, 7), -1);
