@@ -41,7 +41,7 @@ int GridChecks(const BatchOptions& options) {
             "(a grid file holds none)");
         return 0;
     }
-    const XpandRun run = XpandCheckingRun(Zgrid, ScatterData);
+    const XpandRun& run = XpandCheckingRun(Zgrid, ScatterData);
     const bool dca = options.input == InputKind::Dca;
     int done = 1;
     if (options.residuals && !CheckFile(run, *options.residuals, CheckKind::Residuals, dca)) done = 0;

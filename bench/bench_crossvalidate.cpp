@@ -65,7 +65,7 @@ bool Run(const std::string& path, int threads, Figures& f) {
                            }
                        }));
 
-    const XpandRun run = XpandCheckingRun(Zgrid, ScatterData);
+    const XpandRun& run = XpandCheckingRun(Zgrid, ScatterData);
     f.points = run.PointIndex->count();
     f.residuals = std::min(f.residuals, Timed([&run] { GridResiduals(run, Zgrid, ScatterData); }));
     WorkerThreads(1);

@@ -69,7 +69,7 @@ void ShowResidual(HWND dlg, int id, const PointCheck& check) {
 
 void ShowResiduals(HWND dlg, long point) {
     SetWaitCursor();
-    const XpandRun run = XpandCheckingRun(Zgrid, ScatterData);
+    const XpandRun& run = XpandCheckingRun(Zgrid, ScatterData);
     const long entry = RunEntryOfPoint(run, point);
     if (entry < 0) {
         SetDlgItemText(dlg, IdInfoResidual, "not used");
@@ -91,7 +91,7 @@ void Details(HWND hDlg) {
         return;
     }
     SetWaitCursor();
-    const XpandRun run = XpandCheckingRun(Zgrid, ScatterData);
+    const XpandRun& run = XpandCheckingRun(Zgrid, ScatterData);
     std::string text;
     if (node) {
         text = ExplainNode(run, ScatterData, Zgrid, int(shownNodeX), int(shownNodeY));

@@ -2,6 +2,9 @@
 // estimate (gridgen/XPAND_position.h).
 #include "gridgen/XPAND_position.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "gridgen/XPAND.h"
 
 XpandPlace XpandNodePlace(const XpandRun& run, int ix, int iy) {
@@ -15,8 +18,33 @@ XpandPlace XpandEntryPlace(const XpandRun& run, const ScatData& data, long k) {
     return place;
 }
 
-XpandRun XpandCheckingRun(const SurfaceGrid& grid, const ScatData& data) {
+namespace {
+
+struct KeptRun {
+    XpandRun run;
+    std::uint64_t revision = 0;  // of the points it was made from; 0 before the first
+};
+KeptRun kept;
+
+bool SameLines(const XpandLines& lines, int n, float (SurfaceGrid::*line)(int) const, const SurfaceGrid& grid) {
+    if (lines.Count() != n) return false;
+    for (int k = 0; k < n; ++k)
+        if (!(lines.At(k) == (grid.*line)(k))) return false;
+    return true;
+}
+
+}  // namespace
+
+const XpandRun& XpandCheckingRun(const SurfaceGrid& grid, const ScatData& data) {
     const XpandSettings& settings = RunningGeneration.NumPoints >= 3 ? RunningGeneration.Settings
                                                                        : XpandProgramSettings();
-    return XpandInit(grid, data, settings);
+    const bool same = kept.revision == data.Revision() && kept.run.Settings == settings &&
+                      kept.run.NumPoints == std::int32_t(data.Size()) &&
+                      SameLines(kept.run.xLines, grid.xsize(), &SurfaceGrid::x, grid) &&
+                      SameLines(kept.run.yLines, grid.ysize(), &SurfaceGrid::y, grid);
+    if (!same) {
+        kept.run = XpandInit(grid, data, settings, nullptr, std::move(kept.run));
+        kept.revision = data.Revision();
+    }
+    return kept.run;
 }

@@ -77,5 +77,6 @@ XpandFindings XpandSearchAt(const XpandRun& run, const ScatData& data, const Xpa
 // filed them, with its settings (the program's settings when nothing has been
 // generated), over the grid's lines as they are now.  Its cutoffs and its
 // index are those the grid was made with, as long as neither the points nor
-// the lines have changed since.
-XpandRun XpandCheckingRun(const SurfaceGrid& grid, const ScatData& data);
+// the lines have changed since.  The run is kept, and made again only when
+// the points (their revision), the lines or those settings have changed.
+const XpandRun& XpandCheckingRun(const SurfaceGrid& grid, const ScatData& data);

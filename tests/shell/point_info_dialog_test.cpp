@@ -341,6 +341,14 @@ TEST_F(PointInfoTest, DataPointShowsItsResidualsAndDetailsExplainThem) {
     EXPECT_EQ(Text(details, IdDetailsText).rfind("Point 10 takes no part in grid generation", 0), 0u);
     Press(details, IDOK);
     EXPECT_FALSE(IsWindow(details));
+
+    // Point 4 kept out, the grid not made again: its figures follow the flag.
+    AutoGenerate = 0;
+    dialog = RightClick(3.0f, 3.0f);
+    CheckDlgButton(dialog, IdInfoDoNotUse, BST_CHECKED);
+    Press(dialog, IDOK);
+    dialog = RightClick(3.0f, 3.0f);
+    EXPECT_EQ(Text(dialog, IdInfoResidual), "not used");
 }
 
 // The corner node (10, 1) lies beyond the distance cutoff of every point.
