@@ -56,7 +56,7 @@ enum class NewGridLevels {
     Spread,     // spread evenly over the new grid's range (a generation, new grid lines)
     TenSpread,  // ten levels spread over the new grid's range (a grid file load)
 };
-// Zgrid holds a new grid (laid out, loaded or generated): the contour levels
-// change as `levels` says, then the views drop what they keep of the previous
-// grid, the saved lines and the projected nodes (views/).
+// Zgrid holds a new grid (laid out, loaded or generated): the window's
+// contour levels change as `levels` says, then the views drop what they keep
+// of the previous grid, the saved lines and the projected nodes (shell/).
 void NewGridInstalled(NewGridLevels levels);

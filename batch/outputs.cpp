@@ -4,7 +4,7 @@
 
 #include "base/TESSORAL.h"
 #include "batch/progress.h"
-#include "files/DXFOUT.h"
+#include "exports/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
 #include "shell/TESSORAL_actions.h"
@@ -25,9 +25,9 @@ int SaveGridOutput(OutputKind kind, const std::string& path) {
     return 0;
 }
 
-int DxfOutput(const std::string& path) {
+int DxfOutput(const std::string& path, const ContourLevels& levels) {
     if (!RequireGrid()) return 0;
-    return WriteDXFfile(path.c_str(), DrawingOptions, unsigned(PaintState));
+    return WriteDXFfile(path.c_str(), DrawingOptions, unsigned(PaintState), levels);
 }
 
 int GeoTiffOutput(const std::string& path, const std::string& crs) {

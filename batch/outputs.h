@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "views/PAINTCON_levels.h"
+
 namespace batch {
 
 enum class OutputKind { GridFile, Xyz, ErMapper };
@@ -12,9 +14,9 @@ enum class OutputKind { GridFile, Xyz, ErMapper };
 // 1 when the output was written, 0 when a failure was reported.
 int SaveGridOutput(OutputKind kind, const std::string& path);
 
-// "Generate a DXF file..." with the drawing switches and view in force:
-// message 25 without a grid; 1 when the file was written.
-int DxfOutput(const std::string& path);
+// "Generate a DXF file..." with the drawing switches and view in force and
+// the contour `levels`: message 25 without a grid; 1 when the file was written.
+int DxfOutput(const std::string& path, const ContourLevels& levels);
 // The grid as a GeoTIFF (message 25 without a grid); 1 when written.
 int GeoTiffOutput(const std::string& path, const std::string& crs);
 

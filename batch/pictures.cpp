@@ -15,10 +15,10 @@ namespace {
 constexpr int PdfUnitsPerInch = 300;
 }  // namespace
 
-int WriteWindowSvg(const std::string& path, int width, int height) {
+int WriteWindowSvg(const std::string& path, int width, int height, const ContourLevels& levels) {
     HDC dc = CreateMetaFile(nullptr);
     RECT client{0, 0, std::int16_t(width), std::int16_t(height)};
-    PaintClientArea(dc, client);
+    PaintClientArea(dc, client, levels);
     HMETAFILE metafile = CloseMetaFile(dc);
     SvgFrame frame;
     frame.width = width;
@@ -32,11 +32,11 @@ int WriteWindowSvg(const std::string& path, int width, int height) {
     return WriteOutputFiles({{path.c_str(), write}}, OutputTerminated, "Error writing SVG output to the file ");
 }
 
-int WriteWindowPng(const std::string& path, int width, int height) {
+int WriteWindowPng(const std::string& path, int width, int height, const ContourLevels& levels) {
     std::unique_ptr<DrawingDevice> image = CreateImageDevice(width, height, 1.0);
     HDC dc = CreateDeviceContext(image.get(), false);
     RECT client{0, 0, std::int16_t(width), std::int16_t(height)};
-    PaintClientArea(dc, client);
+    PaintClientArea(dc, client, levels);
     DeleteDC(dc);
     const auto write = [&image](OutputFile& out) {
         out.Buffer() = ImageDevicePng(*image);
@@ -46,10 +46,10 @@ int WriteWindowPng(const std::string& path, int width, int height) {
 }
 
 // The print, as "Print... " to a PDF file writes it.
-int WritePrintedPdf(const std::string& path, double pageWidthMm, double pageHeightMm) {
+int WritePrintedPdf(const std::string& path, double pageWidthMm, double pageHeightMm, const ContourLevels& levels) {
     HDC printer =
         CreateDeviceContext(CreatePdfDevice(path, pageWidthMm, pageHeightMm, PdfUnitsPerInch).release(), true);
-    const int printed = PrintView(printer);
+    const int printed = PrintView(printer, levels);
     DeleteDC(printer);
     return printed;
 }

@@ -43,6 +43,7 @@
 #include "files/output_file.h"
 #include "platform/user.h"
 #include "shell/TESSORAL_actions.h"
+#include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_pens.h"
 #include "views/ROTATE.h"
 
@@ -96,9 +97,9 @@ int ReadInput(HWND& window, const BatchOptions& options) {
     return 0;
 }
 
-// Steps 2 to 7; true when one of them failed (every message box shown
-// counts as a failure as well).
-bool RunSteps(HWND& window, const BatchOptions& options) {
+// Steps 2 to 7 with the contour `levels` the window would show; true when
+// one of them failed (every message box shown counts as a failure as well).
+bool RunSteps(HWND& window, const BatchOptions& options, ContourLevels& levels) {
     if (!ApplyInputSettings(options)) return true;
     if (!Guarded([&] { return ReadInput(window, options) != 0; })) return false;
     if (options.title) TitleOK(*options.title);
@@ -107,7 +108,7 @@ bool RunSteps(HWND& window, const BatchOptions& options) {
 
     bool failed = false;
     if (!options.contours.Empty()) {
-        const ContourOutcome contours = ContourIntervals(options.contours);
+        const ContourOutcome contours = ContourIntervals(options.contours, levels);
         if (contours == ContourOutcome::Refused) return true;
         if (contours == ContourOutcome::NoGrid) failed = true;
     }
@@ -117,10 +118,11 @@ bool RunSteps(HWND& window, const BatchOptions& options) {
     output(bool(options.saveGrid), [&] { return SaveGridOutput(OutputKind::GridFile, *options.saveGrid); });
     output(bool(options.xyz), [&] { return SaveGridOutput(OutputKind::Xyz, *options.xyz); });
     output(bool(options.ers), [&] { return SaveGridOutput(OutputKind::ErMapper, *options.ers); });
-    output(bool(options.svg), [&] { return WriteWindowSvg(*options.svg, options.width, options.height); });
-    output(bool(options.png), [&] { return WriteWindowPng(*options.png, options.width, options.height); });
-    output(bool(options.pdf), [&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm); });
-    output(bool(options.dxf), [&] { return DxfOutput(*options.dxf); });
+    output(bool(options.svg), [&] { return WriteWindowSvg(*options.svg, options.width, options.height, levels); });
+    output(bool(options.png), [&] { return WriteWindowPng(*options.png, options.width, options.height, levels); });
+    output(bool(options.pdf),
+           [&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm, levels); });
+    output(bool(options.dxf), [&] { return DxfOutput(*options.dxf, levels); });
     output(bool(options.geotiff), [&] { return GeoTiffOutput(*options.geotiff, options.crs.value_or("")); });
     output(options.residuals || options.crossValidate || options.explainNode, [&] { return GridChecks(options); });
     return failed;
@@ -146,7 +148,8 @@ int RunBatch(const BatchOptions& options) {
     RotateInitialize(Turn, Tilt, Aspect);
     CreatePens();
     ApplyDrawingRequest(options.drawing);
-    bool failed = RunSteps(window, options);
+    // The window's levels: the readers and the generation set them as well.
+    bool failed = RunSteps(window, options, ShownLevels);
     DestroyPens();
 
     ProgressClear();

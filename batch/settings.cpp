@@ -90,10 +90,10 @@ bool ApplyGridSettings(const BatchOptions& options) {
     return accepted;
 }
 
-ContourOutcome ContourIntervals(const ContourRequest& request) {
+ContourOutcome ContourIntervals(const ContourRequest& request, ContourLevels& levels) {
     DialogOutcome outcome = DialogOutcome::Close;
     const bool opened = ContourIntervalsCommand([&] {
-        ContourFields fields = ContourLinesFields();
+        ContourFields fields = ContourLinesFields(levels);
         if (request.levels) fields.lines = UnsignedField(*request.levels);
         if (request.step) {
             fields.start = FieldText(request.step->start);
@@ -101,7 +101,7 @@ ContourOutcome ContourIntervals(const ContourRequest& request) {
             fields.end = FieldText(request.step->end);
         }
         if (request.highlight) fields.highlight = UnsignedField(*request.highlight);
-        outcome = ContourLinesOK(nullptr, fields);
+        outcome = ContourLinesOK(nullptr, fields, levels);
     });
     if (!opened) return ContourOutcome::NoGrid;
     return outcome == DialogOutcome::Close ? ContourOutcome::Applied : ContourOutcome::Refused;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "batch/options.h"
+#include "views/PAINTCON_levels.h"
 
 namespace batch {
 
@@ -16,7 +17,7 @@ bool ApplyInputSettings(const BatchOptions& options);
 bool ApplyGridSettings(const BatchOptions& options);
 
 enum class ContourOutcome { Applied, NoGrid, Refused };
-// "Contour Intervals...": message 25 without a grid, else the dialog's OK.
-ContourOutcome ContourIntervals(const ContourRequest& request);
+// "Contour Intervals...": message 25 without a grid, else the dialog's OK on `levels`.
+ContourOutcome ContourIntervals(const ContourRequest& request, ContourLevels& levels);
 
 }  // namespace batch

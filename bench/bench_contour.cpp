@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "contour/CONTOUR.h"
+#include "counting_sink.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/TESSORAL.h"
 #include "terrain.h"
@@ -25,16 +26,6 @@
 #include "views/PAINTCON_sink.h"
 
 namespace {
-
-struct CountingSink {
-    long points = 0;
-    double sum = 0;
-    static void Receive(void* self, float x, float y, int draw) {
-        auto* sink = static_cast<CountingSink*>(self);
-        sink->points += 1;
-        sink->sum += x + y + draw;
-    }
-};
 
 // The best of several timed batches, in microseconds per call of `work`.
 double Time(const std::function<void()>& work, int repetitions) {
@@ -49,9 +40,10 @@ double Time(const std::function<void()>& work, int repetitions) {
 }
 
 std::vector<float> Levels(int count) {
-    NumberOfContours = std::int16_t(count);
-    ContourLinesSet();
-    return {ContourLines, ContourLines + count};
+    ContourLevels levels;
+    levels.NumberOfContours = std::int16_t(count);
+    ContourLinesSet(levels);
+    return {levels.ContourLines, levels.ContourLines + count};
 }
 
 }  // namespace
@@ -79,22 +71,20 @@ int main() {
             repetitions);
 
         CountingSink sink;
-        SetLineSinkHook(&CountingSink::Receive, &sink);
         const double trace = Time(
             [&] {
-                for (float level : levels) Contour(Zgrid, level);
+                for (float level : levels) Contour(Zgrid, level, sink);
             },
             repetitions);
-        SetLineSinkHook(nullptr, nullptr);
         const long points = sink.points / (7 * repetitions);
 
         // The map's own sink: scale, record in the 2d store, plot on no surface.
         Scale2dRectangle();
-        LineMode = 1;
+        MapLineSink map(nullptr, SavedLines2d);
         const double mapped = Time(
             [&] {
                 SavedLines2d.Reset();
-                for (float level : levels) Contour(Zgrid, level);
+                for (float level : levels) Contour(Zgrid, level, map);
             },
             repetitions);
         SavedLines2d.Reset();

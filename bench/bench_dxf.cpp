@@ -27,8 +27,8 @@
 #include <random>
 #include <string>
 
-#include "files/DXFOUT.h"
-#include "files/DXFOUT_state.h"
+#include "exports/DXFOUT.h"
+#include "exports/DXFOUT_state.h"
 #include "files/output_file.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/TESSORAL.h"
@@ -94,8 +94,9 @@ int main(int argc, char** argv) {
     InstallHeadlessBackend().echo = false;
     MakeTerrain();
     MakePoints();
-    NumberOfContours = 100;
-    ContourLinesSet();
+    ContourLevels levels;
+    levels.NumberOfContours = 100;
+    ContourLinesSet(levels);
     ContourOptionsType options;
     options.DataPoints = options.LabelXY = options.LabelZ = 1;
     DrawingOptions = options;
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "profile") {  // the whole drawing only, for a profiler
         const std::string target = argc > 2 ? argv[2] : path;
         const double best =
-            BestSeconds([&] { written &= WriteDXFfile(target.c_str(), options, PaintState2d); }, 30, target);
+            BestSeconds([&] { written &= WriteDXFfile(target.c_str(), options, PaintState2d, levels); }, 30, target);
         if (target == path) std::remove(path.c_str());
         std::printf("WriteDXFfile to %s: %.1f ms (best of 30)\n", target.c_str(), best * 1000);
         return written ? 0 : 1;
@@ -118,16 +119,16 @@ int main(int argc, char** argv) {
         MakePoints(true);
         ContourOptionsType all = options;
         all.LabelComments = 1;
-        written &= WriteDXFfile((stem + "-2d.dxf").c_str(), options, PaintState2d);
+        written &= WriteDXFfile((stem + "-2d.dxf").c_str(), options, PaintState2d, levels);
         DrawingOptions = all;
-        written &= WriteDXFfile((stem + "-comments.dxf").c_str(), all, PaintState3d);
+        written &= WriteDXFfile((stem + "-comments.dxf").c_str(), all, PaintState3d, levels);
         // The labels follow DrawingOptions, whatever the options of the call say.
-        written &= WriteDXFfile((stem + "-mixed.dxf").c_str(), options, PaintState2d);
+        written &= WriteDXFfile((stem + "-mixed.dxf").c_str(), options, PaintState2d, levels);
         DrawingOptions = options;
         return written ? 0 : 1;
     }
     // The bytes of the drawing, to be written again through OutputFile alone.
-    written &= WriteDXFfile(path.c_str(), options, PaintState2d);
+    written &= WriteDXFfile(path.c_str(), options, PaintState2d, levels);
     std::string bytes;
     if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
         char buffer[1 << 16];
@@ -154,15 +155,15 @@ int main(int argc, char** argv) {
     double dxf = 1e300, alone = 1e300, dxfCpu = 1e300, aloneCpu = 1e300, aloneSmall = 1e300;
     double dxfReplacing = 1e300, aloneReplacing = 1e300;
     for (int r = 0; r < 7; ++r) {
-        const auto writeDxf = [&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d); };
+        const auto writeDxf = [&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d, levels); };
         dxf = std::min(dxf, BestSeconds(writeDxf, 1, path));
         alone = std::min(alone, BestSeconds([&] { bytesAlone(copy, dxf::Block::BlockSize); }, 1, copy));
         aloneSmall = std::min(aloneSmall, BestSeconds([&] { bytesAlone(copy, 128); }, 1, copy));
-        const auto writeNull = [&] { written &= WriteDXFfile(null.c_str(), options, PaintState2d); };
+        const auto writeNull = [&] { written &= WriteDXFfile(null.c_str(), options, PaintState2d, levels); };
         dxfCpu = std::min(dxfCpu, BestSeconds(writeNull, 1, null));
         aloneCpu = std::min(aloneCpu, BestSeconds([&] { bytesAlone(null, dxf::Block::BlockSize); }, 1, null));
         // Over the file of the run before: the old file's pages and blocks are freed too.
-        const auto replaceDxf = [&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d); };
+        const auto replaceDxf = [&] { written &= WriteDXFfile(path.c_str(), options, PaintState2d, levels); };
         dxfReplacing = std::min(dxfReplacing, BestSeconds(replaceDxf, 1, path, true));
         const auto replaceCopy = [&] { bytesAlone(copy, dxf::Block::BlockSize); };
         aloneReplacing = std::min(aloneReplacing, BestSeconds(replaceCopy, 1, copy, true));
@@ -171,21 +172,23 @@ int main(int argc, char** argv) {
     ContourOptionsType gridOnly, pointsOnly = options, contoursOnly;
     pointsOnly.HiddenGrid = 0;
     contoursOnly.HiddenGrid = 0;
-    const double grid = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), gridOnly, PaintState3d); }, 7, path);
+    const double grid =
+        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), gridOnly, PaintState3d, levels); }, 7, path);
     const double points =
-        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), pointsOnly, PaintState3d); }, 7, path);
+        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), pointsOnly, PaintState3d, levels); }, 7, path);
     ContourOptionsType unlabelled = pointsOnly;
     unlabelled.LabelXY = unlabelled.LabelZ = 0;
     DrawingOptions = unlabelled;
-    const double bare = BestSeconds([&] { written &= WriteDXFfile(path.c_str(), unlabelled, PaintState3d); }, 7, path);
+    const double bare =
+        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), unlabelled, PaintState3d, levels); }, 7, path);
     DrawingOptions = options;
     const double contours =
-        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), contoursOnly, PaintState2d); }, 7, path);
+        BestSeconds([&] { written &= WriteDXFfile(path.c_str(), contoursOnly, PaintState2d, levels); }, 7, path);
     std::remove(path.c_str());
     std::remove(copy.c_str());
 
-    std::printf("grid %d x %d, %d levels, %ld labelled points: %.1f MB%s\n", GridSize, GridSize, int(NumberOfContours),
-                PointCount, bytes.size() / 1e6, written ? "" : " (a write failed)");
+    std::printf("grid %d x %d, %d levels, %ld labelled points: %.1f MB%s\n", GridSize, GridSize,
+                int(levels.NumberOfContours), PointCount, bytes.size() / 1e6, written ? "" : " (a write failed)");
     std::printf("%-34s %10s %14s\n", "", "time (ms)", "to /dev/null");
     std::printf("%-34s %10.1f %14.1f\n", "WriteDXFfile", dxf * 1000, dxfCpu * 1000);
     std::printf("%-34s %10.1f %14.1f\n", "same bytes, OutputFile alone", alone * 1000, aloneCpu * 1000);

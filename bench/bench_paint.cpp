@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "contour/CONTOUR.h"
+#include "counting_sink.h"
 #include "files/GRIDFILE.h"
 #include "platform/gdi_device_recorder.h"
 #include "platform/headless/headless_backend.h"
@@ -95,9 +96,6 @@ public:
     static constexpr int Width_ = 1920, Height_ = 1080;
 };
 
-long CountingPoints = 0;
-void CountPoint(void*, float, float, int) { ++CountingPoints; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,8 +105,9 @@ int main(int argc, char** argv) {
     CreatePens();
     MakeTerrain(Zgrid);
     GridGeneratedOK = 1;
-    NumberOfContours = 100;
-    ContourLinesSet();
+    ContourLevels levels;
+    levels.NumberOfContours = 100;
+    ContourLinesSet(levels);
 
     if (argc > 1) {
         const std::string path = argv[1];
@@ -128,19 +127,18 @@ int main(int argc, char** argv) {
     std::unique_ptr<DrawingDevice> image = CreateImageDevice(Width, Height, 1.0);
     auto paint = [&] {
         HDC dc = CreateDeviceContext(image.get(), false);
-        PaintClientArea(dc, area);
+        PaintClientArea(dc, area, levels);
         DeleteDC(dc);
         image->Flush();
     };
 
     // The tracer alone, its points counted.
-    SetLineSinkHook(CountPoint, nullptr);
+    CountingSink counting;
     const double trace = Time(
-        [] {
-            for (int k = 0; k < NumberOfContours; ++k) Contour(Zgrid, ContourLines[k]);
+        [&] {
+            for (int k = 0; k < levels.NumberOfContours; ++k) Contour(Zgrid, levels.ContourLines[k], counting);
         },
         5);
-    SetLineSinkHook(nullptr, nullptr);
 
     const double traced = Time(
         [&] {
@@ -154,7 +152,7 @@ int main(int argc, char** argv) {
     NullDevice null;
     auto paintNull = [&] {
         HDC dc = CreateDeviceContext(&null, false);
-        PaintClientArea(dc, area);
+        PaintClientArea(dc, area, levels);
         DeleteDC(dc);
     };
     const double tracedCore = Time(
@@ -167,7 +165,7 @@ int main(int argc, char** argv) {
     // The floor: the same fill and polylines with bare QPainter calls.
     RecordingDevice recorder(Width, Height);
     HDC recording = CreateDeviceContext(&recorder, false);
-    PaintClientArea(recording, area);
+    PaintClientArea(recording, area, levels);
     DeleteDC(recording);
     const std::vector<Polyline> lines = Polylines(recorder);
     QImage floorImage(Width, Height, QImage::Format_RGB32);

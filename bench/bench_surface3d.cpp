@@ -27,6 +27,7 @@
 
 #include "base/TESSORAL.h"
 #include "contour/CONTOUR.h"
+#include "counting_sink.h"
 #include "model/SURFGRID.h"
 #include "platform/gdi.h"
 #include "platform/gdi_device.h"
@@ -51,11 +52,6 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct CountingSink {
-    long points = 0;
-    static void Receive(void* self, float, float, int) { static_cast<CountingSink*>(self)->points += 1; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,8 +60,9 @@ int main(int argc, char** argv) {
     EnsureGuiApplication();
 
     MakeTerrain(Zgrid);
-    NumberOfContours = 100;
-    ContourLinesSet();
+    ContourLevels levels;
+    levels.NumberOfContours = 100;
+    ContourLinesSet(levels);
     DrawingOptions = ContourOptionsType{};
     DrawingOptions.HiddenGrid = 1;
     DrawingOptions.Contours3d = 1;
@@ -79,7 +76,7 @@ int main(int argc, char** argv) {
     auto paint = [&] {
         Scale3dCube();
         CentreDisplay(dc, area, 0);
-        Paint3dSurface(dc, DrawingOptions);
+        Paint3dSurface(dc, DrawingOptions, levels);
         device->Flush();
     };
 
@@ -100,20 +97,17 @@ int main(int argc, char** argv) {
         // The tracer alone, on the grid as the painter hands it over.
         Scale3dCube();
         CountingSink sink;
-        SetLineSinkHook(&CountingSink::Receive, &sink);
         const double t = Milliseconds([&] {
-            for (int k = 0; k < NumberOfContours; ++k) Contour(Zgrid, Zgrid.zmap(ContourLines[k]));
+            for (int k = 0; k < levels.NumberOfContours; ++k) Contour(Zgrid, Zgrid.zmap(levels.ContourLines[k]), sink);
         });
-        SetLineSinkHook(nullptr, nullptr);
         // The tracer with the surface sink (transform and store) but no surface to draw on.
-        HDC none = nullptr;
-        PaintDC = none;
-        LineMode = 0;
+        SurfaceLineSink surface(nullptr, SavedLines3d);
         const double ts = Milliseconds([&] {
             SavedLines3d.Reset();
-            for (int k = 0; k < NumberOfContours; ++k) {
-                CurrentLevel = Zgrid.zmap(ContourLines[k]);
-                Contour(Zgrid, CurrentLevel);
+            for (int k = 0; k < levels.NumberOfContours; ++k) {
+                const float level = Zgrid.zmap(levels.ContourLines[k]);
+                surface.SetLevel(level);
+                Contour(Zgrid, level, surface);
             }
         });
         Zgrid.zratio(0);

@@ -35,7 +35,7 @@
 //   the interior scan starts only at unswitched row crossings, so each line
 //   is traced exactly once.
 //
-// Output, through DoLineTo(x, y, draw) only, x and y in the grid's coordinates:
+// Output, through the sink's DoLineTo(x, y, draw) only, x and y in the grid's coordinates:
 // draw 0 starts a polyline, 1 continues it.  The higher ground lies to the
 // right of the direction of travel.  Lines entering from the boundary come
 // first, found by walking the boundary counter-clockwise from the bottom left
@@ -43,14 +43,35 @@
 // each from the left; a closed line ends by repeating its first point.  The
 // pen is lifted (the next point starts a new polyline) wherever a crossing's
 // low end is undefined, so lines never run next to an undefined node.
+//
+// Each call traces with a state of its own (the pair, the pen, the switches),
+// so traces of different grids or levels never meet.
 #pragma once
 
+#include "contour/CONTOUR_tracer.h"
 #include "model/SURFGRID.h"
 
-// The sink the tracer hands every point to.  The views define it (the line
-// sink, views/PAINTCON_sink.cpp), which route the point by their line mode.
-void DoLineTo(float x, float y, int draw);
+// Where the tracer's points go: the 2d map, the 3d surface, a DXF file, a
+// test's recorder.  Whoever loops over the levels sets a sink's per-level
+// state (level, pen) through the sink itself before each trace.
+class LineSink {
+public:
+    // One polyline point in the grid's coordinates; draw 0 starts a polyline.
+    virtual void DoLineTo(float x, float y, int draw) = 0;
 
-// Traces every line of `level`.  A caller that has switched the grid's view
-// transform on passes a level transformed with grid.zmap.
-void Contour(SurfaceGrid& grid, float level);
+protected:
+    LineSink() = default;
+    LineSink(const LineSink&) = default;
+    LineSink& operator=(const LineSink&) = default;
+    ~LineSink() = default;  // sinks are never owned through this interface
+};
+
+// Traces every line of `level`, handing each point to `sink`: a LineSink, or
+// a sink of a final type, whose DoLineTo the tracer then calls directly.  A
+// caller that has switched the grid's view transform on passes a level
+// transformed with grid.zmap.
+template <class Sink>
+void Contour(const SurfaceGrid& grid, float level, Sink& sink) {
+    ContourTracer<Sink>(grid, level, sink).TraceLevel();
+}
+extern template void Contour<LineSink>(const SurfaceGrid& grid, float level, LineSink& sink);

@@ -13,6 +13,7 @@
 
 #include "model/SCATDATA.h"
 #include "platform/dialog.h"
+#include "views/PAINTCON_levels.h"
 
 // What OK leaves the dialog as.
 enum class DialogOutcome { Close, StayOpen };
@@ -25,13 +26,13 @@ struct ContourFields {
     std::string end;        // 136 "End: "
     UINT highlight = 0;     // 137 "Highlight every " ... "'th line. "
 };
-// The fields as the dialog shows them on opening.
-ContourFields ContourLinesFields();
-// A new number of lines spreads that many levels over the grid (1 ... 100);
-// otherwise start, increment and end set the levels (messages 19, 22 and the
-// conversion message keep the dialog open).  Then the highlight (1 ... 100)
-// and a repaint.
-DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields);
+// The fields as the dialog shows `levels` on opening.
+ContourFields ContourLinesFields(const ContourLevels& levels);
+// Sets `levels` from the fields: a new number of lines spreads that many
+// levels over the grid (1 ... 100); otherwise start, increment and end set
+// the levels (messages 19, 22 and the conversion message keep the dialog
+// open).  Then the highlight (1 ... 100) and a repaint.
+DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields, ContourLevels& levels);
 
 // ROTATE, "3d Rotation Parameters": the angles as the fields read them.
 struct RotationFields {
@@ -130,14 +131,14 @@ BOOL NODEDETAILSDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 HWND ShowDetails(HWND mainWindow, const std::string& text);
 
 // The point information dialog's fields: the cleared state, and the result
-// of the last lookup (a data point, a grid location, or nothing).  For a data
-// point that took part in generation they show its residual and its
-// cross-validation residual ("none" where the grid or the other points give
-// no height, "not used" for a point that took no part); "Details..." shows
-// the explanation of the grid location, or of the point's leave-one-out
-// estimate, in the details window.
+// of the last lookup (a data point, a grid location, or nothing), with the
+// closest of the contour `levels`.  For a data point that took part in
+// generation they show its residual and its cross-validation residual
+// ("none" where the grid or the other points give no height, "not used" for
+// a point that took no part); "Details..." shows the explanation of the grid
+// location, or of the point's leave-one-out estimate, in the details window.
 void ClearPointInformation(HWND dlg);
-void ShowPointInformation(HWND dlg);
+void ShowPointInformation(HWND dlg, const ContourLevels& levels);
 
 // What OK of the point information dialog does with what its fields hold:
 // for data point `selectedPoint` (-1: a grid location or nothing, which

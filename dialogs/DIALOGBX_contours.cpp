@@ -20,21 +20,22 @@ std::int16_t Held(UINT value, int high) { return std::int16_t(value < 1 ? 1 : va
 
 }  // namespace
 
-ContourFields ContourLinesFields() {
+ContourFields ContourLinesFields(const ContourLevels& levels) {
     const double za = ScatterData.zAdjust();
+    const float* lines = levels.ContourLines;
     ContourFields fields;
-    fields.lines = UINT(NumberOfContours);
-    fields.highlight = UINT(PenHighLite);
-    fields.start = FloatFieldText(double(ContourLines[0]) - za);
-    fields.increment = FloatFieldText(double(ContourLines[1]) - double(ContourLines[0]));
-    fields.end = FloatFieldText(double(ContourLines[NumberOfContours - 1]) - za);
+    fields.lines = UINT(levels.NumberOfContours);
+    fields.highlight = UINT(levels.PenHighLite);
+    fields.start = FloatFieldText(double(lines[0]) - za);
+    fields.increment = FloatFieldText(double(lines[1]) - double(lines[0]));
+    fields.end = FloatFieldText(double(lines[levels.NumberOfContours - 1]) - za);
     return fields;
 }
 
-DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields) {
-    if (long(fields.lines) != NumberOfContours) {
+DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields, ContourLevels& levels) {
+    if (long(fields.lines) != levels.NumberOfContours) {
         // A new count: that many levels spread over the grid's range.
-        ContourLinesSpread(Held(fields.lines, MaxContourLines));
+        ContourLinesSpread(levels, Held(fields.lines, ContourLevels::MaxContourLines));
     } else {
         double start = 0, increment = 0, end = 0;
         int failed = ReadFloatFieldSingle(fields.start, start);
@@ -54,9 +55,9 @@ DialogOutcome ContourLinesOK(HWND mainWindow, const ContourFields& fields) {
         float first = float(start + za);
         float step = float(increment);
         float last = float(end + za);
-        ContourLinesSet(first, step, last);
+        ContourLinesSet(levels, first, step, last);
     }
-    PenHighLite = Held(fields.highlight, 100);
+    levels.PenHighLite = Held(fields.highlight, 100);
     InvalidateRect(mainWindow, nullptr, 1);
     return DialogOutcome::Close;
 }
@@ -65,7 +66,7 @@ BOOL CONTOURSDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG: {
         const double za = ScatterData.zAdjust();
-        const ContourFields fields = ContourLinesFields();
+        const ContourFields fields = ContourLinesFields(ShownLevels);
         SetDlgItemInt(hDlg, IdContourLines, fields.lines, 0);
         SetDlgItemInt(hDlg, IdContourHighlight, fields.highlight, 0);
         SetDlgItemFloat(hDlg, IdContourFrom, double(Zgrid.zmin()) - za);
@@ -84,7 +85,7 @@ BOOL CONTOURSDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
             fields.increment = DlgItemText(hDlg, IdContourIncrement);
             fields.end = DlgItemText(hDlg, IdContourEnd);
             fields.highlight = GetDlgItemWord(hDlg, IdContourHighlight);
-            if (ContourLinesOK(GetParent(hDlg), fields) == DialogOutcome::Close) EndDialog(hDlg, 0);
+            if (ContourLinesOK(GetParent(hDlg), fields, ShownLevels) == DialogOutcome::Close) EndDialog(hDlg, 0);
             return 1;
         }
         case IDCANCEL: EndDialog(hDlg, 0); return 1;

@@ -52,11 +52,12 @@ bool StillShownPoint(long i) {
 }
 
 // The level nearest to z in single precision; the lower one on a tie.
-float ClosestLevel(float z) {
+float ClosestLevel(const ContourLevels& levels, float z) {
+    const float* lines = levels.ContourLines;
     int best = 0;
-    for (int k = 1; k < NumberOfContours; ++k)
-        if (std::fabs(ContourLines[k] - z) < std::fabs(ContourLines[best] - z)) best = k;
-    return ContourLines[best];
+    for (int k = 1; k < levels.NumberOfContours; ++k)
+        if (std::fabs(lines[k] - z) < std::fabs(lines[best] - z)) best = k;
+    return lines[best];
 }
 
 // A residual as the field shows it.
@@ -133,7 +134,7 @@ void ClearPointInformation(HWND dlg) {
     shownNodeX = shownNodeY = -1;
 }
 
-void ShowPointInformation(HWND dlg) {
+void ShowPointInformation(HWND dlg, const ContourLevels& levels) {
     long i = -1, j = -1;
     GetxyInfo(i, j);
     double x0 = 0, y0 = 0;
@@ -182,7 +183,7 @@ void ShowPointInformation(HWND dlg) {
     if (z < 0)
         SetDlgItemText(dlg, IdInfoContour, "Undefined");
     else
-        SetDlgItemFloat(dlg, IdInfoContour, double(ClosestLevel(z)) - za);
+        SetDlgItemFloat(dlg, IdInfoContour, double(ClosestLevel(levels, z)) - za);
 }
 
 PointInformationChanges PointInformationOK(HWND mainWindow, long selectedPoint, bool doNotUse, const char* comment,
@@ -216,7 +217,7 @@ BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
         switch (wParam) {
         case CmdInfoClear: ClearPointInformation(hDlg); return 1;
-        case CmdInfoFill: ShowPointInformation(hDlg); return 1;
+        case CmdInfoFill: ShowPointInformation(hDlg, ShownLevels); return 1;
         case IDOK: OK(hDlg); return 1;
         case IDCANCEL: Close(hDlg); return 1;
         case IdInfoDetails: Details(hDlg); return 1;

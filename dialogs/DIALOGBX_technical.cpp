@@ -49,7 +49,7 @@ void MoveGridHeights(float before, float after, bool undefinedCleared) {
             else
                 Zgrid.zset(i, j, moved);
         }
-    ContourLinesShift(change);
+    ContourLinesShift(ShownLevels, change);
     NewGridInstalled(NewGridLevels::Kept);
 }
 

@@ -15,14 +15,16 @@
 #include "fuzz/fuzz_support.h"
 #include "gridgen/XPAND.h"
 #include "model/GRID.h"
-#include "views/PAINTCON_sink.h"
 
 namespace {
 
-void RequireFinitePoint(void*, float x, float y, int draw) {
-    fuzz::Require(std::isfinite(x) && std::isfinite(y), "a contour point is not finite");
-    fuzz::Require(draw == 0 || draw == 1, "a contour point has neither pen code 0 nor 1");
-}
+class RequireFinitePoints final : public LineSink {
+public:
+    void DoLineTo(float x, float y, int draw) override {
+        fuzz::Require(std::isfinite(x) && std::isfinite(y), "a contour point is not finite");
+        fuzz::Require(draw == 0 || draw == 1, "a contour point has neither pen code 0 nor 1");
+    }
+};
 
 XpandSettings Preset(int preset) {
     XpandSettings settings;
@@ -59,11 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::RequireFiniteStore();
     fuzz::RequireFiniteGrid();
 
-    SetLineSinkHook(RequireFinitePoint, nullptr);
+    RequireFinitePoints finite;
     const double low = Zgrid.zmin(), high = Zgrid.zmax();
     for (int level = 0; level < 10 && high > low; ++level)
-        Contour(Zgrid, float(low + (high - low) * (level + 0.5) / 10));
-    SetLineSinkHook(nullptr, nullptr);
+        Contour(Zgrid, float(low + (high - low) * (level + 0.5) / 10), finite);
     fuzz::CheckBoxes();
 
     const std::string grid = fuzz::PathOf("out.grd"), xyz = fuzz::PathOf("out.xyz"), ers = fuzz::PathOf("out.ers");

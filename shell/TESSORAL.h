@@ -14,6 +14,7 @@
 #include "platform/message.h"
 #include "platform/types.h"
 #include "platform/window.h"
+#include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_options.h"
 
 extern ContourOptionsType OldOptions;
@@ -39,8 +40,7 @@ private:
     std::int16_t nos, generated;
     float gridLines[4];
     float undefined;
-    float levels[100];
-    std::int16_t levelCount;
+    ContourLevels levels;
     std::string title, windowTitle, fileName;
 };
 

@@ -2,7 +2,7 @@
 // ER Mapper exports and the DXF drawing; and the check that a grid is there.
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
-#include "files/DXFOUT.h"
+#include "exports/DXFOUT.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
 #include "resources/message_ids.h"
@@ -29,7 +29,7 @@ void GridOutputCommand(HWND hwnd, UINT id) {
     case CmdSaveGrid: SaveGridData(owner); break;
     case CmdSaveXYZ: OutputXYZfile(owner); break;
     case CmdSaveERMapper: OutputERMapperFile(owner); break;
-    case CmdOutputDXF: OutputDXFfile(owner, DrawingOptions, unsigned(PaintState)); break;
+    case CmdOutputDXF: OutputDXFfile(owner, DrawingOptions, unsigned(PaintState), ShownLevels); break;
     default: break;
     }
 }

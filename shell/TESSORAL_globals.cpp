@@ -1,12 +1,14 @@
 // Definitions of the program's global state, with its start-up values.
 #include "gridgen/XPAND.h"
 #include "shell/TESSORAL.h"
+#include "views/PAINTCON_levels.h"
 
 ScatData ScatterData;
 SurfaceGrid Zgrid(2, 2);
 XpandRun RunningGeneration;
 ContourOptionsType DrawingOptions;
 ContourOptionsType OldOptions{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+ContourLevels ShownLevels;
 std::int16_t PaintState = PaintState2d;
 std::int16_t DoGenerateGrid = 0;
 std::int16_t GridGeneratedOK = 0;

@@ -1,5 +1,7 @@
 // The data set a file read would replace, kept until the read has succeeded.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "gridgen/XPAND.h"
@@ -25,14 +27,13 @@ KeptDataSet::KeptDataSet(HWND window)
       generated(GridGeneratedOK),
       gridLines{GridXorigin, GridXincrement, GridYorigin, GridYincrement},
       undefined(XpandUndefinedZ()),
-      levelCount(NumberOfContours),
+      levels(ShownLevels),
       title(szTitle),
       fileName(FileName) {
     // The store and the grid change hands; the reader fills fresh ones.
     points->Swap(ScatterData);
     grid->Swap(Zgrid);
     ZapZgrid();
-    std::memcpy(levels, ContourLines, sizeof levels);
     // The title names the file and the visible range.
     std::vector<char> text(sizeof FileName + 256, '\0');
     GetWindowText(window, text.data(), int(text.size()));
@@ -53,8 +54,9 @@ void KeptDataSet::Restore() {
     GridYorigin = gridLines[2];
     GridYincrement = gridLines[3];
     XpandUndefinedZ(undefined);
-    std::memcpy(ContourLines, levels, sizeof levels);
-    NumberOfContours = levelCount;
+    // The levels and their count; the highlight stays as it is now.
+    std::copy(std::begin(levels.ContourLines), std::end(levels.ContourLines), ShownLevels.ContourLines);
+    ShownLevels.NumberOfContours = levels.NumberOfContours;
     NewGridInstalled(NewGridLevels::Kept);
     CopyText(szTitle, sizeof szTitle, title);
     CopyText(FileName, sizeof FileName, fileName);

@@ -28,7 +28,7 @@ void ReportPrintFailure(HDC& printer) {
 namespace {
 
 // The print job on the page; true when every escape succeeded.
-bool PrintPage(HDC& printer) {
+bool PrintPage(HDC& printer, const ContourLevels& levels) {
     bool failed = Escape(printer, STARTDOC, 8, DocumentName, nullptr) < 0;
     SetWaitCursor();
     const int w = GetDeviceCaps(printer, HORZRES);
@@ -40,7 +40,7 @@ bool PrintPage(HDC& printer) {
     area.bottom = std::int16_t(h - h / 20);
     HRGN region = CreateRectRgnIndirect(&area);
     SelectClipRgn(printer, region);
-    DrawView(printer, area);
+    DrawView(printer, area, levels);
     DeleteObject(region);
     RestoreCursor();
     failed = Escape(printer, NEWFRAME, 0, nullptr, nullptr) < 0 || failed;
@@ -50,18 +50,18 @@ bool PrintPage(HDC& printer) {
 
 }  // namespace
 
-int PrintView(HDC& printer) {
+int PrintView(HDC& printer, const ContourLevels& levels) {
     // A page that writes a file writes it as every output is: into a
     // temporary file, put in place once the document is complete.
     DrawingDevice* device = ContextDevice(printer);
     const std::string file = device != nullptr ? device->OutputFile() : std::string();
     const auto print = [&](OutputFile& out) {
         return device->SendDocumentTo([&out](const char* data, std::size_t size) { return out.Append(data, size); }) &&
-               PrintPage(printer);
+               PrintPage(printer, levels);
     };
     if (!file.empty() && device->SendDocumentTo(nullptr))  // a device that lets us say where its bytes go
         return WriteOutputFiles({{file.c_str(), print}}, OutputTerminated, "Error writing Print output to the file ");
-    if (PrintPage(printer)) return 1;
+    if (PrintPage(printer, levels)) return 1;
     ReportPrintFailure(printer);
     return 0;
 }
@@ -72,22 +72,22 @@ void PrintCommand(HWND hwnd) {
     request.hwndOwner = hwnd;
     request.Flags = PD_RETURNDC;
     if (!PrintDlg(&request) || request.hDC == nullptr) return;
-    PrintView(request.hDC);
+    PrintView(request.hDC, ShownLevels);
     DeleteDC(request.hDC);
     if (request.hDevMode) GlobalFree(request.hDevMode);
     if (request.hDevNames) GlobalFree(request.hDevNames);
 }
 
-HMETAFILE RecordView(int textHeight) {
+HMETAFILE RecordView(int textHeight, const ContourLevels& levels) {
     HDC metafile = CreateMetaFile(nullptr);
     SetCurrentWin(metafile);
     if (textHeight > 0) SetTextHeight(metafile, textHeight);
     if (PaintState == PaintState3d) {
         Scale3dCube();
-        Paint3dSurface(metafile, DrawingOptions);
+        Paint3dSurface(metafile, DrawingOptions, levels);
     } else {
         Scale2dRectangle();
-        Paint2dSurface(metafile, DrawingOptions);
+        Paint2dSurface(metafile, DrawingOptions, levels);
     }
     return CloseMetaFile(metafile);
 }
@@ -112,7 +112,7 @@ int WindowTextHeight(HWND hwnd) {
 // text in proportion, as the window does, instead of at a fixed size that
 // may not fit the picture.
 void CopyToClipboard(HWND hwnd) {
-    HMETAFILE metafile = RecordView(WindowTextHeight(hwnd));
+    HMETAFILE metafile = RecordView(WindowTextHeight(hwnd), ShownLevels);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(METAFILEPICT));
     if (auto* header = static_cast<METAFILEPICT*>(GlobalLock(block))) {
         header->mm = MM_ISOTROPIC;

@@ -13,7 +13,8 @@ void SetStartupState(HWND& hwnd) {
     Zgrid.xset(1, 1.0f);
     Zgrid.yset(0, 0.0f);
     Zgrid.yset(1, 1.0f);
-    for (int i = 0; i < NumberOfContours && i < MaxContourLines; ++i) ContourLines[i] = float(i);
+    for (int i = 0; i < ShownLevels.NumberOfContours && i < ContourLevels::MaxContourLines; ++i)
+        ShownLevels.ContourLines[i] = float(i);
     NewGridInstalled(NewGridLevels::Kept);
     szTitle[0] = '\0';
     xNormalization = 0.0;

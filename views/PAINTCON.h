@@ -1,7 +1,7 @@
 // The painters: the 2d contour map and the 3d surface, on any prepared
 // surface, and the text builders and grid-line search they share with the
 // DXF writer and the point lookup.  Also the drawing state the views share:
-// options, levels, mapping and line sink.
+// options, levels, mapping and line sinks.
 #pragma once
 
 #include <string>
@@ -15,10 +15,11 @@
 #include "views/PAINTCON_sink.h"
 #include "views/ROTATE.h"
 
-// Draws the plan view of Zgrid: grid lines, contours (traced once, then
-// replayed from SavedLines2d), data points, title and corner labels.  The
-// caller has run Scale2dRectangle and, for window and printer, CentreDisplay.
-void Paint2dSurface(HDC& dc, ContourOptionsType& options);
+// Draws the plan view of Zgrid: grid lines, the contours of `levels` (traced
+// once, then replayed from SavedLines2d), data points, title and corner
+// labels.  The caller has run Scale2dRectangle and, for window and printer,
+// CentreDisplay.
+void Paint2dSurface(HDC& dc, ContourOptionsType& options, const ContourLevels& levels);
 
 // Cross and label of data point k at logical (X, Y), when it is visible.
 void MarkDataPoint(HDC& dc, int X, int Y, long k);

@@ -62,18 +62,16 @@ void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
     if (!options.BlackWhite) SelectObject(dc, kept);
 }
 
-void DrawContours() {
+// Traced once into SavedLines2d, replayed from it afterwards.
+void DrawContours(HDC dc, const ContourLevels& levels) {
     if (SavedLines2d.Size() > 0) {
-        for (long k = 0; k < SavedLines2d.Size(); ++k)
-            PlotTo(SavedLines2d.x(k), SavedLines2d.y(k), SavedLines2d.Pen(k));
+        ReplaySavedLines(dc, SavedLines2d);
         return;
     }
-    LineMode = 1;
-    for (int k = 0; k < NumberOfContours; ++k) {
-        CurrentLevel = ContourLines[k];
-        if (LevelIsHighlighted(k)) ContourPen = 2;
-        Contour(Zgrid, CurrentLevel);
-        ContourPen = 1;
+    MapLineSink sink(dc, SavedLines2d);
+    for (int k = 0; k < levels.NumberOfContours; ++k) {
+        sink.SetPen(levels.Pen(k));
+        Contour(Zgrid, levels.ContourLines[k], sink);
     }
 }
 
@@ -115,10 +113,9 @@ void MarkDataPoint(HDC& dc, int X, int Y, long k) {
     }
 }
 
-void Paint2dSurface(HDC& dc, ContourOptionsType& options) {
-    PaintDC = dc;
+void Paint2dSurface(HDC& dc, ContourOptionsType& options, const ContourLevels& levels) {
     if (options.TransparentGrid || options.HiddenGrid) DrawGridLines(dc, options);
-    DrawContours();
+    DrawContours(dc, levels);
     SelectObject(dc, SolidPen);
     if (options.DataPoints && ScatterData.Size() > 2) DrawDataPoints(dc, options);
     TextOut(dc, 400, ScaleY(ViewBox.ymax), szTitle, lstrlen(szTitle));

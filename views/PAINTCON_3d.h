@@ -6,9 +6,11 @@
 #pragma once
 
 #include "platform/gdi.h"
+#include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_options.h"
 
-void Paint3dSurface(HDC& dc, ContourOptionsType& options);
+// `levels` are traced on the surface when options.Contours3d asks for them.
+void Paint3dSurface(HDC& dc, ContourOptionsType& options, const ContourLevels& levels);
 
 // The visible projected node nearest the logical point (X, Y): its indices
 // in ix, iy (-1 when none is visible) and the squared distance.  With neither

@@ -49,19 +49,19 @@ void DrawSeeThroughMesh(HDC& dc) {
     }
 }
 
-// Traced once, in the grid's transformed heights, and replayed afterwards.
-void PaintSurfaceContours() {
-    LineMode = 0;
+// Traced once into SavedLines3d, in the grid's transformed heights, and
+// replayed from it afterwards.
+void PaintSurfaceContours(HDC dc, const ContourLevels& levels) {
     if (SavedLines3d.Size() > 0) {
-        for (long k = 0; k < SavedLines3d.Size(); ++k)
-            PlotTo(SavedLines3d.x(k), SavedLines3d.y(k), SavedLines3d.Pen(k));
+        ReplaySavedLines(dc, SavedLines3d);
         return;
     }
-    for (int k = 0; k < NumberOfContours; ++k) {
-        CurrentLevel = Zgrid.zmap(ContourLines[k]);
-        ContourPen = LevelIsHighlighted(k) ? 2 : 1;
-        Contour(Zgrid, CurrentLevel);
-        ContourPen = 1;
+    SurfaceLineSink sink(dc, SavedLines3d);
+    for (int k = 0; k < levels.NumberOfContours; ++k) {
+        const float level = Zgrid.zmap(levels.ContourLines[k]);
+        sink.SetLevel(level);
+        sink.SetPen(levels.Pen(k));
+        Contour(Zgrid, level, sink);
     }
 }
 
@@ -91,13 +91,12 @@ void DrawDataPoints(HDC& dc, const ContourOptionsType& options) {
 
 }  // namespace
 
-void Paint3dSurface(HDC& dc, ContourOptionsType& options) {
+void Paint3dSurface(HDC& dc, ContourOptionsType& options, const ContourLevels& levels) {
     // Nothing of any size to show (a single node, or no cube yet).
     if (!(ViewBox.scale > 0)) {
         Zgrid.zratio(0);
         return;
     }
-    PaintDC = dc;
     if (Projection != 0) {
         const double test = double(ViewBox.xrange) * ViewBox.xrange + double(ViewBox.yrange) * ViewBox.yrange;
         if (!(test >= 0.0)) DoAssert("test >= 0.0", "PAINTCON", __LINE__);
@@ -114,7 +113,7 @@ void Paint3dSurface(HDC& dc, ContourOptionsType& options) {
             DrawSeeThroughMesh(dc);
         if (!options.BlackWhite) SelectObject(dc, kept);
     }
-    if (options.Contours3d) PaintSurfaceContours();
+    if (options.Contours3d) PaintSurfaceContours(dc, levels);
     if (options.DataPoints && ScatterData.Size() > 2) DrawDataPoints(dc, options);
     TextOut(dc, 400, ScaleY(ViewBox.ymax), szTitle, lstrlen(szTitle));
     Zgrid.zratio(0);

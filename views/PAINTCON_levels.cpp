@@ -1,15 +1,12 @@
 // Contour levels, highlighting, the surface z-ratio and the saved stores.
 #include "views/PAINTCON_levels.h"
 
-#include "base/TESSORAL.h"
+#include <algorithm>
+
 #include "base/UTILITYS.h"
 #include "model/SURFGRID.h"
 #include "views/ROTATE.h"
 
-float ContourLines[100] = {};
-std::int16_t NumberOfContours = 10;
-const std::int16_t MaxContourLines = 100;
-std::int16_t PenHighLite = 5;
 std::int16_t SurfaceRatio = 60;
 float ZRatio = 0.6f;
 
@@ -21,55 +18,55 @@ namespace {
 float LevelRange() { return float(double(Zgrid.zmax()) - Zgrid.zmin()); }
 }  // namespace
 
-void ContourLinesSet() {
+void ContourLinesSet(ContourLevels& levels) {
     // Only the range is held as a float; margin and increment stay double,
     // and the running level is accumulated in float.
     const float range = LevelRange();
     if (!(range > 0)) return;  // no range to spread over: levels, count and stores stay
     const double margin = range * 0.1;
-    const double increment = (range - margin) / NumberOfContours;
+    const double increment = (range - margin) / levels.NumberOfContours;
     if (!(increment > 0)) DoAssert("zincrement > 0", "PAINTCON", __LINE__);
     float level = float(Zgrid.zmin() + margin * 0.5);
-    const int count = NumberOfContours < MaxContourLines ? NumberOfContours : MaxContourLines;
+    const int count = std::min<int>(levels.NumberOfContours, ContourLevels::MaxContourLines);
     for (int k = 0; k < count; ++k) {
-        ContourLines[k] = level;
+        levels.ContourLines[k] = level;
         level = float(level + increment);
     }
     PaintContourReset();
 }
 
-void ContourLinesSpread(int count) {
+void ContourLinesSpread(ContourLevels& levels, int count) {
     // A new count on a grid without range would leave entries of an earlier
     // grid among the levels drawn: the count stays with the levels.
     if (!(LevelRange() > 0)) return;
-    NumberOfContours = std::int16_t(count);
-    ContourLinesSet();
+    levels.NumberOfContours = std::int16_t(count);
+    ContourLinesSet(levels);
 }
 
-void ContourLinesSet(float& start, float& increment, float& end) {
+void ContourLinesSet(ContourLevels& levels, float& start, float& increment, float& end) {
     if (start > end) DoAssert("start <= end", "PAINTCON", __LINE__);
     if (!(increment > 0)) DoAssert("increment > 0.0", "PAINTCON", __LINE__);
-    ContourLines[0] = start;
-    NumberOfContours = 1;
-    while (NumberOfContours < MaxContourLines) {
-        const float candidate = ContourLines[NumberOfContours - 1] + increment;
-        ContourLines[NumberOfContours] = candidate;
+    float* lines = levels.ContourLines;
+    std::int16_t& count = levels.NumberOfContours;
+    lines[0] = start;
+    count = 1;
+    while (count < ContourLevels::MaxContourLines) {
+        const float candidate = lines[count - 1] + increment;
+        lines[count] = candidate;
         if (candidate > end + increment * 0.5 || candidate > Zgrid.zmax()) break;
-        NumberOfContours += 1;
+        count += 1;
     }
     PaintContourReset();
 }
-
-bool LevelIsHighlighted(int k) { return PenHighLite > 0 && k % PenHighLite == PenHighLite - 1; }
 
 void PaintContourReset() {
     SavedLines2d.Reset();
     SavedLines3d.Reset();
 }
 
-void ContourLinesShift(double change) {
-    for (int k = 0; k < NumberOfContours && k < MaxContourLines; ++k)
-        ContourLines[k] = float(double(ContourLines[k]) + change);
+void ContourLinesShift(ContourLevels& levels, double change) {
+    for (int k = 0; k < levels.NumberOfContours && k < ContourLevels::MaxContourLines; ++k)
+        levels.ContourLines[k] = float(double(levels.ContourLines[k]) + change);
 }
 
 int PaintSurfaceRatio() { return SurfaceRatio; }
@@ -81,11 +78,4 @@ int PaintSurfaceRatio(int percent) {
     RotateReset();
     SavedLines3d.Reset();
     return previous;
-}
-
-void NewGridInstalled(NewGridLevels levels) {
-    if (levels == NewGridLevels::Ten || levels == NewGridLevels::TenSpread) NumberOfContours = 10;
-    if (levels == NewGridLevels::Spread || levels == NewGridLevels::TenSpread) ContourLinesSet();
-    PaintContourReset();
-    RotateReset();
 }

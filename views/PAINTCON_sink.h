@@ -1,35 +1,59 @@
-// The line sink: where the contour tracer's points go.
+// The line sinks of the two views: each traced point scaled into logical
+// units, recorded in the view's saved store and plotted with its pen code.
 //
-// LineMode 1 draws on the 2d map and records in SavedLines2d, 0 places the
-// points on the rotated 3d surface and records in SavedLines3d, 2 writes them
-// to the DXF file.  Pen codes: 0 move, 1 normal line, 2 highlighted line.
+// Pen codes, shared by the sinks, the saved stores and PlotTo: 0 move,
+// 1 normal line (SolidPen), 2 highlighted line (DottedPen).  The painter that
+// loops over the levels sets each level's pen (and, on the surface, its
+// height) through the sink before it traces the level.
 #pragma once
 
-#include <cstdint>
-
 #include "contour/CONTOUR.h"
+#include "contour/SAVELINE.h"
 #include "platform/gdi.h"
 
-extern std::int16_t LineMode;    // 0 3d surface, 1 2d map, 2 DXF file
-extern float CurrentLevel;       // the level being traced: the points' z on the 3d surface
-extern std::int16_t ContourPen;  // pen code of the drawn parts: 1 normal, 2 highlighted
+// Draws to (or moves to, pen 0) logical point (x, y) on `dc`, selecting the
+// line's pen again before every drawn segment.
+void PlotTo(HDC dc, int x, int y, int pen);
+// Draws a saved store again: exactly the strokes its tracing drew.
+void ReplaySavedLines(HDC dc, const SaveLineType& store);
 
-// DoLineTo (declared with the tracer in contour/CONTOUR.h) routes one
-// polyline point, in grid coordinates, draw 0 starting a polyline.
+// What both views' sinks share: the surface, the store and the level's pen.
+class PlottingLineSink : public LineSink {
+public:
+    PlottingLineSink(const PlottingLineSink&) = delete;
+    PlottingLineSink& operator=(const PlottingLineSink&) = delete;
 
-// The DXF writer's end of mode 2: one traced point for the DXF file.  The
-// writer (files/DXFOUT) sits above the views and defines it.
-void OutputDXFContourLine(float x, float y, int draw);
-// Draws to (or moves to, pen 0) a logical point on PaintDC.
-void PlotTo(int x, int y, int pen);
-// LineMode = 2.
-void SetDXFoutputMode();
+    // Pen code of the drawn parts of the levels traced from now: 1 or 2.
+    void SetPen(int pen) { ContourPen = pen; }
 
-// The surface PlotTo draws on; set by the painters at the start of a paint.
-extern HDC PaintDC;
+protected:
+    PlottingLineSink(HDC dc, SaveLineType& store) : dc(dc), store(store) {}
+    ~PlottingLineSink() = default;
+    // Records and plots the point at (h, v) in user units.
+    void RecordAndPlot(float h, float v, int draw);
 
-// Sends every DoLineTo point unchanged to `hook` instead of routing it by
-// LineMode; a null hook restores the routing.  Tests and benchmarks receive
-// the tracer's output this way.
-using LineSinkHook = void (*)(void* context, float x, float y, int draw);
-void SetLineSinkHook(LineSinkHook hook, void* context);
+private:
+    HDC dc;
+    SaveLineType& store;
+    int ContourPen = 1;
+};
+
+// The 2d map: the points where they lie.
+class MapLineSink final : public PlottingLineSink {
+public:
+    MapLineSink(HDC dc, SaveLineType& store) : PlottingLineSink(dc, store) {}
+    void DoLineTo(float x, float y, int draw) override { RecordAndPlot(x, y, draw); }
+};
+
+// The 3d surface: each point at the level's height, through the surface
+// transform of the rotation in force (views/ROTATE.h).
+class SurfaceLineSink final : public PlottingLineSink {
+public:
+    SurfaceLineSink(HDC dc, SaveLineType& store) : PlottingLineSink(dc, store) {}
+    // The level traced from now, in the grid's transformed z units.
+    void SetLevel(float level) { CurrentLevel = level; }
+    void DoLineTo(float x, float y, int draw) override;
+
+private:
+    float CurrentLevel = 0;
+};

@@ -27,7 +27,7 @@ TEST(ContourFloatRange, LinesAndHeightsNearTheLargestFloatGiveFinitePoints) {
             grid->yset(k, float(double(c.y0) + k * double(c.dy)));
         }
         TraceRecorder recorder;
-        Contour(*grid, float(0.5 * (double(c.low) + double(c.high))));
+        Contour(*grid, float(0.5 * (double(c.low) + double(c.high))), recorder);
         ASSERT_FALSE(recorder.calls.empty()) << c.name;
         for (const TracedPoint& p : recorder.calls) {
             EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.name << ": " << p.x << ", " << p.y;

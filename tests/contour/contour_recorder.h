@@ -1,5 +1,5 @@
-// Test helpers: small grids written as rows, and a sink that records what
-// the tracer hands to DoLineTo.
+// Test helpers: small grids written as rows, and a line sink that records
+// what the tracer hands to it.
 #pragma once
 
 #include <initializer_list>
@@ -8,13 +8,13 @@
 
 #include "contour/CONTOUR.h"
 #include "model/SURFGRID.h"
-#include "views/PAINTCON_sink.h"
 
 constexpr float U = -99999.0f;  // an undefined node
 
 struct TracedPoint {
     float x, y;
     int draw;
+    bool operator==(const TracedPoint&) const = default;
 };
 using Polyline = std::vector<TracedPoint>;
 
@@ -32,15 +32,12 @@ inline std::unique_ptr<SurfaceGrid> GridFromRows(std::initializer_list<std::init
     return grid;
 }
 
-// Receives the DoLineTo calls of one scope.
-class TraceRecorder {
+// Keeps every DoLineTo call it receives.
+class TraceRecorder final : public LineSink {
 public:
-    TraceRecorder() { SetLineSinkHook(&TraceRecorder::Receive, this); }
-    ~TraceRecorder() { SetLineSinkHook(nullptr, nullptr); }
-    TraceRecorder(const TraceRecorder&) = delete;
-    TraceRecorder& operator=(const TraceRecorder&) = delete;
-
     std::vector<TracedPoint> calls;
+
+    void DoLineTo(float x, float y, int draw) override { calls.push_back({x, y, draw}); }
 
     // The calls cut into polylines at each draw = 0.
     std::vector<Polyline> Polylines() const {
@@ -51,16 +48,12 @@ public:
         }
         return lines;
     }
-
-private:
-    static void Receive(void* self, float x, float y, int draw) {
-        static_cast<TraceRecorder*>(self)->calls.push_back({x, y, draw});
-    }
 };
 
-inline std::vector<Polyline> TraceLevel(SurfaceGrid& grid, float level, std::vector<TracedPoint>* calls = nullptr) {
+inline std::vector<Polyline> TraceLevel(const SurfaceGrid& grid, float level,
+                                        std::vector<TracedPoint>* calls = nullptr) {
     TraceRecorder recorder;
-    Contour(grid, level);
+    Contour(grid, level, recorder);
     if (calls) *calls = recorder.calls;
     return recorder.Polylines();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -254,6 +255,38 @@ TEST_F(ContourTest, CentreMeanOfHugeHeightsStaysFinite) {
     ASSERT_EQ(lines.size(), 1u);
     ExpectPolyline(lines[0],
                    {{5.0f / 6, 0}, {2.0f / 3, 1.0f / 3}, {2.0f / 3, 2.0f / 3}, {1.0f / 3, 2.0f / 3}, {0, 5.0f / 6}});
+}
+
+// Each trace keeps its own state: a sink that traces another grid at every
+// point it receives (its switches, pair and pen among them) leaves the outer
+// trace as it is alone, and each inner trace as it is alone.
+//   0  0  0  0
+//   0  9  0  9      two knolls at level 5: two closed lines
+//   0  0  0  0
+TEST_F(ContourTest, TracesInsideATraceKeepTheirOwnState) {
+    auto outer = GridFromRows({{0, 0, 0, 0}, {0, 9, 0, 9}, {0, 0, 0, 0}});
+    auto inner = GridFromRows({{0, 10, 0}, {0, 10, 0}});
+    struct Nesting final : LineSink {
+        const SurfaceGrid* grid = nullptr;
+        TraceRecorder outer, inner;
+        void DoLineTo(float x, float y, int draw) override {
+            outer.DoLineTo(x, y, draw);
+            Contour(*grid, 4, inner);
+        }
+    } nesting;
+    nesting.grid = inner.get();
+    Contour(*outer, 5, nesting);
+
+    std::vector<TracedPoint> alone, innerAlone;
+    TraceLevel(*outer, 5, &alone);
+    TraceLevel(*inner, 4, &innerAlone);
+    ASSERT_EQ(nesting.outer.Polylines().size(), 2u);
+    EXPECT_EQ(nesting.outer.calls, alone);
+    const std::vector<TracedPoint>& nested = nesting.inner.calls;
+    ASSERT_EQ(nested.size(), alone.size() * innerAlone.size());
+    for (auto piece = nested.begin(); piece != nested.end(); piece += long(innerAlone.size()))
+        EXPECT_TRUE(std::equal(innerAlone.begin(), innerAlone.end(), piece));
+    EXPECT_TRUE(platform->boxes.empty());
 }
 
 }  // namespace

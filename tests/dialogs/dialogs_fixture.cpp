@@ -33,8 +33,8 @@ void DialogsTest::SetUp() {
     GridGeneratedOK = 0;
     Turn = Tilt = 35.0f;
     Projection = 5.0f;
-    PenHighLite = 5;
-    NumberOfContours = 10;
+    ShownLevels.PenHighLite = 5;
+    ShownLevels.NumberOfContours = 10;
     PaintSurfaceRatio(60);
     XpandSample(1);
     XpandScanRatio(16);

@@ -6,8 +6,8 @@
 #include "dialogs/DLGGRID.h"
 #include "dialogs/DLGUTIL.h"
 #include "dialogs/dialogs_fixture.h"
-#include "files/DXFOUT.h"
-#include "files/dxf_reader.h"
+#include "exports/DXFOUT.h"
+#include "exports/dxf_reader.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -74,22 +74,22 @@ TEST_F(ContourDialogTest, OkChecksInOrderAndSetsLevelsAndHighlight) {
     const float za = ScatterData.zAdjust();
     EXPECT_EQ(za, -10.0f);
     for (const Case& c : cases) {
-        NumberOfContours = 10;
-        PenHighLite = 5;
-        ContourLinesSet();
-        const float spread = ContourLines[0];
+        ShownLevels.NumberOfContours = 10;
+        ShownLevels.PenHighLite = 5;
+        ContourLinesSet(ShownLevels);
+        const float spread = ShownLevels.ContourLines[0];
         platform->boxes.clear();
         paints = 0;
         const ContourFields fields{c.lines, c.start, c.increment, c.end, c.highlight};
-        EXPECT_EQ(ContourLinesOK(main, fields), c.outcome) << c.start << " " << c.increment;
+        EXPECT_EQ(ContourLinesOK(main, fields, ShownLevels), c.outcome) << c.start << " " << c.increment;
         Drain();
         EXPECT_EQ(BoxTexts(), c.messages) << c.start << " " << c.increment;
-        EXPECT_EQ(NumberOfContours, c.count);
+        EXPECT_EQ(ShownLevels.NumberOfContours, c.count);
         if (c.first < 0 && c.count == 100)
-            EXPECT_NEAR(ContourLines[99] - ContourLines[0], 99 * 0.09, 1e-4);
+            EXPECT_NEAR(ShownLevels.ContourLines[99] - ShownLevels.ContourLines[0], 99 * 0.09, 1e-4);
         else
-            EXPECT_FLOAT_EQ(ContourLines[0] - za, c.first < 0 ? spread - za : float(c.first));
-        EXPECT_EQ(PenHighLite, c.highlightNow);
+            EXPECT_FLOAT_EQ(ShownLevels.ContourLines[0] - za, c.first < 0 ? spread - za : float(c.first));
+        EXPECT_EQ(ShownLevels.PenHighLite, c.highlightNow);
         EXPECT_EQ(paints, c.outcome == DialogOutcome::Close ? 1 : 0);
     }
 }
@@ -98,15 +98,15 @@ TEST_F(ContourDialogTest, OkChecksInOrderAndSetsLevelsAndHighlight) {
 // the levels, their count and the saved lines stay as they were (entries
 // beyond the count, left from an earlier grid, are not drawn).
 TEST_F(ContourDialogTest, MoreLevelsOnAFlatGridChangeNothing) {
-    const std::vector<float> ten(ContourLines, ContourLines + 10);
+    const std::vector<float> ten(ShownLevels.ContourLines, ShownLevels.ContourLines + 10);
     Zgrid.Reset();
     Zgrid.zset(0, 0, 5);  // the range is that of one height
-    for (int k = 10; k < 20; ++k) ContourLines[k] = float(k - 10);
+    for (int k = 10; k < 20; ++k) ShownLevels.ContourLines[k] = float(k - 10);
     SavedLines2d.SetNext(1, 1, 0);
     const ContourFields fields{20, "1", "1", "5", 5};
-    EXPECT_EQ(ContourLinesOK(main, fields), DialogOutcome::Close);
-    EXPECT_EQ(NumberOfContours, 10);
-    EXPECT_EQ(std::vector<float>(ContourLines, ContourLines + 10), ten);
+    EXPECT_EQ(ContourLinesOK(main, fields, ShownLevels), DialogOutcome::Close);
+    EXPECT_EQ(ShownLevels.NumberOfContours, 10);
+    EXPECT_EQ(std::vector<float>(ShownLevels.ContourLines, ShownLevels.ContourLines + 10), ten);
     EXPECT_EQ(SavedLines2d.Size(), 1);
     SavedLines2d.Reset();
 }
@@ -116,7 +116,7 @@ TEST_F(ContourDialogTest, DialogShowsTheRangeAndLevelsInInputUnits) {
         EXPECT_EQ(Text(dialog, IdContourLines), "10");
         EXPECT_EQ(Text(dialog, IdContourHighlight), "5");
         EXPECT_EQ(Text(dialog, IdContourFrom), FloatFieldText(Zgrid.zmin() + 10.0));
-        EXPECT_EQ(Text(dialog, IdContourStart), FloatFieldText(ContourLines[0] + 10.0));
+        EXPECT_EQ(Text(dialog, IdContourStart), FloatFieldText(ShownLevels.ContourLines[0] + 10.0));
         SetDlgItemText(dialog, IdContourIncrement, "0");
         SendMessage(dialog, WM_COMMAND, IDOK, 0);  // message 19, stays open
         EXPECT_TRUE(IsWindow(dialog));
@@ -124,7 +124,7 @@ TEST_F(ContourDialogTest, DialogShowsTheRangeAndLevelsInInputUnits) {
         PostMessage(dialog, WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{Msg19});
-    EXPECT_EQ(NumberOfContours, 3);
+    EXPECT_EQ(ShownLevels.NumberOfContours, 3);
 }
 
 TEST_F(DialogsTest, ContourCommandWantsAGrid) {
@@ -391,7 +391,7 @@ namespace {
 // level has, in the order of the levels.
 std::vector<int> ContourSegmentsPerLevel() {
     const std::string path = ScratchFolder() + "/contours.dxf";
-    EXPECT_EQ(WriteDXFfile(path.c_str(), DrawingOptions, PaintState2d), 1);
+    EXPECT_EQ(WriteDXFfile(path.c_str(), DrawingOptions, PaintState2d, ShownLevels), 1);
     std::vector<int> counts;
     std::string layer;
     for (const DxfEntity& entity : DxfEntities(ReadWholeFile(path))) {
@@ -411,7 +411,7 @@ TEST_F(DialogsTest, ContourLevelsFollowTheHeightsIntoTheNewFrame) {
     Xpand(Zgrid, ScatterData);
     GridGeneratedOK = 1;
     FinishGeneration(main, nullptr);
-    const ContourFields levels = ContourLinesFields();
+    const ContourFields levels = ContourLinesFields(ShownLevels);
     const std::vector<int> segments = ContourSegmentsPerLevel();
     ASSERT_GT(segments.size(), 5u);
     for (const char* undefined : {"5", "-20"}) {
@@ -420,7 +420,7 @@ TEST_F(DialogsTest, ContourLevelsFollowTheHeightsIntoTheNewFrame) {
         fields.undefinedSet = true;
         fields.undefinedZ = undefined;
         EXPECT_EQ(GenerationOptionsOK(main, fields, opened), DialogOutcome::Close);
-        const ContourFields now = ContourLinesFields();
+        const ContourFields now = ContourLinesFields(ShownLevels);
         EXPECT_EQ(now.start, levels.start) << undefined;
         EXPECT_EQ(now.increment, levels.increment) << undefined;
         EXPECT_EQ(now.end, levels.end) << undefined;

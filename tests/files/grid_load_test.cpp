@@ -51,7 +51,7 @@ TEST_F(GridLoadTest, SavedGridLoadsBackWithValuesOffsetsAndZAdjust) {
     MakeGrid(
         {0, 1, 2}, {0, 1, 2}, [](int, int) { return 1.0f; }, 7, 8, 9);  // something else in between
     NOSData = 1;
-    NumberOfContours = 3;
+    ShownLevels.NumberOfContours = 3;
     ASSERT_EQ(LoadGridData(window, first.c_str()), 1);
 
     EXPECT_TRUE(platform->boxes.empty());
@@ -79,8 +79,8 @@ TEST_F(GridLoadTest, SavedGridLoadsBackWithValuesOffsetsAndZAdjust) {
     ExpectRelativelyNear(Zgrid.zmax(), 1234.567f);
 
     // Levels spread over the new range, the window titled after the file.
-    EXPECT_EQ(NumberOfContours, 10);
-    EXPECT_FLOAT_EQ(ContourLines[0], Zgrid.zmin() + 0.05f * (Zgrid.zmax() - Zgrid.zmin()));
+    EXPECT_EQ(ShownLevels.NumberOfContours, 10);
+    EXPECT_FLOAT_EQ(ShownLevels.ContourLines[0], Zgrid.zmin() + 0.05f * (Zgrid.zmax() - Zgrid.zmin()));
     EXPECT_EQ(platform->WindowTitle(window).rfind("Tessoral - " + first, 0), 0u);
     EXPECT_EQ(platform->cursor, CursorShape::Arrow);
 

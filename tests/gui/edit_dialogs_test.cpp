@@ -74,8 +74,8 @@ TEST_F(EditDialogsTest, ContourIntervals) {
         Type(dialog, IdContourLines, "20");
         Type(dialog, IdContourHighlight, "4");
     });
-    EXPECT_EQ(NumberOfContours, 20);
-    EXPECT_EQ(PenHighLite, 4);
+    EXPECT_EQ(ShownLevels.NumberOfContours, 20);
+    EXPECT_EQ(ShownLevels.PenHighLite, 4);
 }
 
 TEST_F(EditDialogsTest, AMistypedNumberIsReportedAndTheDialogStaysOpen) {
@@ -100,7 +100,7 @@ TEST_F(EditDialogsTest, AMistypedNumberIsReportedAndTheDialogStaysOpen) {
     ASSERT_TRUE(RunUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(report, "Error interpreting floating point number '0,5'. Try again. ");
     EXPECT_TRUE(stayed);
-    EXPECT_EQ(NumberOfContours, 10);
+    EXPECT_EQ(ShownLevels.NumberOfContours, 10);
 }
 
 TEST_F(EditDialogsTest, Angle) {

@@ -23,7 +23,9 @@ std::vector<float> GridHeights() {
     return heights;
 }
 
-std::vector<float> Levels() { return std::vector<float>(ContourLines, ContourLines + NumberOfContours); }
+std::vector<float> Levels() {
+    return std::vector<float>(ShownLevels.ContourLines, ShownLevels.ContourLines + ShownLevels.NumberOfContours);
+}
 
 }  // namespace
 
@@ -109,7 +111,7 @@ TEST_F(GenerationTest, CancelPartWayKeepsThePartialGridAndSpreadsNewLevels) {
         EXPECT_EQ(partial[node], node < 40 ? whole[node] : -99999.0f) << node;
     const std::vector<float> levels = Levels();
     EXPECT_NE(levels, wholeLevels);
-    ContourLinesSet();  // what the partial grid itself gives
+    ContourLinesSet(ShownLevels);  // what the partial grid itself gives
     EXPECT_EQ(levels, Levels());
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(XpandPercentDone(RunningGeneration), 40);  // nothing ran after the Cancel

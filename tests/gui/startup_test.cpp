@@ -74,7 +74,7 @@ TEST_F(ProgramTest, StartsEmptyWithTitleTwoByTwoGridAndLevelsZeroToNine) {
         EXPECT_EQ(Zgrid.y(i), float(i));
         for (int j = 0; j < 2; ++j) EXPECT_EQ(Zgrid.z(i, j), -99.0f);
     }
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(ContourLines[k], float(k));
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(ShownLevels.ContourLines[k], float(k));
     EXPECT_EQ(ScatterData.Size(), 0);
     EXPECT_EQ(GridGeneratedOK, 0);
 

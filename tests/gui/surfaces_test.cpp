@@ -129,7 +129,7 @@ TEST(QtSurfaces, PrinterPageOfAPdfFileIsTheWholeSheetWrittenThroughATemporaryFil
     HDC dc = printer();
     EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480);  // 210 mm at 300 per inch, no border
     EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508);
-    EXPECT_EQ(PrintView(dc), 1);
+    EXPECT_EQ(PrintView(dc, ShownLevels), 1);
     DeleteDC(dc);
     const std::string printed = ReadWholeFile(path);
     EXPECT_EQ(printed.substr(0, 5), "%PDF-");
@@ -142,7 +142,7 @@ TEST(QtSurfaces, PrinterPageOfAPdfFileIsTheWholeSheetWrittenThroughATemporaryFil
     });
     closer.start(50);
     dc = printer();
-    const int written = PrintView(dc);
+    const int written = PrintView(dc, ShownLevels);
     DeleteDC(dc);
     limit.reset();
     EXPECT_EQ(written, 0);

@@ -85,15 +85,17 @@ std::string BrokenSavedLinesInvariant() {
 }
 
 std::string BrokenViewStateInvariant() {
-    if (NumberOfContours < 1 || NumberOfContours > 100) return Describe(NumberOfContours, " contour levels");
-    for (int k = 0; k < NumberOfContours; ++k) {
-        if (!std::isfinite(ContourLines[k])) return Describe("contour level ", k, " is ", ContourLines[k]);
+    if (ShownLevels.NumberOfContours < 1 || ShownLevels.NumberOfContours > 100)
+        return Describe(ShownLevels.NumberOfContours, " contour levels");
+    for (int k = 0; k < ShownLevels.NumberOfContours; ++k) {
+        if (!std::isfinite(ShownLevels.ContourLines[k]))
+            return Describe("contour level ", k, " is ", ShownLevels.ContourLines[k]);
         // A data load keeps the levels until the generation spreads them
         // anew; until then no grid is drawn with them.
         const bool drawn = GridGeneratedOK && !DoGenerateGrid;
-        if (drawn && k > 0 && ContourLines[k] < ContourLines[k - 1])
-            return Describe("contour level ", k, " (", ContourLines[k], ") lies below the one before (",
-                            ContourLines[k - 1], ")");
+        if (drawn && k > 0 && ShownLevels.ContourLines[k] < ShownLevels.ContourLines[k - 1])
+            return Describe("contour level ", k, " (", ShownLevels.ContourLines[k], ") lies below the one before (",
+                            ShownLevels.ContourLines[k - 1], ")");
     }
     if (PaintState != PaintState2d && PaintState != PaintState3d) return Describe("PaintState is ", PaintState);
     if (Zooming != 0 && Zooming != 1) return Describe("Zooming is ", Zooming);

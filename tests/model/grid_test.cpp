@@ -172,12 +172,12 @@ TEST_F(GridSetupTest, DataWhoseLinesWouldLeaveTheFloatRangeKeepThePreviousLayout
 
 TEST_F(GridSetupTest, InitializeGridResetsTheUndefinedValueAndTheLevelCount) {
     XpandUndefinedZ(-5);
-    NumberOfContours = 37;
+    ShownLevels.NumberOfContours = 37;
     AddPoints({{0, 0, 1}, {1, 1, 2}, {2, 0, 3}});
     DefaultGridSize();
     EXPECT_EQ(InitializeGrid(window), 1);
     EXPECT_EQ(XpandUndefinedZ(), -99999.0f);
-    EXPECT_EQ(NumberOfContours, 10);
+    EXPECT_EQ(ShownLevels.NumberOfContours, 10);
     EXPECT_EQ(platform->cursor, CursorShape::Arrow);
 }
 

@@ -25,7 +25,7 @@ Shown WhatIsShown(const std::string& windowTitle) {
     for (int j = 0; j < Zgrid.ysize(); ++j) shown.grid.push_back(Zgrid.y(j));
     for (int j = 0; j < Zgrid.ysize(); ++j)
         for (int i = 0; i < Zgrid.xsize(); ++i) shown.grid.push_back(Zgrid.z(i, j));
-    for (int k = 0; k < NumberOfContours; ++k) shown.levels.push_back(ContourLines[k]);
+    for (int k = 0; k < ShownLevels.NumberOfContours; ++k) shown.levels.push_back(ShownLevels.ContourLines[k]);
     return shown;
 }
 

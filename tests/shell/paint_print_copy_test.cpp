@@ -51,7 +51,7 @@ protected:
         std::strcpy(FileName, "Internal test data");
         Xpand(Zgrid, ScatterData);
         Zgrid.collapse();
-        ContourLinesSet();
+        ContourLinesSet(ShownLevels);
         GridGeneratedOK = 1;
     }
 

@@ -164,12 +164,12 @@ TEST_F(PointInfoTest, ClosestContourLevelPrefersTheLowerNumberedOnATie) {
         {{10}, "10"},                 // a single level
     };
     for (const Case& c : cases) {
-        NumberOfContours = std::int16_t(c.levels.size());
-        for (std::size_t k = 0; k < c.levels.size(); ++k) ContourLines[k] = c.levels[k];
+        ShownLevels.NumberOfContours = std::int16_t(c.levels.size());
+        for (std::size_t k = 0; k < c.levels.size(); ++k) ShownLevels.ContourLines[k] = c.levels[k];
         HWND dialog = RightClick(2.1f, 2.9f);
         EXPECT_EQ(Text(dialog, IdInfoContour), c.shown);
     }
-    NumberOfContours = 10;
+    ShownLevels.NumberOfContours = 10;
 }
 
 TEST_F(PointInfoTest, OKOnAGridLocationChangesNoPoint) {

@@ -84,7 +84,7 @@ TEST_F(TitleTest, StartupStateEmptiesPointsGridLevelsAndTitle) {
     szTitle[0] = 'x';
     szTitle[1] = '\0';
     GridGeneratedOK = 1;
-    NumberOfContours = 12;
+    ShownLevels.NumberOfContours = 12;
     SavedLines2d.SetNext(1, 2, 1);
     SetStartupState(window);
     EXPECT_EQ(ScatterData.Size(), 0);
@@ -95,8 +95,8 @@ TEST_F(TitleTest, StartupStateEmptiesPointsGridLevelsAndTitle) {
         EXPECT_EQ(Zgrid.y(i), float(i));
         for (int j = 0; j < 2; ++j) EXPECT_EQ(Zgrid.z(i, j), -99.0f);
     }
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(ContourLines[k], float(k));
-    EXPECT_EQ(NumberOfContours, 12);
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(ShownLevels.ContourLines[k], float(k));
+    EXPECT_EQ(ShownLevels.NumberOfContours, 12);
     EXPECT_EQ(SavedLines2d.Size(), 0);
     EXPECT_STREQ(szTitle, "");
     EXPECT_EQ(xNormalization, 0.0);
@@ -105,7 +105,7 @@ TEST_F(TitleTest, StartupStateEmptiesPointsGridLevelsAndTitle) {
     EXPECT_EQ(Title(), "Tessoral");
     EXPECT_EQ(PointLimit, 2047999);
     GridGeneratedOK = 0;
-    NumberOfContours = 10;
+    ShownLevels.NumberOfContours = 10;
 }
 
 }  // namespace

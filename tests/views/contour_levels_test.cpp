@@ -13,10 +13,7 @@ class ContourLevelsTest : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        NumberOfContours = 10;
-        PenHighLite = 5;
         PaintSurfaceRatio(60);
-        for (float& level : ContourLines) level = 0;
         PaintContourReset();
     }
     void TearDown() override { SetUp(); }
@@ -30,34 +27,36 @@ protected:
         Zgrid.zset(1, 1, zmin);
     }
 
-    static std::vector<float> Levels() { return {ContourLines, ContourLines + NumberOfContours}; }
+    std::vector<float> Levels() const { return {levels.ContourLines, levels.ContourLines + levels.NumberOfContours}; }
+
+    ContourLevels levels;  // the start-up value: ten levels at 0, every fifth highlighted
 };
 
 TEST_F(ContourLevelsTest, EvenLevelsStartFivePercentUpAndSpanNinetyPercent) {
     GridRange(0, 100);
     SavedLines2d.SetNext(1, 1, 0);
     SavedLines3d.SetNext(1, 1, 0);
-    ContourLinesSet();
+    ContourLinesSet(levels);
     EXPECT_EQ(Levels(), (std::vector<float>{5, 14, 23, 32, 41, 50, 59, 68, 77, 86}));
     EXPECT_EQ(SavedLines2d.Size(), 0);
     EXPECT_EQ(SavedLines3d.Size(), 0);
 
-    ContourLines[1] = 777;
-    NumberOfContours = 1;
+    levels.ContourLines[1] = 777;
+    levels.NumberOfContours = 1;
     GridRange(20, 60);
-    ContourLinesSet();
-    EXPECT_EQ(ContourLines[0], 22);
-    EXPECT_EQ(ContourLines[1], 777);  // entries beyond the count keep their values
+    ContourLinesSet(levels);
+    EXPECT_EQ(levels.ContourLines[0], 22);
+    EXPECT_EQ(levels.ContourLines[1], 777);  // entries beyond the count keep their values
     EXPECT_TRUE(platform->boxes.empty());
 }
 
 TEST_F(ContourLevelsTest, FlatGridLeavesLevelsAndStoresAlone) {
     GridRange(0, 100);
-    ContourLinesSet();
+    ContourLinesSet(levels);
     const std::vector<float> before = Levels();
     GridRange(42, 42);
     SavedLines2d.SetNext(1, 1, 0);
-    ContourLinesSet();
+    ContourLinesSet(levels);
     EXPECT_EQ(Levels(), before);
     EXPECT_EQ(SavedLines2d.Size(), 1);
 }
@@ -78,11 +77,11 @@ TEST_P(SteppedLevelsTest, StepsUpToTheEndOrTheGridMaximum) {
     SteppedCase c = GetParam();
     GridRange(0, c.zmax);
     SavedLines2d.SetNext(1, 1, 0);
-    ContourLinesSet(c.start, c.increment, c.end);
-    ASSERT_EQ(NumberOfContours, c.count);
-    EXPECT_EQ(ContourLines[0], c.start);
-    EXPECT_NEAR(ContourLines[c.count - 1], c.last, 1e-4);
-    for (int k = 1; k < c.count; ++k) EXPECT_GT(ContourLines[k], ContourLines[k - 1]);
+    ContourLinesSet(levels, c.start, c.increment, c.end);
+    ASSERT_EQ(levels.NumberOfContours, c.count);
+    EXPECT_EQ(levels.ContourLines[0], c.start);
+    EXPECT_NEAR(levels.ContourLines[c.count - 1], c.last, 1e-4);
+    for (int k = 1; k < c.count; ++k) EXPECT_GT(levels.ContourLines[k], levels.ContourLines[k - 1]);
     EXPECT_EQ(SavedLines2d.Size(), 0);
     EXPECT_TRUE(platform->boxes.empty());
 }
@@ -99,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, SteppedLevelsTest,
 TEST_F(ContourLevelsTest, SteppedLevelsReportBadArgumentsAndStillEnd) {
     GridRange(0, 100);
     float start = 60, increment = 0, end = 50;
-    ContourLinesSet(start, increment, end);
+    ContourLinesSet(levels, start, increment, end);
     ASSERT_EQ(platform->boxes.size(), 2u);
     EXPECT_NE(platform->boxes[0].text.find("in file PAINTCON: \"start <= end\""), std::string::npos);
     EXPECT_NE(platform->boxes[1].text.find("in file PAINTCON: \"increment > 0.0\""), std::string::npos);
-    EXPECT_GE(NumberOfContours, 1);
-    EXPECT_LE(NumberOfContours, MaxContourLines);
+    EXPECT_GE(levels.NumberOfContours, 1);
+    EXPECT_LE(levels.NumberOfContours, ContourLevels::MaxContourLines);
     EXPECT_EQ(start, 60);  // arguments are not changed
 }
 
@@ -114,10 +113,10 @@ TEST_F(ContourLevelsTest, HighlightRuleMarksEveryNthLevel) {
         std::vector<int> highlighted;
     } cases[] = {{5, {4, 9}}, {3, {2, 5, 8}}, {1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, {100, {}}};
     for (const Case& c : cases) {
-        PenHighLite = std::int16_t(c.period);
+        levels.PenHighLite = std::int16_t(c.period);
         std::vector<int> found;
         for (int k = 0; k < 10; ++k)
-            if (LevelIsHighlighted(k)) found.push_back(k);
+            if (levels.Highlighted(k)) found.push_back(k);
         EXPECT_EQ(found, c.highlighted) << "period " << c.period;
     }
 }
@@ -156,9 +155,9 @@ TEST(ContourLevelsPrecision, MarginAndIncrementStayDouble) {
     Zgrid.zset(1, 0, 1);
     Zgrid.zset(0, 1, 0);
     Zgrid.zset(1, 1, 0);
-    NumberOfContours = 10;
-    ContourLinesSet();
+    ContourLevels levels;
+    ContourLinesSet(levels);
     const std::vector<float> expected = {
         0.05f, 0.14f, 0.23f, 0.32f, 0.41f, 0.5f, 0.59f, 0.6799999475479126f, 0.7699999213218689f, 0.8599998950958252f};
-    EXPECT_EQ(std::vector<float>(ContourLines, ContourLines + 10), expected);
+    EXPECT_EQ(std::vector<float>(levels.ContourLines, levels.ContourLines + 10), expected);
 }

@@ -43,34 +43,28 @@ class LineSinkTest : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        Restore();
+        PaintContourReset();
         ViewBox.xmin = 0;
         ViewBox.ymin = 0;
         ViewBox.scale = 2;  // user 0..2 -> logical 400..6400
         CreatePens();
-        PaintDC = CreateMetaFile(nullptr);
+        dc = CreateMetaFile(nullptr);
     }
     void TearDown() override {
-        DeleteMetaFile(CloseMetaFile(PaintDC));
+        DeleteMetaFile(CloseMetaFile(dc));
         DestroyPens();
-        Restore();
+        PaintContourReset();
     }
     // What has been plotted since the last call.
     std::vector<Plotted> Drawn() {
-        HMETAFILE metafile = CloseMetaFile(PaintDC);
+        HMETAFILE metafile = CloseMetaFile(dc);
         std::vector<Plotted> plotted = PlottedOn(metafile);
         DeleteMetaFile(metafile);
-        PaintDC = CreateMetaFile(nullptr);
+        dc = CreateMetaFile(nullptr);
         return plotted;
     }
-    static void Restore() {
-        LineMode = 1;
-        ContourPen = 1;
-        CurrentLevel = 0;
-        PaintDC = nullptr;
-        PaintContourReset();
-    }
 
+    HDC dc = nullptr;  // a recording the sinks plot on
     // Two polylines: up the left side of the ridge, then down its right side.
     //   0 10  0
     //   0 10  0
@@ -86,9 +80,10 @@ std::vector<Plotted> Expected2d(SurfaceGrid& grid, float level, int pen) {
     return expected;
 }
 
-TEST_F(LineSinkTest, MapModeRecordsAndPlotsEachPointWithItsPenCode) {
+TEST_F(LineSinkTest, MapSinkRecordsAndPlotsEachPointWithItsPenCode) {
     const std::vector<Plotted> expected = Expected2d(*ridge, 4, 1);
-    Contour(*ridge, 4);
+    MapLineSink sink(dc, SavedLines2d);
+    Contour(*ridge, 4, sink);
     const std::vector<Plotted> stored = StoreEntries(SavedLines2d);
     EXPECT_EQ(stored, expected);
     EXPECT_EQ(Drawn(), expected);
@@ -100,32 +95,39 @@ TEST_F(LineSinkTest, MapModeRecordsAndPlotsEachPointWithItsPenCode) {
     EXPECT_EQ(SavedLines3d.Size(), 0);
 
     // Replaying the store draws the same strokes.
-    for (long k = 0; k < SavedLines2d.Size(); ++k) PlotTo(SavedLines2d.x(k), SavedLines2d.y(k), SavedLines2d.Pen(k));
+    ReplaySavedLines(dc, SavedLines2d);
     EXPECT_EQ(Drawn(), expected);
 }
 
-TEST_F(LineSinkTest, HighlightedLevelCarriesPenTwoButMovesStayZero) {
-    ContourPen = 2;
-    Contour(*ridge, 4);
+// The pen is the sink's per-level state: set before a level, it holds for
+// that level's drawn points, and the first point of each polyline stays 0.
+TEST_F(LineSinkTest, PenSetForALevelCarriesItsCodeButMovesStayZero) {
+    MapLineSink sink(dc, SavedLines2d);
+    sink.SetPen(2);
+    Contour(*ridge, 4, sink);
+    sink.SetPen(1);
+    Contour(*ridge, 6, sink);
     std::vector<int> pens;
     for (const Plotted& p : StoreEntries(SavedLines2d)) pens.push_back(p.pen);
-    EXPECT_EQ(pens, (std::vector<int>{0, 2, 2, 2, 0, 2, 2, 2}));
-    for (const auto& p : Drawn()) EXPECT_EQ(p.pen == 0 ? 0 : 2, p.pen);
+    EXPECT_EQ(pens, (std::vector<int>{0, 2, 2, 2, 0, 2, 2, 2, 0, 1, 1, 1, 0, 1, 1, 1}));
+    const std::vector<Plotted> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 16u);
+    for (std::size_t k = 0; k < drawn.size(); ++k) EXPECT_EQ(drawn[k].pen, pens[k]) << k;
 }
 
-TEST_F(LineSinkTest, SurfaceModeRecordsTheRotatedPointsInTheSurfaceStore) {
+TEST_F(LineSinkTest, SurfaceSinkRecordsTheRotatedPointsInTheSurfaceStore) {
     Projection = 0;
     RotateInitialize(0, 90, 0);  // plan view: the rotation is the identity
-    LineMode = 0;
-    Contour(*ridge, 4);
+    SurfaceLineSink sink(dc, SavedLines3d);
+    Contour(*ridge, 4, sink);
     EXPECT_EQ(StoreEntries(SavedLines3d), Expected2d(*ridge, 4, 1));
     EXPECT_EQ(SavedLines2d.Size(), 0);
 
     // Seen from the side (tilt 0) the vertical is the level, the horizontal stays x.
     SavedLines3d.Reset();
     RotateInitialize(0, 0, 0);
-    CurrentLevel = 1.5f;
-    Contour(*ridge, 4);
+    sink.SetLevel(1.5f);
+    Contour(*ridge, 4, sink);
     ASSERT_EQ(SavedLines3d.Size(), 8);
     for (long k = 0; k < SavedLines3d.Size(); ++k) EXPECT_NEAR(SavedLines3d.y(k), ScaleY(1.5f), 1);
     EXPECT_EQ(SavedLines3d.x(0), ScaleX(0.4f));
@@ -133,25 +135,25 @@ TEST_F(LineSinkTest, SurfaceModeRecordsTheRotatedPointsInTheSurfaceStore) {
     RotateInitialize(Turn, Tilt, Aspect);
 }
 
-TEST_F(LineSinkTest, DxfModeNeitherStoresNorDraws) {
-    SetDXFoutputMode();
-    EXPECT_EQ(LineMode, 2);
-    Contour(*ridge, 4);
-    EXPECT_EQ(SavedLines2d.Size(), 0);
-    EXPECT_EQ(SavedLines3d.Size(), 0);
-    EXPECT_TRUE(Drawn().empty());
-    EXPECT_TRUE(platform->boxes.empty());
-}
-
-TEST_F(LineSinkTest, UnknownModeIsReportedForEachPoint) {
-    LineMode = 7;
-    DoLineTo(1, 1, 0);
-    DoLineTo(1, 2, 1);
-    ASSERT_EQ(platform->boxes.size(), 2u);
-    EXPECT_EQ(platform->boxes[0].caption, "Assertion Failure");
-    EXPECT_NE(platform->boxes[0].text.find("in file PAINTCON: \"FALSE\""), std::string::npos);
-    EXPECT_EQ(SavedLines2d.Size(), 0);
-    EXPECT_TRUE(Drawn().empty());
+// Two sinks on two surfaces, one level traced into each in turn: each keeps
+// its own pen, store and surface.
+TEST_F(LineSinkTest, SinksKeepTheirStateApart) {
+    HDC other = CreateMetaFile(nullptr);
+    MapLineSink map(dc, SavedLines2d);
+    SurfaceLineSink surface(other, SavedLines3d);
+    Projection = 0;
+    RotateInitialize(0, 90, 0);
+    map.SetPen(2);
+    Contour(*ridge, 4, surface);
+    Contour(*ridge, 4, map);
+    EXPECT_EQ(StoreEntries(SavedLines2d), Expected2d(*ridge, 4, 2));
+    EXPECT_EQ(StoreEntries(SavedLines3d), Expected2d(*ridge, 4, 1));
+    EXPECT_EQ(Drawn(), Expected2d(*ridge, 4, 2));
+    HMETAFILE recorded = CloseMetaFile(other);
+    EXPECT_EQ(PlottedOn(recorded), Expected2d(*ridge, 4, 1));
+    DeleteMetaFile(recorded);
+    Projection = 5;
+    RotateInitialize(Turn, Tilt, Aspect);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ protected:
         mesh.HiddenGrid = 0;
         mesh.TransparentGrid = 1;
         HDC dc = CreateMetaFile(nullptr);
-        Paint3dSurface(dc, mesh);
+        Paint3dSurface(dc, mesh, ShownLevels);
         DeleteMetaFile(CloseMetaFile(dc));
         DestroyPens();
     }

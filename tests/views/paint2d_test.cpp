@@ -85,15 +85,14 @@ protected:
         Zooming = 0;
         XpandSample(1);
         szTitle[0] = '\0';
-        NumberOfContours = 1;
-        ContourLines[0] = 1000;  // above every node: no contours unless a test wants them
+        levels.NumberOfContours = 1;
+        levels.ContourLines[0] = 1000;  // above every node: no contours unless a test wants them
         PaintContourReset();
     }
     void TearDown() override {
         DrawingOptions = saved;
         ScatterData.Reset();
         szTitle[0] = '\0';
-        NumberOfContours = 10;
         XpandSample(1);
         PaintContourReset();
         DestroyPens();
@@ -116,7 +115,7 @@ protected:
         Scale2dRectangle();
         RECT area{0, 0, 680, 680};
         CentreDisplay(dc, area, Zooming);
-        Paint2dSurface(dc, DrawingOptions);
+        Paint2dSurface(dc, DrawingOptions, levels);
         HMETAFILE metafile = CloseMetaFile(dc);
         Drawing drawing = Read(*MetafileCalls(metafile));
         DeleteMetaFile(metafile);
@@ -124,6 +123,7 @@ protected:
     }
 
     ContourOptionsType saved;
+    ContourLevels levels;  // the levels painted
 };
 
 // Logical x of grid line k on an n x n grid with lines 0 .. n-1.
@@ -311,7 +311,7 @@ TEST_F(Paint2dTest, TopLeftCornerLabelGoesBelowTheTitle) {
         Scale2dRectangle();
         RECT area{0, 0, std::int16_t(c.side), std::int16_t(c.side)};
         CentreDisplay(dc, area, 0);
-        Paint2dSurface(dc, DrawingOptions);
+        Paint2dSurface(dc, DrawingOptions, levels);
         DeleteDC(dc);
         std::vector<std::pair<std::string, DevicePoint>> texts;
         for (const auto& primitive : device.primitives)
@@ -342,10 +342,10 @@ TEST_F(Paint2dTest, SecondPaintReplaysTheSameContourStrokes) {
         Zgrid.zset(2, j, 0);
     }
     DrawingOptions.HiddenGrid = 0;
-    NumberOfContours = 2;
-    ContourLines[0] = 4;
-    ContourLines[1] = 6;
-    PenHighLite = 2;  // the second level dotted
+    levels.NumberOfContours = 2;
+    levels.ContourLines[0] = 4;
+    levels.ContourLines[1] = 6;
+    levels.PenHighLite = 2;  // the second level dotted
     const Drawing traced = Paint();
     const long stored = SavedLines2d.Size();
     ASSERT_EQ(stored, 16);
@@ -355,7 +355,6 @@ TEST_F(Paint2dTest, SecondPaintReplaysTheSameContourStrokes) {
     int dotted = 0;
     for (const Stroke& stroke : traced.strokes) dotted += stroke.dotted;
     EXPECT_EQ(dotted, 6);  // the three segments of each of the level's two lines
-    PenHighLite = 5;
 }
 
 // A 125 x 125 grid of hills and hollows at 100 levels traces far more
@@ -372,8 +371,8 @@ TEST_F(Paint2dTest, ZoomedRepaintOfALargeMapReplaysEveryTracedPoint) {
         for (int j = 0; j < n; ++j)
             Zgrid.zset(i, j, float(100 + 50 * std::sin(i * 0.31) * std::cos(j * 0.27) + 0.2 * i));
     DrawingOptions.HiddenGrid = 0;
-    NumberOfContours = 100;
-    ContourLinesSet();
+    levels.NumberOfContours = 100;
+    ContourLinesSet(levels);
     const Drawing traced = Paint();
     ASSERT_GT(SavedLines2d.Size(), 100000);
     Zooming = 1;
@@ -401,13 +400,13 @@ TEST_F(Paint2dTest, DegenerateGridsAndExtremeZoomsPaintSafely) {
     std::memset(szTitle, 't', 254);
     szTitle[254] = '\0';
 
-    auto paintOnDevice = [](int width, int height) {
+    auto paintOnDevice = [this](int width, int height) {
         RecordingDevice device(width, height);
         HDC dc = CreateDeviceContext(&device, false);
         Scale2dRectangle();
         RECT area{0, 0, std::int16_t(width), std::int16_t(height)};
         CentreDisplay(dc, area, Zooming);
-        Paint2dSurface(dc, DrawingOptions);
+        Paint2dSurface(dc, DrawingOptions, levels);
         DeleteDC(dc);
         for (const auto& primitive : device.primitives)
             for (const DevicePoint& point : primitive.points) {

@@ -69,7 +69,7 @@ protected:
         CentreDisplayArea(RECT{0, 0, 6800, 6800}, 0);
         VisibleRect() = RECT{0, 0, 6800, 6800};
         HDC dc = CreateMetaFile(nullptr);
-        Paint3dSurface(dc, DrawingOptions);
+        Paint3dSurface(dc, DrawingOptions, levels);
         HMETAFILE metafile = CloseMetaFile(dc);
         std::vector<MetafileCall> calls = MetafileCalls(metafile)->calls;
         DeleteMetaFile(metafile);
@@ -87,6 +87,8 @@ protected:
         for (const MetafileCall& call : Only(calls, {Kind::Polygon})) polygons.push_back(call.points);
         return polygons;
     }
+
+    ContourLevels levels;  // the levels painted on the surface
 };
 
 bool SameCalls(const std::vector<MetafileCall>& a, const std::vector<MetafileCall>& b) {
@@ -239,10 +241,10 @@ TEST_F(Paint3dTest, ContoursAreTracedOnceThenReplayed) {
     Tilt = 35;
     Projection = 5;
     DrawingOptions.Contours3d = 1;
-    NumberOfContours = 2;
-    ContourLines[0] = 2;
-    ContourLines[1] = 6;
-    PenHighLite = 2;  // the second level dotted
+    levels.NumberOfContours = 2;
+    levels.ContourLines[0] = 2;
+    levels.ContourLines[1] = 6;
+    levels.PenHighLite = 2;  // the second level dotted
     RotateReset();
     PaintContourReset();
     const std::vector<MetafileCall> traced = Paint();
@@ -254,8 +256,6 @@ TEST_F(Paint3dTest, ContoursAreTracedOnceThenReplayed) {
     bool dotted = false;
     for (const MetafileCall& call : Only(traced, {Kind::SelectPen})) dotted = dotted || call.a == PS_DOT;
     EXPECT_TRUE(dotted);
-    PenHighLite = 5;
-    NumberOfContours = 10;
 }
 
 TEST_F(Paint3dTest, DataPointsArePlacedOnTheRotatedSurface) {
@@ -291,7 +291,7 @@ TEST_F(Paint3dTest, AnyAngleGridAndRatioDrawsWithoutAReport) {
     DrawingOptions.Contours3d = 1;
     for (const GridCase& grid : grids) {
         SetZgrid(grid.rows);
-        ContourLinesSet();
+        ContourLinesSet(levels);
         for (float turn : {-32768.0f, -45.0f, 0.0f, 200.0f, 32767.0f})
             for (float tilt : {0.0f, 90.0f, 135.0f, 65535.0f})
                 for (float projection : {0.0f, 1.0f, 65535.0f})

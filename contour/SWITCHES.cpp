@@ -1,26 +1,18 @@
-#include "gridgen/SWITCHES.h"
+#include "contour/SWITCHES.h"
 
-#include <cstdint>
 #include <cstring>
 #include <new>
 
 #include "base/UTILITYS.h"
 
-namespace {
-unsigned char* BitArray = nullptr;  // one bit per switch; null when released
-std::int16_t SizeOfBitArray = 0;    // bytes in BitArray
-std::int16_t FirstDimension = 0;    // row length
-long SwitchCount = 0;               // switches in use: FirstDimension x second dimension
-
-void Release() {
+void SwitchArray::Release() {
     delete[] BitArray;
     BitArray = nullptr;
     SizeOfBitArray = 0;
     SwitchCount = 0;
 }
 
-// Byte and bit of switch (i, j); false (reported) when it lies outside the array.
-bool Position(int i, int j, long& CharPosition, int& BitPosition) {
+bool SwitchArray::Position(int i, int j, long& CharPosition, int& BitPosition) const {
     const long p = long(j) * FirstDimension + i;
     // Switches outside the rows of the last SwitchClear would alias other
     // nodes, and the byte just past the array must never be read.
@@ -32,9 +24,8 @@ bool Position(int i, int j, long& CharPosition, int& BitPosition) {
     BitPosition = int(p % 8);
     return true;
 }
-}  // namespace
 
-void SwitchClear(int firstDimension, int secondDimension) {
+void SwitchArray::SwitchClear(int firstDimension, int secondDimension) {
     const long count = long(firstDimension) * long(secondDimension);
     if (firstDimension <= 0 || count <= 0) {
         if (count >= 8) DoAssert("FirstDimension > 0", "SWITCHES", __LINE__);
@@ -63,7 +54,7 @@ void SwitchClear(int firstDimension, int secondDimension) {
     std::memset(BitArray, 0, std::size_t(bytes));
 }
 
-int SwitchSet(int i, int j) {
+int SwitchArray::SwitchSet(int i, int j) {
     long CharPosition = 0;
     int BitPosition = 0;
     if (!Position(i, j, CharPosition, BitPosition)) return 1;
@@ -73,11 +64,9 @@ int SwitchSet(int i, int j) {
     return 0;
 }
 
-int SwitchGet(int i, int j) {
+int SwitchArray::SwitchGet(int i, int j) const {
     long CharPosition = 0;
     int BitPosition = 0;
     if (!Position(i, j, CharPosition, BitPosition)) return 1;
     return (BitArray[CharPosition] >> BitPosition) & 1;
 }
-
-int SwitchArrayBytes() { return SizeOfBitArray; }

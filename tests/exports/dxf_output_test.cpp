@@ -7,10 +7,9 @@
 #include "contour/SAVELINE.h"
 #include "dxf_fixture.h"
 #include "dxf_reader.h"
-#include "files/DXFOUT.h"
+#include "exports/DXFOUT.h"
 #include "platform/user.h"
 #include "support/ogr_readback.h"
-#include "views/PAINTCON_sink.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ TEST_F(DxfOutputTest, SmallDrawingMatchesTheHandMadeFile) {
     const std::string path = folder + "/drawing.dxf";
     platform->fileAnswers = {path};
     DrawingOptions = options;
-    ASSERT_EQ(OutputDXFfile(window, options, PaintState2d), 1);
+    ASSERT_EQ(OutputDXFfile(window, options, PaintState2d, levels), 1);
 
     const std::string expected = ReadWholeFile(TestDataPath("dxf_small_expected.dxf"));
     ASSERT_FALSE(expected.empty());
@@ -122,16 +121,15 @@ TEST_F(DxfOutputTest, SwitchesAndViewDecideTheEntities) {
     EXPECT_TRUE(platform->boxes.empty());
 }
 
-// The tracer's points reach the file through the line sink's DXF mode, which
+// The tracer's points reach the file through the file's own line sink, which
 // neither draws nor records them.
 TEST_F(DxfOutputTest, ContoursGoThroughTheSinkWithoutTouchingTheStores) {
     MakeKnoll();
-    LineMode = 1;
     SavedLines2d.SetNext(1, 2, 0);
     Write(ContourOptionsType{});
-    EXPECT_EQ(LineMode, 2);
     EXPECT_EQ(SavedLines2d.Size(), 1);
     EXPECT_EQ(SavedLines3d.Size(), 0);
+    EXPECT_TRUE(platform->boxes.empty());
 }
 
 //   0 - 0 - 0
@@ -159,7 +157,7 @@ TEST_F(DxfOutputTest, LayerNamesFollowTheLevelInInputUnits) {
 
     // A level of internal 0 with zAdjust -12 is 12 as read.
     MakeKnoll(-12);
-    ContourLines[0] = 0;
+    levels.ContourLines[0] = 0;
     const std::vector<DxfEntity> entities = DxfEntities(Write(ContourOptionsType{}));
     int contours = 0;
     for (const DxfEntity& e : entities) {
@@ -197,11 +195,11 @@ void MakeRipples() {
 TEST_F(DxfOutputTest, FailuresAreReportedOnce) {
     MakeKnoll();
     platform->fileAnswers = {std::nullopt};
-    EXPECT_EQ(OutputDXFfile(window, ContourOptionsType{}, PaintState2d), 0);
+    EXPECT_EQ(OutputDXFfile(window, ContourOptionsType{}, PaintState2d, levels), 0);
     EXPECT_TRUE(platform->boxes.empty());
 
     platform->fileAnswers = {folder};
-    EXPECT_EQ(OutputDXFfile(window, ContourOptionsType{}, PaintState2d), 0);
+    EXPECT_EQ(OutputDXFfile(window, ContourOptionsType{}, PaintState2d, levels), 0);
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Error - Cannot open output file. "});
 
     ContourOptionsType gridOnly;  // the grid, in the 3d view without contours
@@ -222,10 +220,10 @@ TEST_F(DxfOutputTest, FailuresAreReportedOnce) {
         platform->boxes.clear();
         if (c.large) {
             MakeRipples();
-            NumberOfContours = 100;
-            ContourLinesSet();
+            levels.NumberOfContours = 100;
+            ContourLinesSet(levels);
         }
-        EXPECT_EQ(WriteDXFfile("/dev/full", c.options, c.view), 0) << c.name;
+        EXPECT_EQ(WriteDXFfile("/dev/full", c.options, c.view, levels), 0) << c.name;
         ASSERT_EQ(platform->boxes.size(), 1u) << c.name;
         EXPECT_EQ(platform->boxes[0].caption, "Write failure");
         EXPECT_EQ(platform->boxes[0].text, "Error writing DXF output to the file /dev/full. Output terminated. ");

@@ -1,11 +1,12 @@
-// Scenes for the DXF writer tests: the program's grid, points, levels and
-// switches set directly, as a generation and the menus would leave them.
+// Scenes for the DXF writer tests: the program's grid, points and switches
+// set directly, as a generation and the menus would leave them, and the
+// levels the writer is handed.
 #pragma once
 
 #include <string>
 
-#include "files/DXFOUT.h"
-#include "grid_fixture.h"
+#include "exports/DXFOUT.h"
+#include "files/grid_fixture.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_options.h"
 
@@ -15,13 +16,12 @@ protected:
         GridFileFixture::SetUp();
         DrawingOptions = ContourOptionsType{};
         PaintState = PaintState2d;
-        NumberOfContours = 1;
-        ContourLines[0] = 5;
+        levels.NumberOfContours = 1;
+        levels.ContourLines[0] = 5;
         PaintContourReset();
     }
     void TearDown() override {
         DrawingOptions = ContourOptionsType{};
-        NumberOfContours = 10;
         PaintContourReset();
     }
 
@@ -39,7 +39,9 @@ protected:
     std::string Write(const ContourOptionsType& options, unsigned paintState = PaintState2d) {
         DrawingOptions = options;
         const std::string path = folder + "/out.dxf";
-        EXPECT_EQ(WriteDXFfile(path.c_str(), options, paintState), 1);
+        EXPECT_EQ(WriteDXFfile(path.c_str(), options, paintState, levels), 1);
         return ReadWholeFile(path);
     }
+
+    ContourLevels levels;  // the levels drawn: one, at 5
 };

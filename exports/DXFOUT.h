@@ -19,21 +19,18 @@
 #include <string>
 
 #include "platform/types.h"
+#include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_options.h"
 
-// Prompts for a file and writes the drawing for `options` and the view
-// `paintState` (18 the 2d map, 17 the 3d surface); 1 when the file was written
-// completely, 0 when cancelled or when a failure was reported.
-int OutputDXFfile(HWND& window, ContourOptionsType options, unsigned paintState);
+// Prompts for a file and writes the drawing for `options`, the view
+// `paintState` (18 the 2d map, 17 the 3d surface) and the contour `levels`;
+// 1 when the file was written completely, 0 when cancelled or when a failure
+// was reported.
+int OutputDXFfile(HWND& window, ContourOptionsType options, unsigned paintState, const ContourLevels& levels);
 // Writes the drawing to `path`; 1 when written completely, 0 when a failure
 // was reported ("Cannot open output file", or the DXF write failure).  The
 // labels are those of FormatDataPointText, which reads DrawingOptions.
-int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintState);
-
-// One traced contour point for the DXF file, in grid coordinates: draw 0
-// starts a new polyline at (x, y), 1 continues it with a LINE from the
-// previous point.  Called by the line sink in its DXF mode.
-void OutputDXFContourLine(float x, float y, int draw);
+int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintState, const ContourLevels& levels);
 
 // The layer suffix of a level given in input units: its scientific notation,
 // cut at "e+00", with "." as "_", up to two "-" as "m" and "+" as "_"

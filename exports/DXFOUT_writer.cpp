@@ -7,21 +7,21 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "contour/CONTOUR.h"
-#include "files/DXFOUT.h"
-#include "files/DXFOUT_state.h"
+#include "exports/DXFOUT.h"
+#include "exports/DXFOUT_contour_sink.h"
+#include "exports/DXFOUT_state.h"
 #include "files/output_file.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "views/PAINTCON_levels.h"
 #include "views/PAINTCON_point_text.h"
-#include "views/PAINTCON_sink.h"
 
 namespace {
 
 // Both passes: lines of constant y, then lines of constant x, each segment
 // only between two defined nodes.  Every grid line's coordinate and every
 // node's height is formatted once.
-bool WriteGridLines(dxf::Block& out) {
+bool WriteGridLines(dxf::Block& out, float zAdjust) {
     dxf::Layer layer;
     layer.Set("GRID");
     const int nx = Zgrid.xsize();
@@ -32,7 +32,7 @@ bool WriteGridLines(dxf::Block& out) {
     auto z = [&](int i, int j) -> dxf::Number& { return zs[i + j * nx]; };
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i)
-            if (Zgrid.z(i, j) >= 0) z(i, j).Set(dxf::OutputZ(Zgrid.z(i, j)));
+            if (Zgrid.z(i, j) >= 0) z(i, j).Set(dxf::OutputZ(Zgrid.z(i, j), zAdjust));
 
     for (int i = 0; i + 1 < nx; ++i) {
         for (int j = 0; j < ny; ++j) {
@@ -52,7 +52,7 @@ bool WriteGridLines(dxf::Block& out) {
 }
 
 // Every point, those excluded from generation included.
-bool WriteDataPoints(dxf::Block& out, const ContourOptionsType& options) {
+bool WriteDataPoints(dxf::Block& out, const ContourOptionsType& options, float zAdjust) {
     dxf::Number height, x, y, z;
     height.Set(float((double(ScatterData.yMax()) - double(ScatterData.yMin())) * 0.02));
     const bool labelled = options.LabelXY || options.LabelZ || options.LabelComments;
@@ -62,7 +62,7 @@ bool WriteDataPoints(dxf::Block& out, const ContourOptionsType& options) {
     for (long i = 0; i < count; ++i) {
         dxf::SetX(x, ScatterData.x(i));
         dxf::SetY(y, ScatterData.y(i));
-        z.Set(dxf::OutputZ(ScatterData.z(i)));
+        z.Set(dxf::OutputZ(ScatterData.z(i), zAdjust));
         char* to = dxf::PutPoint(out.Cursor(), x, y, z);
         if (labelled) {
             label.clear();
@@ -75,26 +75,28 @@ bool WriteDataPoints(dxf::Block& out, const ContourOptionsType& options) {
     return true;
 }
 
-// Every level through the tracer and the line sink's DXF mode; false once the
+// Every level through the tracer into the file's line sink; false once the
 // sink has failed to write.
-bool WriteContours() {
-    SetDXFoutputMode();
-    for (int k = 0; k < NumberOfContours; ++k) {
-        if (dxf::DXFWriteError) return false;
-        dxf::SetLevel(ContourLines[k]);
-        Contour(Zgrid, dxf::DXFLevel);
+bool WriteContours(dxf::Block& out, const ContourLevels& levels, float zAdjust) {
+    dxf::ContourSink sink(out, zAdjust);
+    for (int k = 0; k < levels.NumberOfContours; ++k) {
+        if (sink.Failed()) return false;
+        sink.SetLevel(levels.ContourLines[k]);
+        Contour(Zgrid, levels.ContourLines[k], sink);
     }
-    return !dxf::DXFWriteError;
+    return !sink.Failed();
 }
 
-bool WriteDrawing(dxf::Block& out, const ContourOptionsType& options, unsigned paintState) {
+bool WriteDrawing(dxf::Block& out, const ContourOptionsType& options, unsigned paintState,
+                  const ContourLevels& levels, float zAdjust) {
     char* to = out.Cursor();
     static constexpr char start[] = "999\r\nDXF output created by Tessoral.\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
     std::memcpy(to, start, sizeof start - 1);
     if (!out.End(to + sizeof start - 1)) return false;
-    if ((options.TransparentGrid || options.HiddenGrid) && !WriteGridLines(out)) return false;
-    if (options.DataPoints && ScatterData.Size() > 2 && !WriteDataPoints(out, options)) return false;
-    if ((options.Contours3d || paintState == unsigned(PaintState2d)) && !WriteContours()) return false;
+    if ((options.TransparentGrid || options.HiddenGrid) && !WriteGridLines(out, zAdjust)) return false;
+    if (options.DataPoints && ScatterData.Size() > 2 && !WriteDataPoints(out, options, zAdjust)) return false;
+    if ((options.Contours3d || paintState == unsigned(PaintState2d)) && !WriteContours(out, levels, zAdjust))
+        return false;
     to = out.Cursor();
     static constexpr char end[] = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
     std::memcpy(to, end, sizeof end - 1);
@@ -103,22 +105,17 @@ bool WriteDrawing(dxf::Block& out, const ContourOptionsType& options, unsigned p
 
 }  // namespace
 
-int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintState) {
-    const auto write = [options, paintState](OutputFile& out) {
+int WriteDXFfile(const char* path, ContourOptionsType options, unsigned paintState, const ContourLevels& levels) {
+    const auto write = [options, paintState, &levels](OutputFile& out) {
         Zgrid.zratio(0);
-        dxf::DXFWriteError = 0;
-        dxf::DXFzAdjust = ScatterData.zAdjust();
         const auto block = std::make_unique<dxf::Block>(out);
-        dxf::Output = block.get();
-        const bool written = WriteDrawing(*block, options, paintState);
-        dxf::Output = nullptr;
-        return written;
+        return WriteDrawing(*block, options, paintState, levels, ScatterData.zAdjust());
     };
     return WriteOutputFiles({{path, write}}, OutputTerminated, "Error writing DXF output to the file ");
 }
 
-int OutputDXFfile(HWND& window, ContourOptionsType options, unsigned paintState) {
+int OutputDXFfile(HWND& window, ContourOptionsType options, unsigned paintState, const ContourLevels& levels) {
     char file[FilePathSize];
     if (!GetSaveFile(file, window, "Generate DXF output to file")) return 0;
-    return WriteDXFfile(file, options, paintState);
+    return WriteDXFfile(file, options, paintState, levels);
 }

@@ -1,8 +1,8 @@
-// State and entity writers shared by the DXF writer and its contour sink.
+// The block, the numbers, the layers and the entity writers shared by the
+// DXF writer and its contour sink.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include "files/output_file.h"
@@ -52,13 +52,6 @@ private:
     char text[BlockSize + EntityRoom];
 };
 
-// The block of the OutputDXFfile call in progress; null between calls.
-extern Block* Output;
-extern float DXFzAdjust;            // zAdjust when the output began
-extern float DXFLevel;              // the level being traced, internal z units
-extern std::int16_t DXFWriteError;  // set by the contour sink when a write failed
-extern float LastDXFPoint[3];       // x, y and level of the previous sink call
-
 // A coordinate or height as written: the scientific notation of the value.
 // Each is formatted once and copied by every entity that shares it.
 struct Number {
@@ -77,11 +70,6 @@ struct Layer {
     unsigned char size = 0;
     void Set(std::string_view name);
 };
-extern Layer LevelLayer;  // "CONTOUR" + the suffix of DXFLevel
-
-// Sets DXFLevel, its layer and its z as written.
-void SetLevel(float level);
-
 // Entities written at `to` (EntityRoom bytes free there); each returns its end.
 char* PutLine(char* to, const Layer& layer, const Number& x1, const Number& y1, const Number& z1, const Number& x2,
               const Number& y2, const Number& z2);
@@ -92,7 +80,8 @@ char* PutTextStart(char* to, const Number& x, const Number& y, const Number& z, 
 // has failed.  Only a label with a comment can hold line breaks.
 char* PutLabel(Block& block, char* to, std::string_view label, bool withComment);
 
-// z of an internal height in input units, as written.
-inline float OutputZ(float z) { return float(double(z) - double(DXFzAdjust)); }
+// z of an internal height in input units, as written: the point store's
+// zAdjust of the drawing taken back out.
+inline float OutputZ(float z, float zAdjust) { return float(double(z) - double(zAdjust)); }
 
 }  // namespace dxf

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/DXFOUT.h"
-#include "files/DXFOUT_state.h"
+#include "exports/DXFOUT.h"
+#include "exports/DXFOUT_state.h"
 #include "model/SCATDATA.h"
 #include "model/number_format.h"
 
