@@ -53,8 +53,10 @@ bool WriteRows(OutputFile& out, const std::vector<PointCheck>& checks, const Sca
         text += ',' + FormatFixed(double(data.y(p)) + yNormalization, d.xy);
         text += ',' + FormatFixed(double(data.z(p)) - za, d.z);
         text += ',';
-        if (check.found) text += FormatFixed(check.height - za, d.z) + ',' + FormatFixed(check.residual, d.z);
-        else text += ',';
+        if (check.found)
+            text += FormatFixed(check.height - za, d.z) + ',' + FormatFixed(check.residual, d.z);
+        else
+            text += ',';
         text += "\r\n";
         if (!out.Good()) return false;
     }
@@ -63,8 +65,7 @@ bool WriteRows(OutputFile& out, const std::vector<PointCheck>& checks, const Sca
 
 }  // namespace
 
-std::string CheckSummaryText(const CheckSummary& summary, const ScatData& data, CheckKind kind,
-                             bool dcaIdentifiers) {
+std::string CheckSummaryText(const CheckSummary& summary, const ScatData& data, CheckKind kind, bool dcaIdentifiers) {
     const int decimals = DecimalsOf(data).z;
     std::string text = kind == CheckKind::Residuals ? "Residuals" : "Cross-validation";
     text += " of " + std::to_string(summary.found) + (summary.found == 1 ? " point" : " points");
@@ -85,7 +86,7 @@ std::string CheckSummaryText(const CheckSummary& summary, const ScatData& data, 
 int WriteCheckFile(const char* path, const std::vector<PointCheck>& checks, const ScatData& data, CheckKind kind,
                    bool dcaIdentifiers) {
     return WriteOutputFiles(
-        {{path, [&](OutputFile& out) { return WriteRows(out, checks, data, kind, dcaIdentifiers); }}},
-        OutputTerminated, kind == CheckKind::Residuals ? "Error writing residuals to the file "
-                                                        : "Error writing cross-validation to the file ");
+        {{path, [&](OutputFile& out) { return WriteRows(out, checks, data, kind, dcaIdentifiers); }}}, OutputTerminated,
+        kind == CheckKind::Residuals ? "Error writing residuals to the file "
+                                     : "Error writing cross-validation to the file ");
 }

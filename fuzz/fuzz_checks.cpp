@@ -40,9 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read) return 0;
     XpandSettings settings;
     switch (data[size - 1] % 4) {
-    case 1: settings.DensityRatio(1000); settings.EdgeFactor(600); break;
-    case 2: settings.ScanRatio(1); if (ScatterData.Size() / 2 >= 3) settings.Sample(2); break;
-    case 3: settings.DensityRatio(1); settings.EdgeFactor(1); break;
+    case 1:
+        settings.DensityRatio(1000);
+        settings.EdgeFactor(600);
+        break;
+    case 2:
+        settings.ScanRatio(1);
+        if (ScatterData.Size() / 2 >= 3) settings.Sample(2);
+        break;
+    case 3:
+        settings.DensityRatio(1);
+        settings.EdgeFactor(1);
+        break;
     default: break;
     }
     Xpand(Zgrid, ScatterData, settings);

@@ -19,10 +19,10 @@
 #include "model/SURFGRID.h"
 
 struct PointCheck {
-    long point = -1;       // index in the point store
-    bool found = false;    // a height was found at the point
-    double height = 0;     // found: the grid's or the estimated height (adjusted units)
-    double residual = 0;   // found: z - height
+    long point = -1;      // index in the point store
+    bool found = false;   // a height was found at the point
+    double height = 0;    // found: the grid's or the estimated height (adjusted units)
+    double residual = 0;  // found: z - height
 };
 
 // The grid's height at (x, y), bilinear in the cell of grid lines that holds
@@ -46,8 +46,7 @@ std::vector<PointCheck> GridResiduals(const XpandRun& run, const SurfaceGrid& gr
 // The leave-one-out estimates, on the worker threads (the same for any
 // number of them).  `observer`, when given, is told the points done of all,
 // on the calling thread.
-std::vector<PointCheck> CrossValidation(const XpandRun& run, const ScatData& data,
-                                        ProgressCallback observer = nullptr);
+std::vector<PointCheck> CrossValidation(const XpandRun& run, const ScatData& data, ProgressCallback observer = nullptr);
 // One point's check, by its index entry.
 PointCheck GridResidualOf(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data, long entry);
 PointCheck CrossValidationOf(const XpandRun& run, const ScatData& data, long entry);

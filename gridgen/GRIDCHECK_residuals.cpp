@@ -68,7 +68,8 @@ private:
 class GridCells {
 public:
     explicit GridCells(const SurfaceGrid& grid)
-        : grid(grid), x(grid.xsize(), [&grid](int k) { return grid.x(k); }),
+        : grid(grid),
+          x(grid.xsize(), [&grid](int k) { return grid.x(k); }),
           y(grid.ysize(), [&grid](int k) { return grid.y(k); }) {}
 
     bool HeightAt(float px, float py, double& z) const {

@@ -2,11 +2,11 @@
 // search at any position (gridgen/XPAND_position.h).
 #include "gridgen/XPAND_estimate.h"
 
-#include "gridgen/XPAND_position.h"
-
 #include <cmath>
 #include <cstring>
 #include <iterator>
+
+#include "gridgen/XPAND_position.h"
 
 namespace {
 
@@ -196,10 +196,7 @@ struct RingSearch {
         }
         return XpandRule::Surrounded;
     }
-    bool Accepted() const {
-        const XpandRule rule = Decide();
-        return rule == XpandRule::WithinEdgeCutoff || rule == XpandRule::Surrounded;
-    }
+    bool Accepted() const { return XpandRuleEstimates(Decide()); }
 
     float Estimate() const {
         float weights = 0;
@@ -257,8 +254,7 @@ int XpandEstimateNode(const XpandRun& run, const ScatData& data, int ix, int iy,
     return 1;
 }
 
-XpandFindings XpandSearchAt(const XpandRun& run, const ScatData& data, const XpandPlace& place,
-                            XpandScratch& scratch) {
+XpandFindings XpandSearchAt(const XpandRun& run, const ScatData& data, const XpandPlace& place, XpandScratch& scratch) {
     RingSearch search{run, data, scratch, place.ix, place.iy, place.x, place.y, place.leftOut, {}};
     search.Search();
     XpandFindings found;
@@ -268,7 +264,7 @@ XpandFindings XpandSearchAt(const XpandRun& run, const ScatData& data, const Xpa
     found.rule = search.Decide(&emptyEnd);
     if (found.rule == XpandRule::EmptyHalfPlane)
         for (int k = 0; k < 4; ++k) found.emptyOctants[k] = OctantRing[emptyEnd - 3 + k];
-    found.estimated = found.rule == XpandRule::WithinEdgeCutoff || found.rule == XpandRule::Surrounded;
+    found.estimated = XpandRuleEstimates(found.rule);
     if (found.estimated) {
         for (int o = 0; o < 8 && found.onPosition < 0; ++o)
             if (found.tally.OctantPoint[o] != -1 && found.tally.OctantDist2[o] == 0) found.onPosition = o;

@@ -73,9 +73,7 @@ std::string Body(const XpandRun& run, const Notation& n, const XpandFindings& fo
     text += "Decided by: ";
     const std::string nearest = Distance(t.NearestDist2);
     switch (found.rule) {
-    case XpandRule::NoPoint:
-        text += "no point lies within reach of the search (the distance cutoff).\n";
-        break;
+    case XpandRule::NoPoint: text += "no point lies within reach of the search (the distance cutoff).\n"; break;
     case XpandRule::BeyondDistanceCutoff:
         text += "the nearest point lies beyond the distance cutoff (" + nearest + " > " +
                 Distance(run.DistanceCutoff2) + ").\n";
@@ -88,7 +86,8 @@ std::string Body(const XpandRun& run, const Notation& n, const XpandFindings& fo
         text += "the nearest point lies beyond the edge cutoff (" + nearest + " >= " + Distance(run.EdgeCutoff2) +
                 ") and the octants " + std::string(NameOf(found.emptyOctants[0])) + ", " +
                 NameOf(found.emptyOctants[1]) + ", " + NameOf(found.emptyOctants[2]) + " and " +
-                NameOf(found.emptyOctants[3]) + " are empty: a half-plane without points, beyond the edge of "
+                NameOf(found.emptyOctants[3]) +
+                " are empty: a half-plane without points, beyond the edge of "
                 "the data.\n";
         break;
     case XpandRule::Surrounded:
@@ -122,7 +121,8 @@ std::string ExplainLeftOut(const XpandRun& run, const ScatData& data, long entry
     const XpandPlace place = XpandEntryPlace(run, data, entry);
     const long p = run.PointIndex->entry(entry).Point;
     const Notation n{data};
-    std::string text = "Cross-validation of " + n.Point(p) + ": its height estimated from the other "
+    std::string text = "Cross-validation of " + n.Point(p) +
+                       ": its height estimated from the other "
                        "points, the search starting at grid location " +
                        std::to_string(place.ix + 1) + ", " + std::to_string(place.iy + 1) +
                        " and every distance measured from the point.\n";

@@ -36,8 +36,8 @@ bool SameLines(const XpandLines& lines, int n, float (SurfaceGrid::*line)(int) c
 }  // namespace
 
 const XpandRun& XpandCheckingRun(const SurfaceGrid& grid, const ScatData& data) {
-    const XpandSettings& settings = RunningGeneration.NumPoints >= 3 ? RunningGeneration.Settings
-                                                                       : XpandProgramSettings();
+    const XpandSettings& settings =
+        RunningGeneration.NumPoints >= 3 ? RunningGeneration.Settings : XpandProgramSettings();
     const bool same = kept.revision == data.Revision() && kept.run.Settings == settings &&
                       kept.run.NumPoints == std::int32_t(data.Size()) &&
                       SameLines(kept.run.xLines, grid.xsize(), &SurfaceGrid::x, grid) &&

@@ -38,9 +38,14 @@ enum class XpandRule {
     Surrounded,            // no four neighbouring octants are empty: an estimate
 };
 
+// Whether the rule gives an estimate.
+inline bool XpandRuleEstimates(XpandRule rule) {
+    return rule == XpandRule::WithinEdgeCutoff || rule == XpandRule::Surrounded;
+}
+
 struct XpandFindings {
-    XpandTally tally;       // per octant the nearest point; the nearest of all; the count
-    int shell = 0;          // the ring at which every side had stopped
+    XpandTally tally;  // per octant the nearest point; the nearest of all; the count
+    int shell = 0;     // the ring at which every side had stopped
     XpandRule rule = XpandRule::NoPoint;
     int emptyOctants[4] = {-1, -1, -1, -1};  // EmptyHalfPlane: the four, counter-clockwise
     bool estimated = false;
@@ -70,8 +75,7 @@ inline void XpandEntryPosition(const XpandRun& run, const ScatData& data, long k
 
 // The search at `place`.  Reads the run and the points; adds to the
 // scratch's counters and memos, which belong to the caller.
-XpandFindings XpandSearchAt(const XpandRun& run, const ScatData& data, const XpandPlace& place,
-                            XpandScratch& scratch);
+XpandFindings XpandSearchAt(const XpandRun& run, const ScatData& data, const XpandPlace& place, XpandScratch& scratch);
 
 // The run for checking the grid: the points filed as the last generation
 // filed them, with its settings (the program's settings when nothing has been

@@ -132,8 +132,7 @@ TEST(BatchChecks, ExplainNodeSaysWhyTheTopRowIsUndefined) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Lines(run.out)[0], "Grid location 2, 4 (x 1010, y 2030)");
     EXPECT_NE(run.out.find("The grid holds: undefined."), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Decided by: the nearest point lies beyond the edge cutoff (10 >= 7.5"),
-              std::string::npos)
+    EXPECT_NE(run.out.find("Decided by: the nearest point lies beyond the edge cutoff (10 >= 7.5"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("Result: no estimate."), std::string::npos);
 }
@@ -145,9 +144,8 @@ TEST(BatchChecks, ChecksThatCannotBeMadeFailWithAReason) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tessoral-batch: --explain-node 4,1: the grid has 3 by 4 nodes\n");
 
-    run = RunBatchTool({"--load-grid", TestDataPath("batch_grid.grd"), "--no-generate", "--residuals",
-                        folder + "/res.csv"},
-                       folder);
+    run = RunBatchTool(
+        {"--load-grid", TestDataPath("batch_grid.grd"), "--no-generate", "--residuals", folder + "/res.csv"}, folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("need at least 3 data points"), std::string::npos) << run.err;
     EXPECT_FALSE(FileExists(folder + "/res.csv"));

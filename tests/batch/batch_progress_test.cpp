@@ -46,8 +46,8 @@ TEST(BatchProgress, MessageLineStartsOnAClearedLine) {
 // Cross-validation has a bar of its own, taken off the line before the summary.
 TEST(BatchProgress, CrossValidationShowsItsBarThenTheSummary) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchToolOnTerminal(
-        {"--metric", TestDataPath("batch_lattice.txt"), "--cross-validate", folder + "/cv.csv"});
+    const BatchRun run =
+        RunBatchToolOnTerminal({"--metric", TestDataPath("batch_lattice.txt"), "--cross-validate", folder + "/cv.csv"});
     if (!run.terminal) GTEST_SKIP() << "no pseudo-terminal available";
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("\rValidating"), std::string::npos) << run.err;

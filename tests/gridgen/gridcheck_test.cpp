@@ -109,8 +109,8 @@ TEST_F(GridCheckTest, PointOnANodeLeftOutIsEstimatedFromItsNeighbours) {
     EXPECT_NEAR(check.residual, -40, 1e-3);
 
     XpandScratch scratch;
-    const XpandFindings found = XpandSearchAt(run, data, XpandEntryPlace(run, data, RunEntryOfPoint(run, centre)),
-                                              scratch);
+    const XpandFindings found =
+        XpandSearchAt(run, data, XpandEntryPlace(run, data, RunEntryOfPoint(run, centre)), scratch);
     EXPECT_EQ(found.rule, XpandRule::Surrounded);
     EXPECT_EQ(found.tally.PointsConsidered, 8);
     EXPECT_EQ(found.tally.OctantPoint[3], -1);
