@@ -27,7 +27,8 @@ struct PointCheck {
 
 // The grid's height at (x, y), bilinear in the cell of grid lines that holds
 // the point: false outside the outermost lines, or when a node the point
-// needs is undefined.  A node is needed when its weight is not 0, so that a
+// needs is undefined or holds the value given to nodes without an estimate
+// ("Set undefined grid loc'n to:").  A node is needed when its weight is not 0, so that a
 // point on a grid line needs only the two nodes on the line, and a point on
 // a node only that node.
 bool GridHeightAt(const SurfaceGrid& grid, float x, float y, double& z);

@@ -83,7 +83,7 @@ public:
                 const double w = wx[a] * wy[b];
                 if (w == 0) continue;  // a node the point does not need
                 const float node = grid.z(i + a, j + b);
-                if (node < 0) return false;
+                if (node < 0 || grid.filled(i + a, j + b)) return false;
                 sum += w * double(node);
             }
         z = sum;

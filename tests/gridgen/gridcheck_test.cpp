@@ -80,6 +80,8 @@ TEST_F(GridCheckTest, ResidualsAreZeroOnNodesAndTheBilinearErrorElsewhere) {
     EXPECT_TRUE(GridHeightAt(grid, 30, 30, z));
     EXPECT_FALSE(GridHeightAt(grid, 20, 35, z));
     EXPECT_FALSE(GridHeightAt(grid, -0.5f, 10, z));
+    grid.zfill(3, 3, 0);  // the height given to nodes without an estimate is none
+    EXPECT_FALSE(GridHeightAt(grid, 30, 30, z));
 
     const CheckSummary summary = SummariseChecks(checks);
     EXPECT_EQ(summary.points, 30);
