@@ -20,7 +20,7 @@ void Say(const std::string& line) {
 }
 
 int CheckFile(const XpandRun& run, const std::string& path, CheckKind kind, bool dca) {
-    std::vector<PointCheck> checks;
+    PointChecks checks;
     if (kind == CheckKind::Residuals) {
         checks = GridResiduals(run, Zgrid, ScatterData);
     } else {

@@ -69,7 +69,7 @@ bool Run(const std::string& path, int threads, Figures& f) {
     f.points = run.PointIndex->count();
     f.residuals = std::min(f.residuals, Timed([&run] { GridResiduals(run, Zgrid, ScatterData); }));
     WorkerThreads(1);
-    std::vector<PointCheck> checks;
+    PointChecks checks;
     f.one = std::min(f.one, Timed([&] { checks = CrossValidation(run, ScatterData); }));
     f.rms = SummariseChecks(checks).rms;
     WorkerThreads(threads);

@@ -40,7 +40,7 @@ struct Decimals {
 
 Decimals DecimalsOf(const ScatData& data) { return {ResolvedDecimalsXY(data), ResolvedDecimalsZ(data)}; }
 
-bool WriteRows(OutputFile& out, const std::vector<PointCheck>& checks, const ScatData& data, CheckKind kind,
+bool WriteRows(OutputFile& out, const PointChecks& checks, const ScatData& data, CheckKind kind,
                bool dcaIdentifiers) {
     std::string& text = out.Buffer();
     text += kind == CheckKind::Residuals ? "id,x,y,z,grid_z,residual\r\n" : "id,x,y,z,estimate,residual\r\n";
@@ -83,7 +83,7 @@ std::string CheckSummaryText(const CheckSummary& summary, const ScatData& data, 
     return text + ".";
 }
 
-int WriteCheckFile(const char* path, const std::vector<PointCheck>& checks, const ScatData& data, CheckKind kind,
+int WriteCheckFile(const char* path, const PointChecks& checks, const ScatData& data, CheckKind kind,
                    bool dcaIdentifiers) {
     return WriteOutputFiles(
         {{path, [&](OutputFile& out) { return WriteRows(out, checks, data, kind, dcaIdentifiers); }}}, OutputTerminated,

@@ -23,7 +23,7 @@ enum class CheckKind { Residuals, CrossValidation };
 
 // Writes the file through the program's output sequence; 1 when written and
 // put in place, 0 when a failure was reported.
-int WriteCheckFile(const char* path, const std::vector<PointCheck>& checks, const ScatData& data, CheckKind kind,
+int WriteCheckFile(const char* path, const PointChecks& checks, const ScatData& data, CheckKind kind,
                    bool dcaIdentifiers);
 
 // The summary in one line, e.g. "Residuals of 598 points: mean 0.001, RMS

@@ -20,7 +20,7 @@
 
 namespace {
 
-void RequireFiniteChecks(const std::vector<PointCheck>& checks) {
+void RequireFiniteChecks(const PointChecks& checks) {
     for (const PointCheck& check : checks)
         fuzz::Require(!check.found || (std::isfinite(check.height) && std::isfinite(check.residual)),
                       "a height or a residual is not finite");
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CheckBoxes();
 
     const XpandRun run = XpandInit(Zgrid, ScatterData, settings);
-    const std::vector<PointCheck> residuals = GridResiduals(run, Zgrid, ScatterData);
-    const std::vector<PointCheck> left = CrossValidation(run, ScatterData);
+    const PointChecks residuals = GridResiduals(run, Zgrid, ScatterData);
+    const PointChecks left = CrossValidation(run, ScatterData);
     RequireFiniteChecks(residuals);
     RequireFiniteChecks(left);
     const std::string a = fuzz::PathOf("residuals.csv"), b = fuzz::PathOf("cv.csv");

@@ -11,6 +11,9 @@
 // largest absolute residual, over the points that have one.
 #pragma once
 
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "base/UTILITYS.h"
@@ -19,18 +22,37 @@
 #include "model/SURFGRID.h"
 
 struct PointCheck {
-    long point = -1;      // index in the point store
-    bool found = false;   // a height was found at the point
-    double height = 0;    // found: the grid's or the estimated height (adjusted units)
-    double residual = 0;  // found: z - height
+    long point;       // index in the point store
+    bool found;       // a height was found at the point
+    double height;    // found: the grid's or the estimated height (adjusted units)
+    double residual;  // found: z - height
 };
+
+// The checks of many points.  Sizing it leaves the elements as they are, so
+// that the worker threads that fill them are the first to touch its memory,
+// each its own part, instead of the caller clearing all of it beforehand.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using PointChecks = std::vector<PointCheck, UninitializedAllocator<PointCheck>>;
 
 // The grid's height at (x, y), bilinear in the cell of grid lines that holds
 // the point: false outside the outermost lines, or when a node the point
 // needs is undefined or holds the value given to nodes without an estimate
-// ("Set undefined grid loc'n to:").  A node is needed when its weight is not 0, so that a
-// point on a grid line needs only the two nodes on the line, and a point on
-// a node only that node.
+// ("Set undefined grid loc'n to:").  A node is needed when its weight is not
+// 0, so that a point on a grid line needs only the two nodes on the line, and
+// a point on a node only that node.
 bool GridHeightAt(const SurfaceGrid& grid, float x, float y, double& z);
 
 // The index entry of point p in the run, or -1 when p took no part.
@@ -43,11 +65,11 @@ struct RunPoint {
 std::vector<RunPoint> RunPointsInStoreOrder(const XpandRun& run);
 
 // The checks of every point of the run, in the order of the point store.
-std::vector<PointCheck> GridResiduals(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data);
+PointChecks GridResiduals(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data);
 // The leave-one-out estimates, on the worker threads (the same for any
 // number of them).  `observer`, when given, is told the points done of all,
 // on the calling thread.
-std::vector<PointCheck> CrossValidation(const XpandRun& run, const ScatData& data, ProgressCallback observer = nullptr);
+PointChecks CrossValidation(const XpandRun& run, const ScatData& data, ProgressCallback observer = nullptr);
 // One point's check, by its index entry.
 PointCheck GridResidualOf(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data, long entry);
 PointCheck CrossValidationOf(const XpandRun& run, const ScatData& data, long entry);
@@ -60,4 +82,4 @@ struct CheckSummary {
     double largest = 0;      // the largest absolute residual
     long largestPoint = -1;  // the point that has it (the first of equals), -1 when none
 };
-CheckSummary SummariseChecks(const std::vector<PointCheck>& checks);
+CheckSummary SummariseChecks(const PointChecks& checks);

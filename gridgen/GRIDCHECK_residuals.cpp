@@ -96,13 +96,11 @@ private:
 };
 
 PointCheck Residual(const GridCells& cells, const ScatData& data, long point) {
-    PointCheck check;
-    check.point = point;
     float x = 0, y = 0;
     XpandPointPosition(data, point, x, y);
-    check.found = cells.HeightAt(x, y, check.height);
-    if (check.found) check.residual = double(data.z(check.point)) - check.height;
-    return check;
+    double height = 0;
+    if (!cells.HeightAt(x, y, height)) return {point, false, 0, 0};
+    return {point, true, height, double(data.z(point)) - height};
 }
 
 }  // namespace
@@ -113,10 +111,10 @@ PointCheck GridResidualOf(const XpandRun& run, const SurfaceGrid& grid, const Sc
     return Residual(GridCells(grid), data, run.PointIndex->entry(entry).Point);
 }
 
-std::vector<PointCheck> GridResiduals(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data) {
+PointChecks GridResiduals(const XpandRun& run, const SurfaceGrid& grid, const ScatData& data) {
     const GridCells cells(grid);
     const std::vector<RunPoint> points = RunPointsInStoreOrder(run);
-    std::vector<PointCheck> checks;
+    PointChecks checks;
     checks.reserve(points.size());
     for (const RunPoint& p : points) checks.push_back(Residual(cells, data, p.point));
     return checks;

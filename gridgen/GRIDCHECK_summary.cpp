@@ -3,7 +3,7 @@
 
 #include "gridgen/GRIDCHECK.h"
 
-CheckSummary SummariseChecks(const std::vector<PointCheck>& checks) {
+CheckSummary SummariseChecks(const PointChecks& checks) {
     CheckSummary summary;
     double sum = 0, squares = 0;
     for (const PointCheck& check : checks) {

@@ -28,7 +28,7 @@ protected:
             for (int i = 0; i <= 4; ++i) Add(10.0f * i, 10.0f * j, Paraboloid(10.0f * i, 10.0f * j));
         Lines(5, 0, 10, 5, 0, 10);
     }
-    const PointCheck* CheckOf(const std::vector<PointCheck>& checks, long point) {
+    const PointCheck* CheckOf(const PointChecks& checks, long point) {
         for (const PointCheck& c : checks)
             if (c.point == point) return &c;
         return nullptr;
@@ -55,7 +55,7 @@ TEST_F(GridCheckTest, ResidualsAreZeroOnNodesAndTheBilinearErrorElsewhere) {
         for (int i = 0; i <= 4; ++i) ASSERT_EQ(grid.z(i, j), Paraboloid(10.0f * i, 10.0f * j));
 
     const XpandRun run = XpandInit(grid, data, settings);
-    const std::vector<PointCheck> checks = GridResiduals(run, grid, data);
+    const PointChecks checks = GridResiduals(run, grid, data);
     ASSERT_EQ(checks.size(), std::size_t(data.Size()));
     for (long p = 0; p < 25; ++p) {
         EXPECT_TRUE(checks[std::size_t(p)].found);
@@ -185,12 +185,12 @@ TEST_F(GridCheckTest, CrossValidationIsTheSameOnAnyNumberOfThreads) {
     Generate();
     const XpandRun run = XpandInit(grid, data, settings);
     const int threads = WorkerThreads(1);
-    const std::vector<PointCheck> one = CrossValidation(run, data);
+    const PointChecks one = CrossValidation(run, data);
     WorkerThreads(8);
     long long reported = 0;
     static long long* seen;
     seen = &reported;
-    const std::vector<PointCheck> many = CrossValidation(run, data, [](long long done, long long) { *seen = done; });
+    const PointChecks many = CrossValidation(run, data, [](long long done, long long) { *seen = done; });
     WorkerThreads(threads);
     ASSERT_EQ(one.size(), many.size());
     EXPECT_EQ(reported, (long long)one.size());
