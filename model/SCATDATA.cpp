@@ -17,13 +17,18 @@ void LoadNormalization(double& x, double& y) {
 
 namespace {
 char sharedEmptyComment[1] = {'\0'};
-}
+std::uint64_t changes = 0;  // of every store, for its revisions
+}  // namespace
+
+void ScatData::Changed() { revision = ++changes; }
 
 ScatData::ScatData()
     : array{},
       emptyComment(sharedEmptyComment),
       size(0),
-      zAdjustValue(0) {}
+      zAdjustValue(0) {
+    Changed();
+}
 
 ScatData::~ScatData() {
     for (Record* block : array) delete[] block;
@@ -45,6 +50,7 @@ bool ScatData::SetNext(float x, float y, float z, const char* comment, unsigned 
         return false;
     }
     Place(size, x, y, z, CopyComment(comment), flags);
+    Changed();
     extremes.Add(x, y, z);
     ++size;
     return true;
@@ -70,11 +76,13 @@ long ScatData::Room(long count) {
 void ScatData::Appended(long count, const PointExtremes& added) {
     extremes.Add(added);
     size = std::int32_t(size + count);
+    if (count > 0) Changed();
 }
 
 void ScatData::Reset() {
     comments.Clear();  // every comment goes with its points; the memory is kept
     size = 0;
+    Changed();
     zAdjustValue = 0;
     refusedBlock = -1;
     extremes = PointExtremes();
@@ -87,6 +95,8 @@ void ScatData::Swap(ScatData& other) {
     std::swap(refusedBlock, other.refusedBlock);
     std::swap(extremes, other.extremes);
     std::swap(zAdjustValue, other.zAdjustValue);
+    Changed();
+    other.Changed();
 }
 
 void ScatData::SetFlags(long i, unsigned char flags) {
@@ -95,6 +105,7 @@ void ScatData::SetFlags(long i, unsigned char flags) {
         return;
     }
     record(i).flags = flags;
+    Changed();
 }
 
 void ScatData::SetComment(long i, const char* comment) {
