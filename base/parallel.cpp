@@ -53,12 +53,41 @@ private:
     bool outer;
 };
 
+// A spin of this many rounds (some tens of microseconds) comes before a
+// thread sleeps: the calls of one task follow one another closely, and waking
+// a sleeping thread costs more than that.
+constexpr int SpinRounds = 2000;
+
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// One call's chunks.  Its fields are written before its generation is
+// published and read after; a helper that comes late (the generation has
+// moved on) takes no part.  Calls use two jobs in turn, and a job is not
+// reused while a helper is still inside it.
+struct Job {
+    parallel_detail::ChunkCall call = nullptr;
+    const void* work = nullptr;
+    std::size_t chunks = 0;
+    int helpers = 0;  // workers taking part
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};   // chunks run (or passed over after an exception)
+    std::atomic<bool> failed{false};    // a chunk threw: the rest are passed over
+    std::atomic<int> users{0};          // helpers inside the job
+    std::exception_ptr thrown;          // the first exception (under the pool's mutex)
+};
+
 class Pool {
 public:
     ~Pool() {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
+            stopping.store(true);
         }
         wake.notify_all();
         for (std::thread& worker : workers) worker.join();
@@ -77,68 +106,92 @@ public:
             } catch (...) {
                 helpers = int(workers.size());  // the threads there are take every chunk
             }
-            jobCall = call;
-            job = work;
-            jobChunks = chunks;
-            next.store(0);
-            thrown = nullptr;
-            jobHelpers = helpers;
-            active = helpers;
-            ++generation;
         }
-        wake.notify_all();
-        TakeChunks();
-        std::unique_lock<std::mutex> lock(mutex);
-        finished.wait(lock, [this] { return active == 0; });
-        job = nullptr;
-        if (thrown) std::rethrow_exception(std::exchange(thrown, nullptr));
+        const unsigned long long g = generation.load() + 1;
+        Job& job = jobs[g & 1];
+        // Late helpers of the call before the last one leave this job first.
+        for (int round = 0; job.users.load() > 0; ++round) round < SpinRounds ? Pause() : std::this_thread::yield();
+        job.call = call;
+        job.work = work;
+        job.chunks = chunks;
+        job.helpers = helpers;
+        job.next.store(0);
+        job.done.store(0);
+        job.failed.store(false);
+        job.thrown = nullptr;
+        generation.store(g);  // published: spinning workers take part now
+        if (sleepers.load() > 0) {
+            std::lock_guard<std::mutex> lock(mutex);  // a worker about to sleep sees the new generation
+            wake.notify_all();
+        }
+        Take(job);
+        for (int round = 0; round < SpinRounds && job.done.load() < chunks; ++round) Pause();
+        if (job.done.load() < chunks) {
+            std::unique_lock<std::mutex> lock(mutex);
+            finished.wait(lock, [&] { return job.done.load() == chunks; });
+        }
+        if (job.thrown) std::rethrow_exception(std::exchange(job.thrown, nullptr));
     }
 
 private:
-    void TakeChunks() {
+    void Take(Job& job) {
         const InsideChunks inside;
-        for (std::size_t chunk; (chunk = next.fetch_add(1)) < jobChunks;) {
-            try {
-                jobCall(job, chunk);
-            } catch (...) {
+        for (std::size_t chunk; (chunk = job.next.fetch_add(1)) < job.chunks;) {
+            if (!job.failed.load()) {
+                try {
+                    job.call(job.work, chunk);
+                } catch (...) {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (!job.thrown) job.thrown = std::current_exception();
+                    job.failed.store(true);
+                }
+            }
+            if (job.done.fetch_add(1) + 1 == job.chunks) {
                 std::lock_guard<std::mutex> lock(mutex);
-                if (!thrown) thrown = std::current_exception();
-                next.store(jobChunks);  // no more chunks are handed out
+                finished.notify_all();
             }
         }
+    }
+
+    // Waits for a generation other than `seen`; false when the pool stops.
+    bool NextGeneration(unsigned long long& seen) {
+        for (int round = 0; round < SpinRounds; ++round) {
+            const unsigned long long g = generation.load();
+            if (g != seen || stopping.load()) {
+                seen = g;
+                return !stopping.load();
+            }
+            Pause();
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        sleepers.fetch_add(1);
+        wake.wait(lock, [&] { return stopping.load() || generation.load() != seen; });
+        sleepers.fetch_sub(1);
+        seen = generation.load();
+        return !stopping.load();
     }
 
     // Worker `rank` takes part in every call that asks for more helpers than its rank.
     void WorkerLoop(int rank) {
         workerIndex = rank + 1;
         unsigned long long seen = 0;
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            wake.wait(lock, [&] { return stopping || generation != seen; });
-            if (stopping) return;
-            seen = generation;
-            if (rank >= jobHelpers) continue;
-            lock.unlock();
-            TakeChunks();
-            lock.lock();
-            if (--active == 0) finished.notify_one();
+        while (NextGeneration(seen)) {
+            Job& job = jobs[seen & 1];
+            job.users.fetch_add(1);
+            if (generation.load() == seen && rank < job.helpers) Take(job);
+            job.users.fetch_sub(1);
         }
     }
 
     std::mutex callMutex;
-    std::mutex mutex;
+    std::mutex mutex;  // for sleeping, the thread list and the exceptions
     std::condition_variable wake;
     std::condition_variable finished;
     std::vector<std::thread> workers;
-    parallel_detail::ChunkCall jobCall = nullptr;
-    const void* job = nullptr;
-    std::size_t jobChunks = 0;
-    std::atomic<std::size_t> next{0};
-    std::exception_ptr thrown;  // the first exception of the current call
-    int jobHelpers = 0;         // workers taking part in the current call
-    int active = 0;      // of those, the ones not yet done
-    unsigned long long generation = 0;
-    bool stopping = false;
+    Job jobs[2];
+    std::atomic<unsigned long long> generation{0};
+    std::atomic<int> sleepers{0};  // workers waiting on `wake`
+    std::atomic<bool> stopping{false};
 };
 
 Pool& ThePool() {
