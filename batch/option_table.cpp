@@ -78,6 +78,11 @@ const std::vector<OptionSection> table = {
      }},
     {"Data input options, applied before reading:",
      {
+         {"--large", nullptr, {},
+          "large surveys: grids up to 10000 lines a side (automatic:\n"
+          "10 to 2000), more than 2047999 points, coordinates written\n"
+          "with the digits that give back the grid lines",
+          +[](BatchOptions& o) { o.large = true; }},
          {"--every", "N", WholeRange{1, 32767}, "keep every N'th record, {range} (default 1)",
           +[](BatchOptions& o, int n) { o.keepEveryNth = n; }},
          {"--keep-zero-z", nullptr, {},

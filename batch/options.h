@@ -72,6 +72,8 @@ struct BatchOptions {
     InputKind input = InputKind::None;
     std::string inputFile;  // empty for the test data
 
+    bool large = false;  // large surveys (model/survey_mode.h)
+
     // "Data Input Options".
     std::optional<int> keepEveryNth;
     bool keepZeroZ = false;

@@ -146,6 +146,7 @@ int RunBatch(const BatchOptions& options) {
     if (options.threads) WorkerThreads(*options.threads);
     HWND window = hMainWindow;
 
+    if (options.large) SetLargeSurveys(window, true);
     SetStartupState(window);
     RotateInitialize(Turn, Tilt, Aspect);
     CreatePens();

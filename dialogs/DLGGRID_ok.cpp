@@ -51,8 +51,12 @@ DialogOutcome GridLinesOK(HWND mainWindow, const GridLineLayout& f) {
         return DialogOutcome::StayOpen;
     }
 
-    Zgrid.New(f.nx, f.ny);
-    SetGridXY(xorigin, float(f.xincrement), yorigin, float(f.yincrement));
+    if (!Zgrid.New(f.nx, f.ny)) {
+        NotifyUser(Message::GridOutOfMemory);
+        return DialogOutcome::StayOpen;
+    }
+    SetGridXY(xorigin, float(f.xincrement), yorigin, float(f.yincrement),
+              WideGridLines{true, f.xstart - xNorm, f.xincrement, f.ystart - yNorm, f.yincrement});
     ZapZgrid();
     NewGridInstalled(NewGridLevels::Spread);
     GridGeneratedOK = 0;

@@ -10,11 +10,19 @@
 // Node values are stored values (zAdjust included); undefined nodes keep their
 // negative marker.  The reader accepts LF or CR LF and a header without zAdjust.
 //
+// In large surveys the file starts with a line of its own, LargeGridMarker,
+// which a reader of the layout above refuses (it is no dimension), and
+// writes the grid lines with the digits that give them back
+// (model/coordinate_text.h); the reader takes the marked layout while large
+// surveys are on, up to their dimensions, reading the lines in double.
+//
 // x,y,z file: one line "x y z " per defined node, x outer and y inner, map
 // coordinates and input-unit heights (zAdjust taken back out), no header.
 #pragma once
 
 #include "platform/types.h"
+
+constexpr const char* LargeGridMarker = "TESSORAL-LARGE-GRID";
 
 // Writes the current grid to `path`; 1 when the file was written completely
 // and put in place, 0 when a failure was reported (the file of that name, if

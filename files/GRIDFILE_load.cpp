@@ -19,6 +19,7 @@
 #include "files/LOADDATA_input.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "model/survey_mode.h"
 #include "resources/message_ids.h"
 
 namespace {
@@ -88,15 +89,25 @@ struct GridFileContent {
 
 // One coordinate block: the first value becomes the offset, every value is
 // stored relative to it.  Grid lines must not decrease.
-bool ReadCoordinates(InputFile& in, int count, double& offset, std::vector<float>& lines) {
+// `wide`: the values are read in double (the marked layout).
+bool ReadCoordinates(InputFile& in, int count, double& offset, std::vector<float>& lines, bool wide) {
     char token[MaxNumberLength + 1];
     int length = 0;
     lines.resize(std::size_t(count));
     for (int k = 0; k < count; ++k) {
-        float value = 0;
-        if (!NextGridToken(in, token, length) || !ParseFloat(token, length, value)) return false;
+        double value = 0;
+        if (!NextGridToken(in, token, length)) return false;
+        if (wide) {
+            char* end = nullptr;
+            value = ParseDouble(token, &end);
+            if (end != token + length || !std::isfinite(value)) return false;
+        } else {
+            float narrow = 0;
+            if (!ParseFloat(token, length, narrow)) return false;
+            value = narrow;
+        }
         if (k == 0) offset = value;
-        const float line = float(double(value) - offset);
+        const float line = float(value - offset);
         if (!std::isfinite(line)) return false;
         if (k > 0 && line < lines[std::size_t(k - 1)]) return false;
         lines[std::size_t(k)] = line;
@@ -107,9 +118,13 @@ bool ReadCoordinates(InputFile& in, int count, double& offset, std::vector<float
 bool ReadGridFile(InputFile& in, GridFileContent& grid) {
     char token[MaxNumberLength + 1];
     int length = 0;
-    if (!NextGridToken(in, token, length) || !ParseDimension(token, length, grid.nx)) return false;
+    if (!NextGridToken(in, token, length)) return false;
+    // The marked layout of large surveys, only while they are on.
+    const bool large = std::strcmp(token, LargeGridMarker) == 0;
+    if (large && !(CurrentSurveyMode().large && NextGridToken(in, token, length))) return false;
+    if (!ParseDimension(token, length, grid.nx)) return false;
     if (!NextGridToken(in, token, length) || !ParseDimension(token, length, grid.ny)) return false;
-    const int limit = SurfaceGrid::MaxXYdimension;
+    const int limit = large ? CurrentSurveyMode().MaxGridLines() : SurfaceGrid::MaxXYdimension;
     if (grid.nx < 3 || grid.nx > limit || grid.ny < 3 || grid.ny > limit) return false;
 
     // The z offset is optional: the header line may end after the dimensions.
@@ -123,8 +138,8 @@ bool ReadGridFile(InputFile& in, GridFileContent& grid) {
         if (!std::isfinite(grid.zAdjust)) return false;
     }
 
-    if (!ReadCoordinates(in, grid.nx, grid.xOffset, grid.x)) return false;
-    if (!ReadCoordinates(in, grid.ny, grid.yOffset, grid.y)) return false;
+    if (!ReadCoordinates(in, grid.nx, grid.xOffset, grid.x, large)) return false;
+    if (!ReadCoordinates(in, grid.ny, grid.yOffset, grid.y, large)) return false;
 
     grid.z.resize(std::size_t(grid.nx) * std::size_t(grid.ny));
     bool anyDefined = false;
@@ -149,11 +164,12 @@ void ReportGridReadFailure(const char* fileName) {
 }
 
 // Replaces the grid, the point store and the offsets with what the file held.
-void InstallGrid(const GridFileContent& grid) {
+// False (nothing replaced) when memory cannot hold the grid.
+bool InstallGrid(const GridFileContent& grid) {
+    if (!Zgrid.New(grid.nx, grid.ny)) return false;
     xNormalization = grid.xOffset;
     yNormalization = grid.yOffset;
     NOSData = 0;
-    Zgrid.New(grid.nx, grid.ny);
     for (int i = 0; i < grid.nx; ++i) Zgrid.xset(i, grid.x[std::size_t(i)]);
     for (int j = 0; j < grid.ny; ++j) Zgrid.yset(j, grid.y[std::size_t(j)]);
     for (int i = 0; i < grid.nx; ++i)
@@ -164,6 +180,7 @@ void InstallGrid(const GridFileContent& grid) {
     ScatterData.SetNext(Zgrid.x(0), Zgrid.y(0), Zgrid.zmin() - grid.zAdjust, nullptr, 0);
     ScatterData.SetNext(Zgrid.x(grid.nx - 1), Zgrid.y(grid.ny - 1), Zgrid.zmax() - grid.zAdjust, nullptr, 0);
     ScatterData.zAdjust(grid.zAdjust);
+    return true;
 }
 
 }  // namespace
@@ -183,7 +200,11 @@ int LoadGridData(HWND& window, const char* fileName) {
         ReportGridReadFailure(fileName);
         return 0;
     }
-    InstallGrid(grid);
+    if (!InstallGrid(grid)) {
+        NotifyUser(Message::GridOutOfMemory);
+        RestoreCursor();
+        return 0;
+    }
     NewGridInstalled(NewGridLevels::TenSpread);
     SetSurfaceTitle(window, fileName);
     RestoreCursor();

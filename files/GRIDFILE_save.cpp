@@ -7,7 +7,9 @@
 #include "files/output_file.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "model/coordinate_text.h"
 #include "model/number_format.h"
+#include "model/survey_mode.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ template <typename Coordinate>
 bool WriteCoordinateBlock(OutputFile& out, int count, Coordinate coordinate) {
     std::string& text = out.Buffer();
     for (int k = 0; k < count; ++k) {
-        AppendScientific(text, coordinate(k));
+        coordinate(text, k);
         text += ' ';
         if (k % 10 == 9) text += "\r\n";
         if (!out.Good()) return false;
@@ -29,7 +31,9 @@ bool WriteCoordinateBlock(OutputFile& out, int count, Coordinate coordinate) {
 bool WriteGrid(OutputFile& out) {
     const int nx = Zgrid.xsize();
     const int ny = Zgrid.ysize();
+    const bool large = CurrentSurveyMode().large;
     std::string& text = out.Buffer();
+    if (large) text += LargeGridMarker + std::string("\r\n");
     text += std::to_string(nx);
     text += ' ';
     text += std::to_string(ny);
@@ -38,8 +42,20 @@ bool WriteGrid(OutputFile& out) {
     text += "\r\n";
     if (!out.Good()) return false;
 
-    if (!WriteCoordinateBlock(out, nx, [](int i) { return double(Zgrid.x(i)) + xNormalization; })) return false;
-    if (!WriteCoordinateBlock(out, ny, [](int j) { return double(Zgrid.y(j)) + yNormalization; })) return false;
+    const auto xLine = [large](std::string& t, int i) {
+        if (large)
+            AppendCoordinate(t, Zgrid.x(i), xNormalization);
+        else
+            AppendScientific(t, double(Zgrid.x(i)) + xNormalization);
+    };
+    const auto yLine = [large](std::string& t, int j) {
+        if (large)
+            AppendCoordinate(t, Zgrid.y(j), yNormalization);
+        else
+            AppendScientific(t, double(Zgrid.y(j)) + yNormalization);
+    };
+    if (!WriteCoordinateBlock(out, nx, xLine)) return false;
+    if (!WriteCoordinateBlock(out, ny, yLine)) return false;
 
     long counter = 0;
     for (int i = 0; i < nx; ++i) {

@@ -50,7 +50,11 @@ StoreResult StorePoint(const PointRecord& record, long pointsStored) {
 }
 
 int FinishPointInput(HWND& window, const char* fileName) {
-    DefaultGridSize();
+    if (!DefaultGridSize()) {
+        SetStartupState(window);
+        RestoreCursor();
+        return 0;
+    }
     ScatterData.zAdjust(-ScatterData.zMin());
     RestoreCursor();
     // The title names the file only once its points are taken, never a

@@ -1,5 +1,6 @@
 #include "gridgen/GRIDXTYP.h"
 
+#include <algorithm>
 #include <new>
 
 #include "base/UTILITYS.h"
@@ -10,7 +11,7 @@ constexpr const char* Module = "GRIDXTYP";
 
 }  // namespace
 
-GridXType::GridXType(long size) : FindPoints{}, Entries(nullptr), Blocks(0), Size(0), Count(0), LastFound(-1) {
+GridXType::GridXType(long size) : Entries(nullptr), Blocks(0), Size(0), Count(0), LastFound(-1) {
     if (size == 0) return;
     if (!((size > 0) && (size <= MaxEntries))) {
         DoAssert("(Size > 0)&& (Size <= (long)BlockSize*(long)MaxBlocks)", Module, __LINE__);
@@ -26,7 +27,7 @@ GridXType::~GridXType() { delete[] Entries; }
 // index is empty whenever it grows, so nothing is carried over.
 void GridXType::Allocate(long size) {
     long blocks = size / BlockSize + 1;
-    if (blocks > MaxBlocks) blocks = MaxBlocks;
+    if (blocks > maxBlocks) blocks = maxBlocks;
     if (blocks <= Blocks) return;
     Entry* grown = new (std::nothrow) Entry[std::size_t(blocks * BlockSize)];
     if (grown == nullptr) {
@@ -36,7 +37,6 @@ void GridXType::Allocate(long size) {
     delete[] Entries;
     Entries = grown;
     Blocks = std::int32_t(blocks);
-    for (long b = 0; b < MaxBlocks; ++b) FindPoints[b] = b < blocks ? Entries + b * BlockSize : nullptr;
 }
 
 void GridXType::New(long size) {
@@ -44,9 +44,9 @@ void GridXType::New(long size) {
     Count = 0;
     overflowReported = false;
     if (Size >= size) return;
-    if (!((size > 0) && (size <= MaxEntries))) {
+    if (!((size > 0) && (size <= MaximumEntries()))) {
         DoAssert("(Size > 0) && (Size <= (long)MaxBlocks*(long)BlockSize)", Module, __LINE__);
-        size = MaxEntries;
+        size = std::min(MaximumEntries(), 2147483647L);
     }
     Size = std::int32_t(size);
     Allocate(size);

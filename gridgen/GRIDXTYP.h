@@ -4,7 +4,8 @@
 // entry (NodeKey, point) with NodeKey = ix * 10000 + iy; after Sort the
 // entries run by key, x index first, so the points of one node are listed by
 // one binary search (Search).  Capacity grows in blocks of BlockSize entries
-// (64,000 bytes), up to MaxBlocks, and never shrinks, so one index serves
+// (64,000 bytes), up to MaxBlocks (in large mode up to what 32-bit point
+// numbers reach), and never shrinks, so one index serves
 // every generation of a run.  The blocks are consecutive pieces of one
 // allocation: entry k is block k / BlockSize, slot k mod BlockSize, and also
 // simply entry k of the whole, which lets the sort and the search run on one
@@ -13,12 +14,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class GridXType {
 public:
     static constexpr long BlockSize = 8000;
     static constexpr long MaxBlocks = 300;
     static constexpr long MaxEntries = BlockSize * MaxBlocks;
+    static constexpr long LargeMaxBlocks = 2147483647L / BlockSize + 1;
 
     struct Entry {
         std::int32_t NodeKey;  // ix * 10000 + iy of the nearest node
@@ -29,6 +32,10 @@ public:
     ~GridXType();
     GridXType(const GridXType&) = delete;
     GridXType& operator=(const GridXType&) = delete;
+
+    // The blocks the index may grow to: MaxBlocks, or LargeMaxBlocks in large mode.
+    void Large(bool large) { maxBlocks = large ? LargeMaxBlocks : MaxBlocks; }
+    long MaximumEntries() const { return maxBlocks * BlockSize; }
 
     // Empties the index; grows (never shrinks) its capacity to Size entries.
     void New(long Size);
@@ -48,6 +55,9 @@ public:
     // each one.
     using PassObserver = std::function<void(long long done, long long total)>;
     void Sort(const PassObserver& observer = {});
+    // Sorts the entries by key keeping the filing order among equal keys,
+    // for keys of a grid of nx by ny nodes (large surveys).
+    void SortStable(int nx, int ny);
     // The rows on either side of a cut that a pass by rows sorts at first
     // (gridgen/GRIDXTYP_sort.cpp); tests make it small to make the sort widen
     // its windows; 0 restores the default.  Any value gives the same result.
@@ -66,7 +76,7 @@ public:
 private:
     void Allocate(long Size);
 
-    Entry* FindPoints[MaxBlocks];  // block b at Entries + b * BlockSize; null when not allocated
+    long maxBlocks = MaxBlocks;
     Entry* Entries;                // the allocated blocks, end to end
     std::int32_t Blocks;           // blocks allocated
     std::int32_t Size;

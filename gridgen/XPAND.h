@@ -48,6 +48,7 @@ float XpandUndefinedZ();
 float XpandUndefinedZ(float z);
 long XpandSample();
 long XpandSample(long n);
+void XpandLarge(bool on);
 
 // Progress statistics of a run.
 int XpandPercentDone(const XpandRun& run);

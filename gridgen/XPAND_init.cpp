@@ -96,9 +96,19 @@ void BuildCellTable(XpandRun& run) {
     const int nx = run.NumXcoords, ny = run.NumYcoords;
     const long nodes = long(nx) * long(ny);
     // Grids beyond the largest the store holds keep to the plain search.
-    if (nx <= 0 || ny <= 0 || nodes > 125L * 125L) return;
+    if (nx <= 0 || ny <= 0 || (nodes > 125L * 125L && !run.Settings.Large())) return;
     std::vector<XpandRun::CellEntries>& cells = run.Cells;
-    cells.assign(std::size_t(nodes), XpandRun::CellEntries{0, 0, -1});
+    try {
+        cells.assign(std::size_t(nodes), XpandRun::CellEntries{0, 0, -1});
+        run.RowNext.assign(std::size_t(ny) * std::size_t(nx + 1), std::int16_t(nx));
+        run.ColumnNext.assign(std::size_t(nx) * std::size_t(ny + 1), std::int16_t(ny));
+    } catch (const std::bad_alloc&) {
+        // Without memory for the tables the estimation searches the index.
+        cells.clear();
+        run.RowNext.clear();
+        run.ColumnNext.clear();
+        return;
+    }
     const GridXType& index = *run.PointIndex;
     const long count = index.count();
     // Each piece of the index takes the cells whose first entry it holds.
@@ -123,8 +133,6 @@ void BuildCellTable(XpandRun& run) {
     // Memo slots in key order.
     for (XpandRun::CellEntries& cell : cells)
         if (cell.count >= XpandCrowdedCell) cell.memo = run.CrowdedCells++;
-    run.RowNext.assign(std::size_t(ny) * std::size_t(nx + 1), std::int16_t(nx));
-    run.ColumnNext.assign(std::size_t(nx) * std::size_t(ny + 1), std::int16_t(ny));
     for (int cj = 0; cj < ny; ++cj)
         for (int ci = nx - 1; ci >= 0; --ci) {
             const std::size_t at = std::size_t(cj) * std::size_t(nx + 1) + std::size_t(ci);
@@ -199,9 +207,12 @@ XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& data, const XpandSet
     // Filing the points reports 0 ... 20 %, the sort passes 20 ... 100 %.
     if (observer != nullptr) observer(0, 100);
     GridXType& index = *run.PointIndex;
+    index.Large(settings.Large());
     index.New(run.NumPoints);
     FilePoints(run, data, step, observer);
-    if (observer != nullptr) {
+    if (settings.Large()) {
+        index.SortStable(run.NumXcoords, run.NumYcoords);
+    } else if (observer != nullptr) {
         observer(20, 100);
         index.Sort(
             [observer](long long passesDone, long long passes) { observer(20 + 80 * passesDone / passes, 100); });

@@ -59,3 +59,4 @@ float XpandUndefinedZ() { return programSettings.UndefinedZ(); }
 float XpandUndefinedZ(float z) { return programSettings.UndefinedZ(z); }
 long XpandSample() { return programSettings.Sample(); }
 long XpandSample(long n) { return programSettings.Sample(n); }
+void XpandLarge(bool on) { programSettings.Large(on); }

@@ -29,6 +29,11 @@ public:
     long Sample() const { return sampleStep; }
     long Sample(long n);
 
+    // Large surveys (model/survey_mode.h): the index grows beyond the default
+    // mode's points, and the points filed under one node keep file order.
+    bool Large() const { return large; }
+    void Large(bool on) { large = on; }
+
     bool operator==(const XpandSettings&) const = default;
 
 private:
@@ -39,4 +44,5 @@ private:
     float edgeFraction = 1.0f;
     float undefinedZ = UndefinedHeight;
     std::int32_t sampleStep = 1;
+    bool large = false;
 };

@@ -19,6 +19,15 @@ extern float GridXincrement;
 extern float GridYorigin;
 extern float GridYincrement;
 
+// Large surveys: the first line and spacing of each axis as the user gave
+// them, in double (relative to the point store's origin), from which
+// FillGridXY lays each line out; `given` false lays them from the four floats.
+struct WideGridLines {
+    bool given = false;
+    double xorigin = 0, xincrement = 0, yorigin = 0, yincrement = 0;
+};
+extern WideGridLines GridLinesWide;
+
 // Full set-up after a data load; 1 on success, 0 (back in the start-up state)
 // when the data are refused: fewer than 3 points (message 5), or no extent
 // in x or y (message 7).
@@ -43,14 +52,16 @@ float EnclosingIncrement(float origin, float last, int count);
 // Stores the four values, clears every node and lays the lines out; returns 1.
 // Lines that would not all be finite for Zgrid's dimensions are refused with
 // GridLinesFit's message and change nothing: returns 0.
-int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement);
+int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement,
+              const WideGridLines& wide = WideGridLines());
 // Every stored node of Zgrid becomes undefined.
 void ZapZgrid();
 // Grid nodes per data point aimed at by DefaultGridSize, 1 ... 20 (message 21 outside).
 int GridSizeRatio();
 int GridSizeRatio(int ratio);
-// A square grid of sqrt(points x ratio) lines, held within 10 ... 125.
-void DefaultGridSize();
+// A square grid of sqrt(points x ratio) lines, held within 10 ... 125 (in
+// large mode 10 ... 2,000); false (after message 40) when memory cannot hold it.
+bool DefaultGridSize();
 
 // The generation's value for nodes without an estimate, which InitializeGrid
 // sets back to UndefinedHeight: a setting of the grid generation (gridgen/

@@ -7,12 +7,14 @@
 #include "model/GRID.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "model/survey_mode.h"
 #include "resources/message_ids.h"
 
 float GridXorigin = 0;
 float GridXincrement = 0;
 float GridYorigin = 0;
 float GridYincrement = 0;
+WideGridLines GridLinesWide;
 
 namespace {
 std::int16_t GridSizeRatioValue = 4;
@@ -33,13 +35,17 @@ int GridSizeRatio(int ratio) {
     return previous;
 }
 
-void DefaultGridSize() {
+bool DefaultGridSize() {
     const double n = double(ScatterData.Size());
     const double r = double(GridSizeRatio());
-    std::int16_t side = std::int16_t(std::sqrt(n * r));
+    const int largest = CurrentSurveyMode().AutomaticGridMax();
+    const double root = std::sqrt(n * r);
+    int side = root > double(largest) ? largest : int(std::int16_t(root));
     if (side < 10) side = 10;
-    if (side > 125) side = 125;
-    Zgrid.New(side, side);
+    if (side > largest) side = largest;
+    if (Zgrid.New(side, side)) return true;
+    NotifyUser(Message::GridOutOfMemory);
+    return false;
 }
 
 std::optional<Message> GridLinesFit(float origin, float increment, int count) {
@@ -75,8 +81,13 @@ int DefaultxyCoords() {
     const float dy = ScatterData.yMax() - ScatterData.yMin();
     const int nx = Zgrid.xsize();
     const int ny = Zgrid.ysize();
-    const float xincrement = nx > 1 ? dx / float(nx - 1) : dx;
-    const float yincrement = ny > 1 ? dy / float(ny - 1) : dy;
+    float xincrement = nx > 1 ? dx / float(nx - 1) : dx;
+    float yincrement = ny > 1 ? dy / float(ny - 1) : dy;
+    if (CurrentSurveyMode().large) {
+        // The extent of the points themselves, not of their rounded difference.
+        xincrement = float((double(ScatterData.xMax()) - double(ScatterData.xMin())) / double(nx > 1 ? nx - 1 : 1));
+        yincrement = float((double(ScatterData.yMax()) - double(ScatterData.yMin())) / double(ny > 1 ? ny - 1 : 1));
+    }
     // An extent beyond the float range cannot be divided into grid lines
     // either, nor one whose last line, after the additions, would leave it.
     if (dx == 0 || dy == 0 || GridLinesFit(ScatterData.xMin(), xincrement, nx) ||
@@ -87,11 +98,20 @@ int DefaultxyCoords() {
     GridXincrement = xincrement;
     GridYincrement = yincrement;
     GridXorigin = ScatterData.xMin();
+    GridLinesWide = WideGridLines();
     GridYorigin = ScatterData.yMin();
     return 1;
 }
 
 void FillGridXY() {
+    if (CurrentSurveyMode().large) {
+        // Each line from the origin and its index in double, rounded once.
+        WideGridLines w = GridLinesWide;
+        if (!w.given) w = {true, GridXorigin, GridXincrement, GridYorigin, GridYincrement};
+        for (int j = 0; j < Zgrid.ysize(); ++j) Zgrid.yset(j, float(w.yorigin + j * w.yincrement));
+        for (int i = 0; i < Zgrid.xsize(); ++i) Zgrid.xset(i, float(w.xorigin + i * w.xincrement));
+        return;
+    }
     // Each line is the previous one plus the spacing, accumulated in float.
     float y = GridYorigin;
     for (int j = 0; j < Zgrid.ysize(); ++j) {
@@ -112,7 +132,7 @@ void ZapZgrid() {
         for (int j = 0; j < ny; ++j) Zgrid.zset(i, j, UndefinedHeight);
 }
 
-int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement) {
+int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement, const WideGridLines& wide) {
     std::optional<Message> refused = GridLinesFit(xorigin, xincrement, Zgrid.xsize());
     if (!refused) refused = GridLinesFit(yorigin, yincrement, Zgrid.ysize());
     if (refused) {
@@ -123,6 +143,7 @@ int SetGridXY(float xorigin, float xincrement, float yorigin, float yincrement) 
     GridXincrement = xincrement;
     GridYorigin = yorigin;
     GridYincrement = yincrement;
+    GridLinesWide = wide;
     ZapZgrid();
     FillGridXY();
     return 1;

@@ -1,6 +1,7 @@
 #include "model/SCATDATA.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -23,7 +24,7 @@ std::uint64_t changes = 0;  // of every store, for its revisions
 void ScatData::Changed() { revision = ++changes; }
 
 ScatData::ScatData()
-    : array{},
+    : array(std::size_t(MaxBlocks), nullptr),
       emptyComment(sharedEmptyComment),
       size(0),
       zAdjustValue(0) {
@@ -41,7 +42,7 @@ char* ScatData::CopyComment(const char* comment) {
 }
 
 bool ScatData::SetNext(float x, float y, float z, const char* comment, unsigned char flags) {
-    if (!(size < Blocksize * MaxBlocks)) {
+    if (!(size < capacity)) {
         DoAssert("size < (long)Blocksize*(long)MaxBlocks", "SCATDATA", __LINE__);
         return false;
     }
@@ -56,13 +57,19 @@ bool ScatData::SetNext(float x, float y, float z, const char* comment, unsigned 
     return true;
 }
 
+void ScatData::MaximumPoints(long points) {
+    capacity = std::min(std::max(points, 1L) + 1, long(INT32_MAX));
+    const std::size_t blocks = std::size_t((capacity + Blocksize - 1) / Blocksize);
+    if (blocks > array.size()) array.resize(blocks, nullptr);
+}
+
 bool ScatData::AllocateBlock(long b) {
     if (array[b] == nullptr && b != refusedBlock) array[b] = new (std::nothrow) Record[Blocksize];
     return array[b] != nullptr;
 }
 
 long ScatData::Room(long count) {
-    count = std::min(count, Blocksize * MaxBlocks - size);
+    count = std::min(count, capacity - size);
     if (count <= 0) return 0;
     for (long b = size >> 11; b <= (size + count - 1) >> 11; ++b) {
         if (!AllocateBlock(b)) {
@@ -90,6 +97,9 @@ void ScatData::Reset() {
 
 void ScatData::Swap(ScatData& other) {
     std::swap(array, other.array);
+    // Each store keeps its own limit, with the blocks for it.
+    MaximumPoints(capacity - 1);
+    other.MaximumPoints(other.capacity - 1);
     comments.Swap(other.comments);
     std::swap(size, other.size);
     std::swap(refusedBlock, other.refusedBlock);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/SCATDATA_comments.h"
 
@@ -53,7 +54,7 @@ struct PointExtremes {
 class ScatData {
 public:
     static constexpr long Blocksize = 2048;
-    static constexpr long MaxBlocks = 1000;
+    static constexpr long MaxBlocks = 1000;  // the default mode's store
 
     ScatData();
     ~ScatData();
@@ -93,7 +94,10 @@ public:
     char* comment(long i) const { return record(i).comment; }
 
     long Size() const { return size; }
-    long MaximumPoints() const { return Blocksize * MaxBlocks - 1; }
+    long MaximumPoints() const { return capacity - 1; }
+    // Raises or lowers the number of points the store takes (at least 1);
+    // the points held stay.
+    void MaximumPoints(long points);
     float xMin() const { return extremes.xMin; }
     float xMax() const { return extremes.xMax; }
     float yMin() const { return extremes.yMin; }
@@ -122,7 +126,8 @@ private:
     bool AllocateBlock(long b);  // block b allocated (now or before)
     void Changed();
 
-    Record* array[MaxBlocks];
+    std::vector<Record*> array;  // blocks of Blocksize records, grown as points come
+    long capacity = Blocksize * MaxBlocks;
     char* emptyComment;
     CommentArena comments;  // owns every comment text but the shared empty one
     std::int32_t size;

@@ -22,14 +22,31 @@ void SurfaceGrid::Free() {
     zfilled = nullptr;
 }
 
-void SurfaceGrid::Allocate(int newNx, int newNy) {
-    if (!(newNx <= MaxXYdimension)) DoAssert("nx <= MaxXYdimension", "SURFGRID", __LINE__);
-    if (!(newNy <= MaxXYdimension)) DoAssert("ny <= MaxXYdimension", "SURFGRID", __LINE__);
+bool SurfaceGrid::Allocate(int newNx, int newNy) {
+    if (!(newNx <= limit)) DoAssert("nx <= MaxXYdimension", "SURFGRID", __LINE__);
+    if (!(newNy <= limit)) DoAssert("ny <= MaxXYdimension", "SURFGRID", __LINE__);
     // Dimensions below 1 cannot hold a grid line; keep the arrays valid.
     newNx = std::max(newNx, 1);
     newNy = std::max(newNy, 1);
-    const int newNxStored = std::min(newNx, MaxXYdimension);
-    const int newNyStored = std::min(newNy, MaxXYdimension);
+    const int newNxStored = std::min(newNx, limit);
+    const int newNyStored = std::min(newNy, limit);
+    // A grid beyond the default mode's largest that memory cannot hold is
+    // refused quietly: the caller says so in one message.
+    if (newNxStored > MaxXYdimension || newNyStored > MaxXYdimension) {
+        const std::size_t nodes = std::size_t(newNxStored) * std::size_t(newNyStored);
+        float* z = new (std::nothrow) float[nodes];
+        unsigned char* filled = z != nullptr ? new (std::nothrow) unsigned char[nodes]() : nullptr;
+        float* x = filled != nullptr ? new (std::nothrow) float[std::size_t(newNx)] : nullptr;
+        float* y = x != nullptr ? new (std::nothrow) float[std::size_t(newNy)] : nullptr;
+        if (y == nullptr) {
+            delete[] z;
+            delete[] filled;
+            delete[] x;
+            return false;
+        }
+        Install(z, filled, x, y, newNx, newNy);
+        return true;
+    }
     // All four arrays are made before the old ones go: when memory runs
     // out the failure is reported and the grid stays as it was (or, for a
     // grid not yet made, a single node), never without its arrays.
@@ -48,13 +65,18 @@ void SurfaceGrid::Allocate(int newNx, int newNy) {
         delete[] newZ;
         delete[] newX;
         delete[] newY;
-        if (zgrid != nullptr) return;
+        if (zgrid != nullptr) return true;  // reported above; the grid stays as it was
         newNx = newNy = 1;
         newZ = new float[1]{UndefinedHeight};
         newX = new float[1]{0};
         newY = new float[1]{0};
         newFilled = new unsigned char[1]();
     }
+    Install(newZ, newFilled, newX, newY, newNx, newNy);
+    return true;
+}
+
+void SurfaceGrid::Install(float* newZ, unsigned char* newFilled, float* newX, float* newY, int newNx, int newNy) {
     Free();
     zgrid = newZ;
     zfilled = newFilled;
@@ -62,8 +84,8 @@ void SurfaceGrid::Allocate(int newNx, int newNy) {
     yvect = newY;
     nx = newNx;
     ny = newNy;
-    nxstored = std::min(nx, MaxXYdimension);
-    nystored = std::min(ny, MaxXYdimension);
+    nxstored = std::min(nx, limit);
+    nystored = std::min(ny, limit);
     for (int i = 0; i < nx; ++i) xvect[i] = float(i);
     for (int j = 0; j < ny; ++j) yvect[j] = float(j);
 }
@@ -75,10 +97,10 @@ void SurfaceGrid::Reset() {
     zscale = 1;
 }
 
-void SurfaceGrid::New(int newNx, int newNy) {
+bool SurfaceGrid::New(int newNx, int newNy) {
     Reset();
-    if (newNx == nx && newNy == ny) return;
-    Allocate(newNx, newNy);
+    if (newNx == nx && newNy == ny) return true;
+    return Allocate(newNx, newNy);
 }
 
 void SurfaceGrid::Swap(SurfaceGrid& other) {

@@ -14,7 +14,7 @@ constexpr float UndefinedHeight = -99999.0f;
 
 class SurfaceGrid {
 public:
-    static constexpr int MaxXYdimension = 125;
+    static constexpr int MaxXYdimension = 125;  // the default mode's largest side
 
     SurfaceGrid(int nx, int ny);
     ~SurfaceGrid();
@@ -22,7 +22,9 @@ public:
     SurfaceGrid& operator=(const SurfaceGrid&) = delete;
 
     void Reset();
-    void New(int nx, int ny);
+    // False when there was no memory for a grid beyond the default mode's
+    // largest (reported by the caller; the grid stays as it was).
+    bool New(int nx, int ny);
     // Exchanges everything the grid holds with `other`.
     void Swap(SurfaceGrid& other);
 
@@ -53,7 +55,8 @@ public:
 
     int xsize() const { return nx; }
     int ysize() const { return ny; }
-    int MaximumXY() const { return MaxXYdimension; }
+    int MaximumXY() const { return limit; }
+    void MaximumXY(int lines) { limit = lines; }
     float xmin() const { return x(0); }
     float xmax() const { return x(nx - 1); }
     float ymin() const { return y(0); }
@@ -74,13 +77,15 @@ public:
     }
 
 private:
-    void Allocate(int nx, int ny);
+    bool Allocate(int nx, int ny);
     void Free();
+    void Install(float* z, unsigned char* filled, float* x, float* y, int nx, int ny);
 
     float* zgrid = nullptr;
     unsigned char* zfilled = nullptr;  // per node: 1 while it holds the filled-in value
     float* xvect = nullptr;
     float* yvect = nullptr;
+    std::int32_t limit = MaxXYdimension;
     std::int32_t nx = 0;
     std::int32_t ny = 0;
     std::int32_t nxstored = 0;

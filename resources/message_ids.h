@@ -27,4 +27,5 @@ enum class Message : int {
     SampleTooLarge = 29,           // the sample leaves fewer than 3 points
     GridLineCountOutOfRange = 30,  // fewer than 3 lines, very many, or beyond the float range
     ERMapperExtension = 34,
+    GridOutOfMemory = 40,  // large surveys: no memory for the grid asked for
 };

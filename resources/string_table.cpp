@@ -45,6 +45,8 @@ constexpr StringResource table[] = {
     {Message::GridLineCountOutOfRange,
      "The number of grid lines in the x or y direction is less than 3 or very large.  "},
     {Message::ERMapperExtension, "ER Mapper Files must have the file extension .ERS "},
+    {Message::GridOutOfMemory,
+     "There is not enough memory for a grid of this size - nothing was changed. Use fewer grid lines. "},
 };
 
 }  // namespace

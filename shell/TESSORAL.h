@@ -8,6 +8,7 @@
 
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
+#include "model/GRID.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "platform/menu.h"
@@ -39,6 +40,7 @@ private:
     double xNorm, yNorm;
     std::int16_t nos, generated;
     float gridLines[4];
+    WideGridLines wideLines;
     float undefined;
     ContourLevels levels;
     std::string title, windowTitle, fileName;

@@ -34,6 +34,11 @@ void LoadTestDataSet(HWND& window);
 // when loaded; 0 when refused, with what was shown before put back.
 int LoadGridFile(HWND& window, const char* path);
 
+// Large surveys on or off (model/survey_mode.h): the limits of the point
+// store, the grid and the dialogs, the generation's index and order, and the
+// coordinates' digits; the window's title says when it is on.
+void SetLargeSurveys(HWND window, bool on);
+
 // Commands 18 and 17: shows the 2d map or the 3d surface (PaintState2d,
 // PaintState3d): the zoom ends, the check mark moves, the window repaints;
 // nothing when that view already shows.

@@ -26,6 +26,7 @@ KeptDataSet::KeptDataSet(HWND window)
       nos(NOSData),
       generated(GridGeneratedOK),
       gridLines{GridXorigin, GridXincrement, GridYorigin, GridYincrement},
+      wideLines(GridLinesWide),
       undefined(XpandUndefinedZ()),
       levels(ShownLevels),
       title(szTitle),
@@ -49,6 +50,7 @@ void KeptDataSet::Restore() {
     yNormalization = yNorm;
     NOSData = nos;
     GridGeneratedOK = generated;
+    GridLinesWide = wideLines;
     GridXorigin = gridLines[0];
     GridXincrement = gridLines[1];
     GridYorigin = gridLines[2];

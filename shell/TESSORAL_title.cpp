@@ -3,14 +3,20 @@
 #include <string>
 
 #include "model/number_format.h"
+#include "model/survey_mode.h"
 #include "model/packed_degrees.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
 #include "views/PAINTCON_mapping.h"
 
+namespace {
+// The program's name, and the mode when large surveys are on.
+const char* ProgramName() { return CurrentSurveyMode().large ? "Tessoral (large surveys)" : "Tessoral"; }
+}  // namespace
+
 void ResetTitleAndLimit(HWND& hwnd) {
     PointLimit = std::int32_t(ScatterData.MaximumPoints());
-    SetWindowText(hwnd, "Tessoral");
+    SetWindowText(hwnd, ProgramName());
 }
 
 namespace {
@@ -22,7 +28,7 @@ std::string RangeValue(double value) {
 }  // namespace
 
 void SetSurfaceTitle(HWND& hwnd, const char* name) {
-    std::string title = "Tessoral - ";
+    std::string title = std::string(ProgramName()) + " - ";
     title += name;
     if (PaintState == PaintState2d) {
         float xmin = 0, xmax = 0, ymin = 0, ymax = 0;

@@ -1,0 +1,23 @@
+// How far the program's limits reach.
+//
+// The default mode is the program for small machines: at most 125 lines a
+// side, 2,047,999 points, and coordinates written with the usual 4 to 7
+// significant digits.  Large surveys raise the limits (10,000 lines a side,
+// the automatic grid within 10 ... 2,000, points up to 2^31 - 1, each limited
+// by memory) and write every coordinate with the digits it needs to come
+// back to the offset that is stored (model/number_format.h).
+#pragma once
+
+struct SurveyMode {
+    bool large = false;
+
+    int MaxGridLines() const { return large ? 10000 : 125; }
+    // The automatic grid's largest side.
+    int AutomaticGridMax() const { return large ? 2000 : 125; }
+    long MaxPoints() const { return large ? 2147483647L : 2047999L; }
+};
+
+// The program's mode.  Setting it applies its limits to the point store and
+// the grid (which keep their contents); the shell shows it in the title.
+const SurveyMode& CurrentSurveyMode();
+void SetSurveyMode(const SurveyMode& mode);

@@ -1,0 +1,88 @@
+// --large: a UTM survey gridded at 5 m, its x,y,z read by GDAL as a regular
+// grid at the right place, its grid file reloaded and written as a GeoTIFF;
+// the limits raised; the marked grid file refused by the default mode.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch/batch_runner.h"
+#include "support/ogr_readback.h"
+#include "support/test_paths.h"
+
+namespace {
+
+// Soundings over 2 by 1.6 km with UTM coordinates, to the centimetre.
+std::string UtmSurvey(int points) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> east(0, 2000), north(0, 1600);
+    std::string text;
+    char line[96];
+    for (int k = 0; k < points; ++k) {
+        const double x = east(random), y = north(random);
+        std::snprintf(line, sizeof line, "%.2f %.2f %.2f\n", 512000 + x, 5401000 + y,
+                      30 + 10 * std::sin(x / 300) * std::cos(y / 250));
+        text += line;
+    }
+    return text;
+}
+
+struct LargeBatchTest : ::testing::Test {
+    std::string own = PrivateScratchFolder();
+    std::string survey = own + "/utm.txt";
+    void SetUp() override { ASSERT_TRUE(WriteWholeFile(survey, UtmSurvey(60000))); }
+    BatchRun Run(std::vector<std::string> args) { return RunBatchTool(args, ScratchFolder()); }
+};
+
+// The grid lines inside the data, every node with a height (GDAL's reader
+// of x-major x,y,z files takes no missing node: the few the generation
+// leaves get 0).
+const std::vector<std::string> FiveMetres = {"--grid-lines", "381,512050,5,301,5401050,5", "--undefined", "0"};
+
+TEST_F(LargeBatchTest, UtmGridReadsInGdalAtItsPlaceAndReloadsIntoAGeoTiff) {
+    const std::string xyz = own + "/grid.xyz", grid = own + "/grid.grd", tiff = own + "/grid.tif";
+    std::vector<std::string> args = {"--large", "--quiet", "--metric", survey};
+    args.insert(args.end(), FiveMetres.begin(), FiveMetres.end());
+    args.insert(args.end(), {"--xyz", xyz, "--save-grid", grid});
+    const BatchRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadWholeFile(xyz).substr(0, 16), "512050 5401050 3");
+
+    const std::string info = CommandOutput("gdalinfo '" + xyz + "' 2>&1");
+    if (info.empty()) GTEST_SKIP() << "gdalinfo is not installed";
+    EXPECT_NE(info.find("Size is 381, 301"), std::string::npos) << info;
+    // Cell corners half a cell before the first node, to the centimetre and beyond.
+    EXPECT_NE(info.find("Origin = (512047.500000000000000,5402552.500000000000000)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pixel Size = (5.000000000000000,-5.000000000000000)"), std::string::npos) << info;
+
+    const BatchRun reload = Run({"--large", "--quiet", "--load-grid", grid, "--no-generate", "--geotiff", tiff,
+                                 "--save-grid", own + "/again.grd"});
+    ASSERT_EQ(reload.status, 0) << reload.err;
+    EXPECT_EQ(ReadWholeFile(own + "/again.grd"), ReadWholeFile(grid));
+    const std::string tiffInfo = CommandOutput("gdalinfo '" + tiff + "' 2>&1");
+    EXPECT_NE(tiffInfo.find("Origin = (512047.500000000000000,5402552.500000000000000)"), std::string::npos)
+        << tiffInfo;
+
+    // The default mode refuses the marked file as a read failure, nothing more.
+    const BatchRun refused = Run({"--quiet", "--load-grid", grid, "--no-generate", "--xyz", own + "/no.xyz"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("Error reading a grid from file"), std::string::npos) << refused.err;
+}
+
+TEST_F(LargeBatchTest, GridLinesBeyondTheDefaultLimitOnlyInLargeMode) {
+    const std::vector<std::string> lines = {"--grid-lines", "500,512000,4,400,5401000,4"};
+    std::vector<std::string> args = {"--quiet", "--metric", survey};
+    args.insert(args.end(), lines.begin(), lines.end());
+    args.insert(args.end(), {"--xyz", own + "/a.xyz"});
+    BatchRun run = Run(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("The grid dimensions are too large."), std::string::npos) << run.err;
+    args.insert(args.begin(), "--large");
+    run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(ReadWholeFile(own + "/a.xyz")).size() > 150000, true);
+}
+
+}  // namespace
