@@ -45,6 +45,20 @@ short RunPrompt(char* file, HWND& owner, const char* title, bool save) {
 short GetReadFile(char* file, HWND& owner, const char* title) { return RunPrompt(file, owner, title, false); }
 short GetSaveFile(char* file, HWND& owner, const char* title) { return RunPrompt(file, owner, title, true); }
 
+short GetSaveFileOfType(char* file, HWND& owner, const char* title, const char* filter, const char* extension) {
+    file[0] = '\0';
+    OPENFILENAME request;
+    request.hwndOwner = owner;
+    request.lpstrFilter = filter;
+    request.nFilterIndex = 1;
+    request.lpstrFile = file;
+    request.nMaxFile = UINT(FilePathSize);
+    request.lpstrTitle = title;
+    request.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+    request.lpstrDefExt = extension;
+    return GetSaveFileName(&request) ? 1 : 0;
+}
+
 void SetWaitCursor() {
     savedCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     ShowCursor(1);

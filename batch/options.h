@@ -92,7 +92,8 @@ struct BatchOptions {
     std::optional<std::string> ers;
     std::optional<std::string> dxf;
     std::optional<std::string> geotiff;
-    std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
+    std::optional<std::string> gisContours;  // --contours: the contour lines for GIS
+    std::optional<std::string> crs;          // coordinate system of the GeoTIFF and the GIS contours
 
     // Pictures: a window paint of a client area of size (SVG, PNG), a print (PDF).
     std::optional<std::string> svg;

@@ -45,6 +45,10 @@ constexpr UINT CmdNegativeZoom = 55;
 // Menu bar commands.
 constexpr UINT CmdAbout = 1;
 constexpr UINT CmdHelp = 2;
+// Beyond the program's own numbers: GDAL's outputs and the coordinate system.
+constexpr UINT CmdSaveGisContours = 2401;   // File, "Save contours for GIS..."
+constexpr UINT CmdSaveGeoTiff = 2402;       // File, "Save grid as GeoTIFF..."
+constexpr UINT CmdCoordinateSystem = 2403;  // Edit, "Coordinate System..."
 // Sent by the program itself.
 constexpr UINT CmdAutomaticGeneration = 7;
 constexpr UINT CmdPointLookup = 70;
@@ -150,3 +154,7 @@ constexpr int IdInfoDoNotUse = 214;  // "Do not use for grid generation"
 constexpr int IdInfoHelp = 101;
 constexpr UINT CmdInfoClear = 210;  // posted by the right button: show "Searching..."
 constexpr UINT CmdInfoFill = 206;   // posted after the lookup: show its result
+
+// COORDINATESYSTEM, the coordinate system of the GeoTIFF and the GIS contours.
+constexpr int IdCoordinateSystemText = 2411;
+constexpr unsigned long HelpContextCoordinateSystem = 2401;  // its Help button's page
