@@ -78,7 +78,7 @@ int ReportFailure(const char* path, const std::string& why) {
 }  // namespace
 
 int WriteGisContours(const char* path, const ContourLevels& levels, const std::string& crs) {
-    const TessoralGdalPlugin* gdal = LoadGdalPlugin("The GIS contours");
+    const TessoralGdalPlugin* gdal = LoadGdalPlugin("Writing contours for GIS");
     if (gdal == nullptr) return 0;
     const std::string name = FileNameOf(path);
     const GisFormat& format = FormatOf(name);

@@ -13,8 +13,8 @@
 struct TessoralGdalPlugin;
 
 // The plugin's table; loaded on the first call and kept.  Null when it cannot
-// be loaded, after a box has named `output` (a whole phrase, "The GeoTIFF
-// output") and said what to install.
+// be loaded, after a box has said that `output` (what needs it, as the
+// start of a sentence: "Writing a GeoTIFF") needs GDAL and what to install.
 const TessoralGdalPlugin* LoadGdalPlugin(const char* output);
 
 // Where the plugin of an executable in `executableFolder` may be, in the

@@ -48,7 +48,7 @@ int WriteGeoTiffFile(const char* path, const std::string& crs) {
         !EvenSpacing(
             ny, yNormalization, [](int j) { return Zgrid.y(j); }, y0, dy))
         return ReportFailure(path, "the grid lines are not evenly spaced");
-    const TessoralGdalPlugin* gdal = LoadGdalPlugin("The GeoTIFF output");
+    const TessoralGdalPlugin* gdal = LoadGdalPlugin("Writing a GeoTIFF");
     if (gdal == nullptr) return 0;
 
     const double zAdjust = ScatterData.zAdjust();

@@ -49,7 +49,7 @@ OGRSpatialReferenceH ReadCoordinateSystem(const char* crs, std::string& why) {
     OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
     if (OSRSetFromUserInput(srs, crs) != OGRERR_NONE) {
         OSRDestroySpatialReference(srs);
-        why = messages.Why("GDAL does not know it");
+        why = messages.Why("unrecognised text");
         return nullptr;
     }
     return srs;
