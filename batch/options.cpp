@@ -150,6 +150,8 @@ private:
         if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
         if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         if (o.gisContours) written.emplace_back(*o.gisContours, "--contours");
+        if (o.residuals) written.emplace_back(*o.residuals, "--residuals");
+        if (o.crossValidate) written.emplace_back(*o.crossValidate, "--cross-validate");
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
                 if (SameOutputTarget(written[a].first, written[b].first)) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace batch {
 
@@ -94,6 +95,12 @@ struct BatchOptions {
     std::optional<std::string> geotiff;
     std::optional<std::string> gisContours;  // --contours: the contour lines for GIS
     std::optional<std::string> crs;          // coordinate system of the GeoTIFF and the GIS contours
+
+    // How good the grid is: CSV files of residuals and of the leave-one-out
+    // estimates, and the explanation of one node (indices from 1).
+    std::optional<std::string> residuals;
+    std::optional<std::string> crossValidate;
+    std::optional<std::pair<int, int>> explainNode;
 
     // Pictures: a window paint of a client area of size (SVG, PNG), a print (PDF).
     std::optional<std::string> svg;
