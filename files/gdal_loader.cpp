@@ -51,6 +51,8 @@ const TessoralGdalPlugin* LoadGdalPlugin(const char* output) {
     for (const std::string& candidate : GdalPluginCandidates(ExecutableFolder())) {
         if (!IsFile(candidate)) continue;
         // Kept loaded for the rest of the run: GDAL is not made to be unloaded.
+        // Every symbol bound now, so that a GDAL that lacks one is reported
+        // here rather than failing in the middle of a write.
         void* library = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
             const char* why = ::dlerror();

@@ -14,13 +14,6 @@
 
 namespace {
 
-std::vector<std::string> Lattice(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--metric", TestDataPath("batch_lattice.txt"), "--grid-lines",
-                                     "3,1000,10,4,2000,10"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-}
-
 // The dynamic loader's report of every library it loads goes to stderr.
 bool LoadsGdal(const std::vector<std::string>& args, const std::string& folder) {
     const BatchRun run = RunBatchTool(args, folder, [] { return setenv("LD_DEBUG", "files", 1) == 0; });
@@ -34,9 +27,9 @@ TEST(BatchGdal, LoadedOnlyForItsOutputs) {
                   std::string::npos)
             << program;
     const std::string folder = ScratchFolder();
-    EXPECT_FALSE(LoadsGdal(Lattice({"--xyz", folder + "/a.xyz", "--dxf", folder + "/a.dxf"}), folder));
-    EXPECT_TRUE(LoadsGdal(Lattice({"--contours", folder + "/a.gpkg"}), folder));
-    EXPECT_TRUE(LoadsGdal(Lattice({"--geotiff", folder + "/a.tif"}), folder));
+    EXPECT_FALSE(LoadsGdal(LatticeRun({"--xyz", folder + "/a.xyz", "--dxf", folder + "/a.dxf"}), folder));
+    EXPECT_TRUE(LoadsGdal(LatticeRun({"--contours", folder + "/a.gpkg"}), folder));
+    EXPECT_TRUE(LoadsGdal(LatticeRun({"--geotiff", folder + "/a.tif"}), folder));
 }
 
 // A copy of the tool without the plugin, then with it where cmake --install
@@ -71,7 +64,7 @@ TEST(BatchGdal, PluginIsFoundWhereInstalledAndNamedWhenMissing) {
 TEST(BatchGdal, ContoursWithTheirCoordinateSystem) {
     const std::string folder = ScratchFolder();
     const std::string path = folder + "/c.shp";
-    BatchRun run = RunBatchTool(Lattice({"--contours", path, "--levels", "4", "--crs", "EPSG:32610"}), folder);
+    BatchRun run = RunBatchTool(LatticeRun({"--contours", path, "--levels", "4", "--crs", "EPSG:32610"}), folder);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<OgrLine> lines = ReadLinesWithOgr(path);
@@ -88,11 +81,11 @@ TEST(BatchGdal, ContoursWithTheirCoordinateSystem) {
     EXPECT_NE(CommandOutput("ogrinfo -so -al '" + path + "'").find("UTM zone 10N"), std::string::npos);
 
     // No grid: message 25, as the other outputs give it.
-    run = RunBatchTool(Lattice({"--no-generate", "--contours", folder + "/none.gpkg"}), folder);
+    run = RunBatchTool(LatticeRun({"--no-generate", "--contours", folder + "/none.gpkg"}), folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Tessoral: The grid has not been generated yet. Command ignored. \n");
 
-    run = RunBatchTool(Lattice({"--xyz", folder + "/a.xyz", "--crs", "EPSG:32610"}), folder);
+    run = RunBatchTool(LatticeRun({"--xyz", folder + "/a.xyz", "--crs", "EPSG:32610"}), folder);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--geotiff and --contours"), std::string::npos) << run.err;
 }
