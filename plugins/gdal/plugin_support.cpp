@@ -5,6 +5,7 @@
 #include <cpl_string.h>
 #include <cpl_vsi.h>
 #include <gdal.h>
+#include <ogr_spatialref.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +17,11 @@ namespace gdalplugin {
 
 void RegisterDrivers() {
     static std::once_flag once;
-    std::call_once(once, [] { GDALAllRegister(); });
+    std::call_once(once, [] {
+        CPLPushErrorHandler(CPLQuietErrorHandler);  // a driver that cannot load is none of our business
+        GDALAllRegister();
+        CPLPopErrorHandler();
+    });
 }
 
 GdalMessages::GdalMessages() {
@@ -47,7 +52,10 @@ OGRSpatialReferenceH ReadCoordinateSystem(const char* crs, std::string& why) {
     if (crs == nullptr || crs[0] == '\0') return nullptr;
     GdalMessages messages;
     OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    if (OSRSetFromUserInput(srs, crs) != OGRERR_NONE) {
+    // A URL would have GDAL fetch the definition: a dialog's OK or an output
+    // waiting on the network.  A file's name (a .prj) is read as GDAL reads it.
+    const char* const offline[] = {"ALLOW_NETWORK_ACCESS=NO", nullptr};
+    if (OGRSpatialReference::FromHandle(srs)->SetFromUserInput(crs, offline) != OGRERR_NONE) {
         OSRDestroySpatialReference(srs);
         why = messages.Why("unrecognised text");
         return nullptr;
