@@ -9,8 +9,8 @@
 #include "plugins/gdal_plugin.h"
 #include "resources/message_ids.h"
 
-// What the build knows about GDAL: whether it made the plugin, and the
-// Debian package of the GDAL library the plugin was linked with.
+// The Debian package of the GDAL library the plugin was linked with; empty
+// when the build had no GDAL and made no plugin.
 #ifndef TESSORAL_GDAL_PACKAGE
 #define TESSORAL_GDAL_PACKAGE ""
 #endif
