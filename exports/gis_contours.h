@@ -4,8 +4,8 @@
 //
 // The layer "contour" holds line strings in map coordinates (normalization
 // added back, as the DXF file's) with two fields: `level`, the line's level
-// in input z units (the z offset taken back out, as the DXF layer names
-// have it), the shortest decimal of the level as held; and `highlight`, 1
+// in input z units (the z offset taken back out) to seven significant
+// digits, the number of the level's DXF layer name; and `highlight`, 1
 // for a level drawn with the highlight pen, else 0.  The format follows the
 // file's extension: .shp a Shapefile (with its .shx, .dbf and, with a
 // coordinate system, .prj beside it), .geojson or .json GeoJSON, .fgb

@@ -11,8 +11,8 @@
 
 namespace gis {
 
-// The shortest decimal that reads back as `value`, as a double: a level or
-// a coordinate held in single precision, written without the digits its
+// The shortest decimal that reads back as `value`, as a double: a
+// coordinate held in single precision, written without the digits its
 // binary form adds (1.6f as 1.6, not 1.60000002384).
 double ShortestDecimal(float value);
 

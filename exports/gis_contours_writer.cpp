@@ -2,6 +2,7 @@
 // the tracer into the sink, and the files the plugin made written as
 // outputs are.
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "files/plugin_output.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -67,8 +69,12 @@ std::vector<std::string> CompanionsOf(const GisFormat& format, const std::string
     return names;
 }
 
-// A level as written: in input z units, as the DXF layer names have it.
-double WrittenLevel(float level, float zAdjust) { return gis::ShortestDecimal(float(double(level) - double(zAdjust))); }
+// A level as written: in input z units and to seven significant digits, the
+// number its DXF layer name gives (a level stepped up in single precision
+// to 4.2799997 is written 4.28, as the layer CONTOUR4_28 has it).
+double WrittenLevel(float level, float zAdjust) {
+    return std::strtod(FormatScientific(float(double(level) - double(zAdjust))).c_str(), nullptr);
+}
 
 int ReportFailure(const char* path, const std::string& why) {
     ReportFileFailure(FileFailure::Write, FailureStart + std::string(path) + " (" + why + ")" + OutputTerminated);

@@ -12,7 +12,6 @@
 
 #include "contour/contour_recorder.h"
 #include "exports/gis_contours.h"
-#include "exports/gis_contours_sink.h"
 #include "files/grid_fixture.h"
 #include "support/ogr_readback.h"
 
@@ -28,7 +27,7 @@ protected:
     //   y 40    0   0   0   0   0   0      grid lines 10 apart from 0, offsets
     //   y 30    0   8   8   0   U   0      512000.5 and 4100000.25, zAdjust 3:
     //   y 20    0   8  12   3   0   0      heights as read are 3 lower.  The
-    //   y 10    4   6   3   0   0   0      levels 2, 5, 10 (highlighted) and
+    //   y 10    4   6   3   0   0   0      levels 2, 5-, 10 (highlighted) and
     //   y  0    9   6   0   0   0   0      20 (no line) give four lines: two
     //          x 0  10  20  30  40  50     at 2, where the undefined node U
     //                                      lifts the pen, one at 5 from edge
@@ -41,9 +40,14 @@ protected:
             Lines(6, 10), Lines(5, 10), [](int i, int j) { return rows[4 - j][i]; }, 512000.5, 4100000.25, 3);
         levels.NumberOfContours = 4;
         levels.PenHighLite = 3;
-        const float values[] = {2, 5, 10, 20};
+        // The second level is 5 as a level stepped up in single precision
+        // may hold it, one unit of the last place below: written as 2.
+        const float values[] = {2, std::nextafter(5.0f, 0.0f), 10, 20};
         std::copy(std::begin(values), std::end(values), levels.ContourLines);
     }
+
+    // The levels as written: as read (3 lower), to seven significant digits.
+    static constexpr double writtenLevels[] = {-1, 2, 7, 17};
 
     // What the tracer draws for the levels: every polyline of two points or
     // more, with its level as read and its highlight, in the tracer's order.
@@ -52,7 +56,7 @@ protected:
         for (int k = 0; k < levels.NumberOfContours; ++k)
             for (const Polyline& traced : TraceLevel(Zgrid, levels.ContourLines[k])) {
                 if (traced.size() < 2) continue;
-                OgrLine line{gis::ShortestDecimal(levels.ContourLines[k] - 3.0f), levels.Highlighted(k) ? 1 : 0, {}};
+                OgrLine line{writtenLevels[k], levels.Highlighted(k) ? 1 : 0, {}};
                 for (const TracedPoint& p : traced)
                     line.points.emplace_back(double(p.x) + xNormalization, double(p.y) + yNormalization);
                 lines.push_back(line);
@@ -131,7 +135,7 @@ TEST_F(GisContoursTest, EachFormatHoldsTheTracedLines) {
 
 // The features come in the tracer's order, level after level, the last
 // line included; the levels as read keep the digits they were given (-1, 2
-// and 7 above a zAdjust of 3).  No coordinate system given, none written.
+// and 7 above a zAdjust of 3), the one just below 5 included.  No coordinate system given, none written.
 TEST_F(GisContoursTest, GeoPackageKeepsTheTracersOrder) {
     levels.NumberOfContours = 3;  // the last level has a line
     const std::string path = folder + "/order.gpkg";
