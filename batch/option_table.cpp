@@ -263,6 +263,21 @@ const std::vector<OptionSection> table = {
           "height, or why it has none",
           +[](BatchOptions& o, int i, int j) { o.explainNode = std::make_pair(i, j); }, OptionRole::Output},
      }},
+    {"Tiles of a large survey's grid (with --large):",
+     {
+         {"--tiles", "NX,NY", WholeRange{1, 1000}, "cut the grid into NX by NY tiles, {range} each",
+          +[](BatchOptions& o, int nx, int ny) { o.tiles = std::make_pair(nx, ny); }},
+         {"--tile", "I,J", WholeRange{0, 999},
+          "compute tile I,J only (column and row from 0), from the\n"
+          "points that can reach it; with --tile-plan and --tiles",
+          +[](BatchOptions& o, int i, int j) { o.tile = std::make_pair(i, j); }},
+         {"--tile-plan", "FILE", {},
+          "without --tile: write the plan of the tiles (the point count,\n"
+          "offsets, cutoffs and grid lines they share) as JSON;\n"
+          "with --tile: read it",
+          +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.tilePlan, v, s); },
+          OptionRole::Output},
+     }},
     {nullptr,
      {
          {"--threads", "N", WholeRange{1, 256},

@@ -135,6 +135,22 @@ private:
             Fail("no output: give at least one of " + OutputNames());
             return;
         }
+        if ((o.tile || o.tiles || o.tilePlan) && !o.large) {
+            Fail("--tile, --tiles and --tile-plan need --large");
+            return;
+        }
+        if (o.tile && (!o.tiles || !o.tilePlan)) {
+            Fail("--tile needs --tiles NX,NY and --tile-plan FILE");
+            return;
+        }
+        if (o.tile && (o.tile->first >= o.tiles->first || o.tile->second >= o.tiles->second)) {
+            Fail("--tile I,J needs I below NX and J below NY of --tiles");
+            return;
+        }
+        if (o.tile && !o.geotiff && !o.saveGrid && !o.xyz && !o.ers) {
+            Fail("--tile writes its part of the grid: give --geotiff, --save-grid, --xyz or --ers");
+            return;
+        }
         if (o.crs && !o.geotiff && !o.gisContours) {
             Fail("--crs records the coordinate system of --geotiff and --contours: give one of them too");
             return;

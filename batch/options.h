@@ -73,6 +73,12 @@ struct BatchOptions {
     std::string inputFile;  // empty for the test data
 
     bool large = false;  // large surveys (model/survey_mode.h)
+    // Tiles (batch/tiles.h): one tile of a grid cut into tiles.x by tiles.y,
+    // its column and row from 0, with the plan written once (no tile given)
+    // or read by every tile.
+    std::optional<std::pair<int, int>> tile;
+    std::optional<std::pair<int, int>> tiles;
+    std::optional<std::string> tilePlan;
 
     // "Data Input Options".
     std::optional<int> keepEveryNth;
@@ -115,6 +121,11 @@ struct BatchOptions {
     std::optional<std::string> title;
     ContourRequest contours;
     DrawingRequest drawing;
+
+    bool OnlyOutputIsThePlan() const {
+        return tilePlan && !saveGrid && !xyz && !ers && !dxf && !geotiff && !gisContours && !residuals &&
+               !crossValidate && !explainNode && !svg && !png && !pdf;
+    }
 
     std::optional<int> threads;  // worker threads; empty: one per processor
     bool quiet = false;

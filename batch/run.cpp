@@ -37,6 +37,7 @@
 #include "batch/pictures.h"
 #include "batch/progress.h"
 #include "batch/settings.h"
+#include "batch/tiles.h"
 #include "base/TESSORAL.h"
 #include "base/parallel.h"
 #include "dialogs/DIALOGBX.h"
@@ -105,7 +106,16 @@ bool RunSteps(HWND& window, const BatchOptions& options, ContourLevels& levels) 
     if (!Guarded([&] { return ReadInput(window, options) != 0; })) return false;
     if (options.title) TitleOK(*options.title);
     if (!ApplyGridSettings(options)) return true;
-    if (!options.noGenerate) Guarded([&] { return GenerateGridNow(window) != 0; });
+    if (options.tilePlan && !options.tile) {
+        // The plan alone needs no generation.
+        if (!Guarded([&] { return WriteTilePlan(*options.tilePlan) != 0; })) return true;
+        if (options.OnlyOutputIsThePlan()) return false;
+    }
+    if (options.tile) {
+        if (!Guarded([&] { return GenerateTile(window, options) != 0; })) return true;
+    } else if (!options.noGenerate) {
+        Guarded([&] { return GenerateGridNow(window) != 0; });
+    }
 
     bool failed = false;
     if (!options.contours.Empty()) {

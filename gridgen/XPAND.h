@@ -49,6 +49,14 @@ float XpandUndefinedZ(float z);
 long XpandSample();
 long XpandSample(long n);
 void XpandLarge(bool on);
+void XpandSurveySampled(double points);
+
+// The nominal spacing and the cutoffs a run over `points` with `settings`
+// works with (set by XpandInit into the run).
+struct XpandSpacing {
+    float SpacingRadius = 0, Spacing2 = 0, DistanceCutoff2 = 0, EdgeCutoff2 = 0;
+};
+XpandSpacing XpandSpacingOf(const ScatData& points, const XpandSettings& settings);
 
 // Progress statistics of a run.
 int XpandPercentDone(const XpandRun& run);

@@ -174,6 +174,23 @@ std::vector<float> GridLines(int n, Line lineAt) {
 
 }  // namespace
 
+XpandSpacing XpandSpacingOf(const ScatData& data, const XpandSettings& settings) {
+    const long step = settings.Sample() < 1 ? 1 : settings.Sample();
+    const float dx = data.xMax() - data.xMin();
+    const float dy = data.yMax() - data.yMin();
+    const float area = dx * dy;
+    const double sampled =
+        settings.SurveySampled() > 0 ? settings.SurveySampled() : double(std::int32_t(data.Size())) / double(step);
+    const float a = float(double(area) / sampled);
+    XpandSpacing spacing;
+    spacing.SpacingRadius = float(std::sqrt(double(a) / double(3.14159f)));
+    spacing.Spacing2 = float((2.0 * spacing.SpacingRadius) * (2.0 * spacing.SpacingRadius));
+    const double density = settings.DensityFraction(), edge = settings.EdgeFraction();
+    spacing.DistanceCutoff2 = float(double(spacing.Spacing2) * density * density);
+    spacing.EdgeCutoff2 = float(double(spacing.Spacing2) * edge * edge);
+    return spacing;
+}
+
 XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& data, const XpandSettings& settings,
                    ProgressCallback observer, XpandRun&& recycled) {
     XpandRun run;
@@ -194,15 +211,11 @@ XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& data, const XpandSet
 
     // A step below 1 would never advance through the points; it counts as 1.
     const long step = settings.Sample() < 1 ? 1 : settings.Sample();
-    const float dx = data.xMax() - data.xMin();
-    const float dy = data.yMax() - data.yMin();
-    const float area = dx * dy;
-    const float a = float(double(area) / (double(run.NumPoints) / double(step)));
-    run.SpacingRadius = float(std::sqrt(double(a) / double(3.14159f)));
-    run.Spacing2 = float((2.0 * run.SpacingRadius) * (2.0 * run.SpacingRadius));
-    const double density = settings.DensityFraction(), edge = settings.EdgeFraction();
-    run.DistanceCutoff2 = float(double(run.Spacing2) * density * density);
-    run.EdgeCutoff2 = float(double(run.Spacing2) * edge * edge);
+    const XpandSpacing spacing = XpandSpacingOf(data, settings);
+    run.SpacingRadius = spacing.SpacingRadius;
+    run.Spacing2 = spacing.Spacing2;
+    run.DistanceCutoff2 = spacing.DistanceCutoff2;
+    run.EdgeCutoff2 = spacing.EdgeCutoff2;
 
     // Filing the points reports 0 ... 20 %, the sort passes 20 ... 100 %.
     if (observer != nullptr) observer(0, 100);

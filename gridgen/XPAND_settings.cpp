@@ -60,3 +60,4 @@ float XpandUndefinedZ(float z) { return programSettings.UndefinedZ(z); }
 long XpandSample() { return programSettings.Sample(); }
 long XpandSample(long n) { return programSettings.Sample(n); }
 void XpandLarge(bool on) { programSettings.Large(on); }
+void XpandSurveySampled(double points) { programSettings.SurveySampled(points); }

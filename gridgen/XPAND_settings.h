@@ -34,6 +34,12 @@ public:
     bool Large() const { return large; }
     void Large(bool on) { large = on; }
 
+    // The sampled points of the whole survey the nominal spacing is worked
+    // out from, when the store holds only the part a tile needs; 0: the
+    // store's points over the sample.
+    double SurveySampled() const { return surveySampled; }
+    void SurveySampled(double points) { surveySampled = points; }
+
     bool operator==(const XpandSettings&) const = default;
 
 private:
@@ -45,4 +51,5 @@ private:
     float undefinedZ = UndefinedHeight;
     std::int32_t sampleStep = 1;
     bool large = false;
+    double surveySampled = 0;
 };

@@ -105,6 +105,8 @@ public:
     float zMin() const { return extremes.zMin + zAdjustValue; }
     float zMax() const { return extremes.zMax + zAdjustValue; }
     float zAdjust() const { return zAdjustValue; }
+    // The extremes as stored (z without zAdjust).
+    const PointExtremes& Extremes() const { return extremes; }
     void zAdjust(float a) { zAdjustValue = a; }
     // Changes whenever a point is added, the store emptied or exchanged, or
     // a flag set (never the same for two states of any store): what is

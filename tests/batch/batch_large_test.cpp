@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,6 +84,49 @@ TEST_F(LargeBatchTest, GridLinesBeyondTheDefaultLimitOnlyInLargeMode) {
     run = Run(args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(ReadWholeFile(own + "/a.xyz")).size() > 150000, true);
+}
+
+}  // namespace
+
+namespace {
+
+// The z column of a raster as GDAL writes it as x,y,z, one value a line.
+std::string Heights(const std::string& raster, const std::string& folder) {
+    const std::string xyz = folder + "/heights.xyz";
+    if (std::system(("gdal_translate -q -of XYZ '" + raster + "' '" + xyz + "'").c_str()) != 0) return {};
+    return CommandOutput("awk '{print $3}' '" + xyz + "'");
+}
+
+TEST_F(LargeBatchTest, FourTilesThroughGnuParallelMosaicIntoTheWholeGrid) {
+    if (CommandOutput("for t in parallel gdalbuildvrt gdal_translate; do command -v $t; done | wc -l") != "3\n")
+        GTEST_SKIP() << "GNU parallel or the GDAL tools are not installed";
+    const std::string tool = BatchExecutable();
+    // Duplicate soundings: every fifth repeats the position of the one before with another depth.
+    std::string text = ReadWholeFile(survey), doubled;
+    std::size_t at = 0;
+    for (int k = 0; at < text.size(); ++k) {
+        const std::size_t end = text.find('\n', at) + 1;
+        const std::string line = text.substr(at, end - at);
+        doubled += line;
+        if (k % 5 == 0) doubled += line.substr(0, line.rfind(' ')) + " 12.5\n";
+        at = end;
+    }
+    ASSERT_TRUE(WriteWholeFile(survey, doubled));
+    const std::string common = "--large --quiet --metric '" + survey + "' --grid-lines 401,512000,5,321,5401000,5";
+    ASSERT_EQ(std::system((tool + " " + common + " --geotiff '" + own + "/whole.tif'").c_str()), 0);
+    ASSERT_EQ(std::system((tool + " " + common + " --tile-plan '" + own + "/plan.json'").c_str()), 0);
+    const std::string tiles = "cd '" + own + "' && parallel --will-cite -j4 '" + tool + " " + common +
+                              " --tiles 2,2 --tile {1},{2} --tile-plan plan.json --geotiff tile_{1}_{2}.tif' "
+                              "::: 0 1 ::: 0 1 && gdalbuildvrt -q mosaic.vrt tile_*.tif";
+    ASSERT_EQ(std::system(("bash -c \"" + tiles + "\"").c_str()), 0);
+    const std::string whole = Heights(own + "/whole.tif", own);
+    ASSERT_EQ(Lines(whole).size(), 401u * 321u);
+    EXPECT_TRUE(whole == Heights(own + "/mosaic.vrt", own));
+    // A plan made from other options is refused by the tile.
+    const BatchRun other = Run({"--large", "--quiet", "--metric", survey, "--distance", "300", "--tiles", "2,2",
+                                "--tile", "0,0", "--tile-plan", own + "/plan.json", "--geotiff", own + "/no.tif"});
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(other.err.find("was made for other points or generation options"), std::string::npos) << other.err;
 }
 
 }  // namespace
