@@ -275,8 +275,7 @@ const std::vector<OptionSection> table = {
           "without --tile: write the plan of the tiles (the point count,\n"
           "offsets, cutoffs and grid lines they share) as JSON;\n"
           "with --tile: read it",
-          +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.tilePlan, v, s); },
-          OptionRole::Output},
+          +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.tilePlan, v, s); }},
      }},
     {nullptr,
      {

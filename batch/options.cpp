@@ -131,7 +131,7 @@ private:
             Fail("no input: give one of --metric FILE, --nos FILE, --dca FILE, --load-grid FILE or --test-data");
             return;
         }
-        if (!outputGiven) {
+        if (!outputGiven && !o.tilePlan) {  // the plan is the output of a large survey's first step
             Fail("no output: give at least one of " + OutputNames());
             return;
         }
