@@ -204,6 +204,10 @@ const std::vector<OptionSection> table = {
           +[](BatchOptions& o) { o.drawing.cornerCoords = true; }},
          {"--black-white", nullptr, {}, "\"black and white display \"",
           +[](BatchOptions& o) { o.drawing.blackWhite = true; }},
+         {"--contour-labels", nullptr, {},
+          "\"... with contour labels\": the 2d map writes each\n"
+          "highlighted line's level along it",
+          +[](BatchOptions& o) { o.drawing.contourLabels = true; }},
          {"--no-marks", nullptr, {}, "data points without their cross",
           +[](BatchOptions& o) { o.drawing.noMarks = true; }},
          {"--label-xy", nullptr, {}, "label data points with x,y", +[](BatchOptions& o) { o.drawing.labelXY = true; }},

@@ -65,6 +65,7 @@ struct DrawingRequest {
     bool labelZ = false;
     bool labelComments = false;
     bool connect = false;
+    bool contourLabels = false;  // ours
 };
 
 struct BatchOptions {

@@ -42,6 +42,7 @@ constexpr MenuItemTemplate viewMenu[] = {
     {CmdHiddenGrid, "... with hidden surface grid. ", true},
     {CmdDataPoints, "... with data points", false},
     {CmdCornerCoords, "... with corner coordinates", false},
+    {CmdContourLabels, "... with contour labels", false},
     Separator,
     {CmdBlackWhite, "black and white display ", false},
 };

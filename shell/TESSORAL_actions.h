@@ -40,7 +40,15 @@ int LoadGridFile(HWND& window, const char* path);
 void ShowView(HWND window, std::int16_t view);
 
 // The drawing switches of the View menu (commands 21, 25, 29, 33, 22, 26).
-enum class DrawingSwitch { Contours3d, DataPoints, BlackWhite, CornerCoords, HiddenGrid, TransparentGrid };
+enum class DrawingSwitch {
+    Contours3d,
+    DataPoints,
+    BlackWhite,
+    CornerCoords,
+    HiddenGrid,
+    TransparentGrid,
+    ContourLabels  // ours: the 2d map repaints with it, the 3d surface never shows it
+};
 // Turns a switch on or off as its command does: the check mark follows, one
 // grid style turned on turns the other off, the window repaints by the
 // command's rule, and the corner coordinates turned on over the 3d hidden

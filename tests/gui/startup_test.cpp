@@ -44,6 +44,7 @@ const Item menuItems[] = {
     {22, "... with hidden surface grid. ", true},
     {25, "... with data points", false},
     {33, "... with corner coordinates", false},
+    {301, "... with contour labels", false},
     {29, "black and white display ", false},
     {50, "Copy to clipboard\tCtrl+C", false},
     {51, "Title... ", false},
@@ -99,8 +100,8 @@ TEST_F(ProgramTest, MenuShowsEveryItemWithItsTextAndInitialCheckMark) {
         EXPECT_EQ(action->isChecked(), item.checked) << item.id;
         EXPECT_TRUE(action->isEnabled()) << item.id;
     }
-    // Separators: four menus hold 19, 10, 9 and 4 entries.
-    const int entries[] = {19, 10, 9, 4};
+    // Separators: four menus hold 19, 11, 9 and 4 entries.
+    const int entries[] = {19, 11, 9, 4};
     for (int position = 0; position < 4; ++position)
         EXPECT_EQ(MenuBarPosition(position)->menu()->actions().size(), entries[position]);
 }
