@@ -7,7 +7,7 @@
 
 namespace batch {
 
-enum class InputKind { None, Metric, Nos, Dca, LoadGrid, TestData };
+enum class InputKind { None, Metric, Nos, Dca, Csv, LoadGrid, TestData };
 
 // "Grid Line Coordinates": number of lines, first line and spacing per axis,
 // in map units (decimal degrees for NOS input).
@@ -71,6 +71,8 @@ struct DrawingRequest {
 struct BatchOptions {
     InputKind input = InputKind::None;
     std::string inputFile;  // empty for the test data
+
+    std::optional<std::string> csvColumns;  // ours: the columns --csv reads
 
     // "Data Input Options".
     std::optional<int> keepEveryNth;

@@ -28,6 +28,7 @@
 
 #include <new>
 
+#include "base/TESSORAL.h"
 #include "batch/batch_backend.h"
 #include "batch/drawing_dialogs.h"
 #include "batch/generate.h"
@@ -35,10 +36,10 @@
 #include "batch/pictures.h"
 #include "batch/progress.h"
 #include "batch/settings.h"
-#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
+#include "files/standard_streams.h"
 #include "platform/user.h"
 #include "shell/TESSORAL_actions.h"
 #include "views/PAINTCON_levels.h"
@@ -88,6 +89,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
     case InputKind::Metric: return ReadPoints(window, PointFormat::Metric, path);
     case InputKind::Nos: return ReadPoints(window, PointFormat::Nos, path);
     case InputKind::Dca: return ReadPoints(window, PointFormat::Dca, path);
+    case InputKind::Csv: return ReadPoints(window, PointFormat::Csv, path);
     case InputKind::TestData: LoadTestDataSet(window); return 1;
     case InputKind::LoadGrid: return LoadGridFile(window, path);
     case InputKind::None: break;
@@ -136,6 +138,7 @@ void HandleInterrupts() {
 
 int RunBatch(const BatchOptions& options) {
     RequireDistinctOutputs(true);
+    DashNamesStandardStreams(true);
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));

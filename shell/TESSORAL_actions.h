@@ -17,8 +17,8 @@
 // has been generated, else the message GridNotGenerated and false.
 bool RequireGrid();
 
-// The three point readers (commands 11, 9 and 4).
-enum class PointFormat { Metric, Nos, Dca };
+// The three point readers (commands 11, 9 and 4), and our CSV reader.
+enum class PointFormat { Metric, Nos, Dca, Csv };
 
 // Reads the points of `path` in `format`: it becomes FileName, and on
 // success the grid laid over them waits for its generation (GridGeneratedOK

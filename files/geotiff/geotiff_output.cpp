@@ -15,6 +15,7 @@
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "files/output_file.h"
+#include "files/standard_streams.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 
@@ -130,6 +131,9 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
     const auto bytes = [](const std::string& content) {
         return [&content](OutputFile& out) { return out.Append(content.data(), content.size()); };
     };
+    const bool standardOutput = IsStandardStream(path);
+    if (!side.empty() && standardOutput)
+        return ReportFailure(path, "the coordinate system needs a side file, which standard output cannot carry");
     const std::string sidePath = std::string(path) + ".aux.xml";
     if (!side.empty())
         return WriteOutputFiles({{path, bytes(tiff)}, {sidePath.c_str(), bytes(side)}}, OutputTerminated,
@@ -138,6 +142,7 @@ int WriteGeoTiffFile(const char* path, const char* crs) {
         WriteOutputFiles({{path, bytes(tiff)}}, OutputTerminated, "Error writing GeoTIFF output to the file ");
     // A side file of the replaced file would lend the new one what the old held.
     struct stat info;
-    if (written && ::lstat(sidePath.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(sidePath.c_str());
+    if (written && !standardOutput && ::lstat(sidePath.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        ::unlink(sidePath.c_str());
     return written;
 }
