@@ -18,12 +18,6 @@
 
 namespace {
 
-struct Axis {
-    int lines, start, increment, end;
-};
-constexpr Axis xAxis{IdGridXLines, IdGridXStart, IdGridXIncrement, IdGridXEnd};
-constexpr Axis yAxis{IdGridYLines, IdGridYStart, IdGridYIncrement, IdGridYEnd};
-
 ExactFields coordinates;  // the six coordinate fields of the dialog on the screen
 
 // The count fields, read unsigned into 16-bit signed counts.
