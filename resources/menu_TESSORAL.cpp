@@ -30,6 +30,8 @@ constexpr MenuItemTemplate fileMenu[] = {
     Separator,
     {CmdPrint, "Print... ", false},
     Separator,
+    {CmdRecentFiles, "Recent files", false, true},
+    Separator,
     {CmdExit, "Exit", false},
 };
 
@@ -57,6 +59,8 @@ constexpr MenuItemTemplate editMenu[] = {
     {CmdInputOptions, "Data Input Options... ", false},
     {CmdDataPointOptions, "View Data Point Options...", false},
     {CmdZRatio, "Surface z-ratio... ", false},
+    Separator,
+    {CmdRememberSettings, "Remember View and Edit settings", false},
 };
 
 constexpr MenuItemTemplate zoomMenu[] = {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/types.h"
 
@@ -33,6 +34,19 @@ void LoadTestDataSet(HWND& window);
 // generated as it is (GridGeneratedOK 1); no generation follows.  Returns 1
 // when loaded; 0 when refused, with what was shown before put back.
 int LoadGridFile(HWND& window, const char* path);
+
+// What a file holds, for opening it by name (ours: the command line, a
+// drop, the recent files).
+enum class FileKind { Metric, Nos, Dca, Csv, Grid };
+// By the extension: .grd a grid file, .nos NOS, .dca DCA, .csv CSV (in any
+// letter case), anything else metric points.
+FileKind KindOfFile(const char* path);
+// "metric", "nos", "dca", "csv" or "grid"; and back (false for another name).
+const char* KindName(FileKind kind);
+bool KindNamed(const std::string& name, FileKind& kind);
+// Reads the points of `path` (ReadPointFile) or loads the grid file
+// (LoadGridFile); what was read becomes the newest recent file.
+int OpenFileOfKind(HWND& window, FileKind kind, const char* path);
 
 // Commands 18 and 17: shows the 2d map or the 3d surface (PaintState2d,
 // PaintState3d): the zoom ends, the check mark moves, the window repaints;

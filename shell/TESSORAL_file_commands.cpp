@@ -18,7 +18,7 @@ namespace {
 void LoadGridCommand(HWND hwnd) {
     char chosen[sizeof FileName];
     HWND owner = hwnd;
-    if (GetReadFile(chosen, owner, "Open grid data file")) LoadGridFile(owner, chosen);
+    if (GetReadFile(chosen, owner, "Open grid data file")) OpenFileOfKind(owner, FileKind::Grid, chosen);
 }
 
 // Commands 13, 131, 132 and 6 need a grid; each prompts for its file.

@@ -36,6 +36,7 @@ const Item menuItems[] = {
     {14, "Generate grid now", false},
     {8, "... generate grid automatically. ", true},
     {19, "Print... ", false},
+    {310, "Recent files", false},
     {5, "Exit", false},
     {18, "2d Contours\tAlt+2", true},
     {17, "3d Surface\tAlt+3", false},
@@ -55,6 +56,7 @@ const Item menuItems[] = {
     {45, "Data Input Options... ", false},
     {47, "View Data Point Options...", false},
     {46, "Surface z-ratio... ", false},
+    {302, "Remember View and Edit settings", false},
     {53, "Unzoom\tCtrl+U", false},
     {52, "Freeze zoom level (Pan)\tCtrl+F", false},
     {54, "Previous zoom\tCtrl+P", false},
@@ -98,10 +100,10 @@ TEST_F(ProgramTest, MenuShowsEveryItemWithItsTextAndInitialCheckMark) {
         ASSERT_NE(action, nullptr) << item.id;
         EXPECT_EQ(action->text().toStdString(), item.text) << item.id;
         EXPECT_EQ(action->isChecked(), item.checked) << item.id;
-        EXPECT_TRUE(action->isEnabled()) << item.id;
+        EXPECT_EQ(action->isEnabled(), item.id != 310) << item.id;  // no recent files yet
     }
-    // Separators: four menus hold 19, 11, 9 and 4 entries.
-    const int entries[] = {19, 11, 9, 4};
+    // Separators: four menus hold 21, 11, 11 and 4 entries.
+    const int entries[] = {21, 11, 11, 4};
     for (int position = 0; position < 4; ++position)
         EXPECT_EQ(MenuBarPosition(position)->menu()->actions().size(), entries[position]);
 }
