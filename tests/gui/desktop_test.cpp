@@ -79,9 +79,10 @@ TEST_F(ProgramTest, ContourLabelsItemWritesTheLevelsOnTheMap) {
     EXPECT_EQ(ClientPicture(MainWidget()), plain);
 }
 
-// The offscreen screen is 800 x 600: neither the first window (960 x 720
-// where nothing is remembered) nor a remembered one larger and off to the
-// side goes beyond its room.
+// The offscreen screen (800 x 800, or 1280 x 1024 at a display scale of 2
+// in the run of tests/CMakeLists.txt) is smaller than the first window
+// where nothing is remembered (960 x 720): neither that window nor a
+// remembered one larger and off to the side goes beyond its room.
 TEST_F(ProgramTest, FirstWindowStaysInsideTheScreen) {
     const QRect room = MainWidget()->screen()->availableGeometry();
     EXPECT_LE(MainWidget()->width(), room.width());
