@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/file_path.h"
+#include "model/SURFGRID.h"
 
 namespace batch {
 
@@ -251,6 +252,25 @@ const std::vector<OptionSection> table = {
               o.crs = std::string(v);
               return std::string();
           }},
+     }},
+    {"How good the grid is (outputs as well):",
+     {
+         {"--residuals", "FILE", {},
+          "CSV file id,x,y,z,grid_z,residual: every point that took\n"
+          "part, the grid's height at it (bilinear) and z minus that;\n"
+          "the summary on stderr",
+          +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.residuals, v, s); },
+          OptionRole::Output},
+         {"--cross-validate", "FILE", {},
+          "CSV file id,x,y,z,estimate,residual: every point that took\n"
+          "part estimated with itself left out, and z minus that;\n"
+          "the summary on stderr",
+          +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.crossValidate, v, s); },
+          OptionRole::Output},
+         {"--explain-node", "I,J", WholeRange{1, SurfaceGrid::MaxXYdimension},
+          "print how node I,J (from 1, as the dialogs count) got its\n"
+          "height, or why it has none",
+          +[](BatchOptions& o, int i, int j) { o.explainNode = std::make_pair(i, j); }, OptionRole::Output},
      }},
     {nullptr,
      {

@@ -155,6 +155,8 @@ private:
         if (o.pdf) written.emplace_back(*o.pdf, "--pdf");
         if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
         if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
+        if (o.residuals) written.emplace_back(*o.residuals, "--residuals");
+        if (o.crossValidate) written.emplace_back(*o.crossValidate, "--cross-validate");
         // "-" is standard output: one output at most, and never a pair of files.
         if (o.ers && *o.ers == "-") {
             Fail("--ers writes a header and a raster beside it, two files, not standard output (\"-\")");

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace batch {
 
@@ -96,6 +97,12 @@ struct BatchOptions {
     std::optional<std::string> dxf;
     std::optional<std::string> geotiff;
     std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
+
+    // How good the grid is: CSV files of residuals and of the leave-one-out
+    // estimates, and the explanation of one node (indices from 1).
+    std::optional<std::string> residuals;
+    std::optional<std::string> crossValidate;
+    std::optional<std::pair<int, int>> explainNode;
 
     // Pictures: a window paint of a client area of size (SVG, PNG), a print (PDF).
     std::optional<std::string> svg;

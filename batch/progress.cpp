@@ -78,5 +78,6 @@ int Percent(long long done, long long total) { return total > 0 ? int(done * 100
 void ProgressReading(long long done, long long total) { ProgressShow("Reading", Percent(done, total)); }
 void ProgressPresorting(long long done, long long total) { ProgressShow("Presorting", Percent(done, total)); }
 void ProgressGenerating(long long done, long long total) { ProgressShow("Generating", Percent(done, total)); }
+void ProgressValidating(long long done, long long total) { ProgressShow("Validating", Percent(done, total)); }
 
 }  // namespace batch

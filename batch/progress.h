@@ -22,5 +22,6 @@ void ProgressClear();
 void ProgressReading(long long done, long long total);
 void ProgressPresorting(long long done, long long total);
 void ProgressGenerating(long long done, long long total);
+void ProgressValidating(long long done, long long total);
 
 }  // namespace batch

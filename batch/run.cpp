@@ -10,7 +10,8 @@
 //   5. "Generate grid now" (with the main loop's idle steps run back to back);
 //   6. "Contour Lines " (it needs a grid);
 //   7. the save and export commands, and the pictures: the window painted
-//      at the given size (SVG, PNG) and the print (PDF).
+//      at the given size (SVG, PNG) and the print (PDF);
+//   8. the checks of the grid: residuals, cross-validation, a node explained.
 // A setting the user gave that is refused (steps 2, 4 and 6) ends the run
 // before anything more is generated or written: outputs made with settings
 // nobody asked for would be worse than none.  A failure to read or write
@@ -30,6 +31,7 @@
 
 #include "base/TESSORAL.h"
 #include "batch/batch_backend.h"
+#include "batch/checks.h"
 #include "batch/drawing_dialogs.h"
 #include "batch/generate.h"
 #include "batch/outputs.h"
@@ -124,6 +126,7 @@ bool RunSteps(HWND& window, const BatchOptions& options, ContourLevels& levels) 
            [&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm, levels); });
     output(bool(options.dxf), [&] { return DxfOutput(*options.dxf, levels); });
     output(bool(options.geotiff), [&] { return GeoTiffOutput(*options.geotiff, options.crs.value_or("")); });
+    output(options.residuals || options.crossValidate || options.explainNode, [&] { return GridChecks(options); });
     return failed;
 }
 

@@ -18,7 +18,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -27,6 +26,7 @@
 #include "model/GRID.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/TESSORAL.h"
+#include "survey_points.h"
 
 namespace {
 
@@ -34,37 +34,6 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
-}
-
-// A smooth terrain, heights about 20 ... 180 m.
-double Terrain(double x, double y) {
-    return 100 + 40 * std::sin(x / 1500) * std::cos(y / 2100) + 30 * std::sin((x + y) / 900) + 10 * std::cos(x / 300);
-}
-
-// Writes the points of one layout in survey coordinates (easting, northing
-// around 500,000 / 6,000,000 m) over a 10 km square; returns false on failure.
-bool WritePoints(const std::string& path, bool tracks, long count) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    std::mt19937_64 random(tracks ? 20240612 : 20240611);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 10000;
-    const long lines = 200;
-    const long perLine = (count + lines - 1) / lines;
-    for (long k = 0; k < count; ++k) {
-        double x, y;
-        if (tracks) {
-            const long line = k / perLine;
-            x = double(k % perLine) * side / double(perLine) + 0.3 * unit(random);
-            y = double(line) * side / double(lines) + 0.5 * std::sin(x / 200) + 0.2 * unit(random);
-        } else {
-            x = side * unit(random);
-            y = side * unit(random);
-        }
-        const double z = Terrain(x, y) + 0.1 * unit(random);
-        std::fprintf(file, "%.2f %.2f %.2f\r\n", 500000 + x, 6000000 + y, z);
-    }
-    return std::fclose(file) == 0;
 }
 
 struct Figures {

@@ -124,9 +124,19 @@ BOOL ABOUTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 // clears hGridLocationDlgBox when it goes.
 BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
+// NODEDETAILS: the details window; Close or a close request ends it.
+BOOL NODEDETAILSDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+// Shows `text` in the details window, which opens (owned by `mainWindow`)
+// when it is not open; returns it.
+HWND ShowDetails(HWND mainWindow, const std::string& text);
+
 // The point information dialog's fields: the cleared state, and the result
 // of the last lookup (a data point, a grid location, or nothing), with the
-// closest of the contour `levels`.
+// closest of the contour `levels`.  For a data point that took part in
+// generation they show its residual and its cross-validation residual
+// ("none" where the grid or the other points give no height, "not used" for
+// a point that took no part); "Details..." shows the explanation of the grid
+// location, or of the point's leave-one-out estimate, in the details window.
 void ClearPointInformation(HWND dlg);
 void ShowPointInformation(HWND dlg, const ContourLevels& levels);
 

@@ -4,6 +4,10 @@
 // the nearest drawn data point (number, coordinates, z, comment, the "do not
 // use for grid generation" flag) or grid location (indices, coordinates, z),
 // each with the contour level closest in z.  Numbers are shown 1-based.
+// Beyond those: a data point's residuals against the grid and against its
+// leave-one-out estimate, and "Details..." with the explanation of the grid
+// location or of that estimate, each from a run of the points and settings
+// of the last generation over the grid's lines.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,6 +16,9 @@
 #include "base/UTILITYS.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGUTIL.h"
+#include "gridgen/GRIDCHECK.h"
+#include "gridgen/XPAND_explain.h"
+#include "gridgen/XPAND_position.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
 #include "platform/dialog.h"
@@ -36,6 +43,7 @@ constexpr int CommentLength = 254;  // characters taken from the comment field
 // a new undefined value moves while the data set stays the same.
 long SelectedPoint = -1;
 float shownX = 0, shownY = 0, shownStoredZ = 0;
+long shownNodeX = -1, shownNodeY = -1;  // the grid location shown, or -1
 char commentBaseline[CommentLength + 1] = " ";  // field 211 at creation
 
 bool StillShownPoint(long i) {
@@ -50,6 +58,54 @@ float ClosestLevel(const ContourLevels& levels, float z) {
     for (int k = 1; k < levels.NumberOfContours; ++k)
         if (std::fabs(lines[k] - z) < std::fabs(lines[best] - z)) best = k;
     return lines[best];
+}
+
+// A residual as the field shows it.
+void ShowResidual(HWND dlg, int id, const PointCheck& check) {
+    if (check.found)
+        SetDlgItemFloat(dlg, id, check.residual);
+    else
+        SetDlgItemText(dlg, id, "none");
+}
+
+void ShowResiduals(HWND dlg, long point) {
+    SetWaitCursor();
+    const XpandRun& run = XpandCheckingRun(Zgrid, ScatterData);
+    const long entry = RunEntryOfPoint(run, point);
+    if (entry < 0) {
+        SetDlgItemText(dlg, IdInfoResidual, "not used");
+        SetDlgItemText(dlg, IdInfoCrossValidation, "not used");
+    } else {
+        ShowResidual(dlg, IdInfoResidual, GridResidualOf(run, Zgrid, ScatterData, entry));
+        ShowResidual(dlg, IdInfoCrossValidation, CrossValidationOf(run, ScatterData, entry));
+    }
+    RestoreCursor();
+}
+
+// "Details...": the explanation of what the dialog shows, in the details
+// window; a beep when it shows nothing.
+void Details(HWND hDlg) {
+    const bool point = StillShownPoint(SelectedPoint);
+    const bool node = shownNodeX >= 0 && shownNodeX < Zgrid.xsize() && shownNodeY < Zgrid.ysize();
+    if (!point && !node) {
+        MessageBeep(0);
+        return;
+    }
+    SetWaitCursor();
+    const XpandRun& run = XpandCheckingRun(Zgrid, ScatterData);
+    std::string text;
+    if (node) {
+        text = ExplainNode(run, ScatterData, Zgrid, int(shownNodeX), int(shownNodeY));
+    } else {
+        const long entry = RunEntryOfPoint(run, SelectedPoint);
+        text = entry >= 0 ? ExplainLeftOut(run, ScatterData, entry)
+                          : "Point " + std::to_string(SelectedPoint + 1) +
+                                " takes no part in grid generation: it is marked \"Do not use for grid "
+                                "generation\", left out by the sampling, or beyond the distance cutoff of the "
+                                "grid's border.\n";
+    }
+    RestoreCursor();
+    ShowDetails(GetParent(hDlg), text);
 }
 
 void Close(HWND hDlg) {
@@ -70,10 +126,12 @@ void OK(HWND hDlg) {
 
 void ClearPointInformation(HWND dlg) {
     SetDlgItemText(dlg, IdInfoKind, "Searching...");
-    for (int id : {IdInfoFirst, IdInfoSecond, IdInfoX, IdInfoY, IdInfoZ, IdInfoContour, IdInfoComment})
+    for (int id : {IdInfoFirst, IdInfoSecond, IdInfoX, IdInfoY, IdInfoZ, IdInfoContour, IdInfoComment,
+                   IdInfoResidual, IdInfoCrossValidation})
         SetDlgItemText(dlg, id, " ");
     CheckDlgButton(dlg, IdInfoDoNotUse, BST_UNCHECKED);
     SelectedPoint = -1;  // what the fields no longer show, OK cannot change
+    shownNodeX = shownNodeY = -1;
 }
 
 void ShowPointInformation(HWND dlg, const ContourLevels& levels) {
@@ -83,6 +141,7 @@ void ShowPointInformation(HWND dlg, const ContourLevels& levels) {
     LoadNormalization(x0, y0);
     const double za = ScatterData.zAdjust();
     SelectedPoint = -1;
+    shownNodeX = shownNodeY = -1;
     CheckDlgButton(dlg, IdInfoDoNotUse, BST_UNCHECKED);
     if (i < 0) return;  // nothing found: the cleared fields stay
 
@@ -102,9 +161,14 @@ void ShowPointInformation(HWND dlg, const ContourLevels& levels) {
         SetDlgItemFloat(dlg, IdInfoZ, double(z) - za);
         SetDlgItemText(dlg, IdInfoComment, ScatterData.comment(i));
         if (ScatterData.flags(i) & FlagDoNotUse) CheckDlgButton(dlg, IdInfoDoNotUse, BST_CHECKED);
+        ShowResiduals(dlg, i);
     } else {
         if (i >= Zgrid.xsize() || j >= Zgrid.ysize()) return;
+        shownNodeX = i;
+        shownNodeY = j;
         SetDlgItemText(dlg, IdInfoKind, "Grid Location:");
+        SetDlgItemText(dlg, IdInfoResidual, " ");
+        SetDlgItemText(dlg, IdInfoCrossValidation, " ");
         SetDlgItemText(dlg, IdInfoComment, " ");
         SetDlgItemLong(dlg, IdInfoFirst, i + 1);
         SetDlgItemLong(dlg, IdInfoSecond, j + 1);
@@ -156,6 +220,7 @@ BOOL GRIDCOORDINATEINFODLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
         case CmdInfoFill: ShowPointInformation(hDlg, ShownLevels); return 1;
         case IDOK: OK(hDlg); return 1;
         case IDCANCEL: Close(hDlg); return 1;
+        case IdInfoDetails: Details(hDlg); return 1;
         case IdInfoHelp:
             if (!WinHelp(hDlg, "tessoral.hlp", HELP_CONTEXT, 1)) NotifyUser(Message::HelpNotAvailable);
             return 1;

@@ -1,8 +1,12 @@
-// Xpand node estimation (notation in gridgen/XPAND_estimate.h).
+// Xpand node estimation (notation in gridgen/XPAND_estimate.h), and the same
+// search at any position (gridgen/XPAND_position.h).
 #include "gridgen/XPAND_estimate.h"
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+
+#include "gridgen/XPAND_position.h"
 
 namespace {
 
@@ -39,19 +43,24 @@ void Merge(XpandTally& t, const XpandTally& later) {
 bool SamePosition(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // One search: the run and the points it reads, the scratch it writes, the
-// centre cell and the position distances are measured from.
+// centre cell, the position distances are measured from, and the index entry
+// left out (-1 for none).
 struct RingSearch {
     const XpandRun& run;
     const ScatData& data;
     XpandScratch& scratch;
     int x0, y0;
     float xn, yn;
+    long leftOut;
     XpandTally t;
+    int shell = 0;  // the ring at which the search stopped
 
     // Point p, index entry k, filed into the tally.
     void Consider(XpandTally& into, long p, long k) const {
-        const float dx = (run.EntryXY ? run.EntryXY[k].x : data.x(p)) - xn;
-        const float dy = (run.EntryXY ? run.EntryXY[k].y : data.y(p)) - yn;
+        float x = 0, y = 0;
+        XpandEntryPosition(run, data, k, x, y);
+        const float dx = x - xn;
+        const float dy = y - yn;
         int octant = dy < 0 ? 4 : 0;
         if (dx < 0) octant += 2;
         if (std::fabs(dy) > std::fabs(dx)) octant += 1;
@@ -64,14 +73,19 @@ struct RingSearch {
         }
     }
 
-    // The entries first ... end - 1 into the tally.
+    // The entries first ... end - 1 into the tally, but the one left out.
     void ConsiderEntries(XpandTally& into, long first, long end) const {
         const GridXType& index = *run.PointIndex;
+        if (leftOut >= first && leftOut < end) {
+            for (long k = first; k < leftOut; ++k) Consider(into, index.entry(k).Point, k);
+            first = leftOut + 1;
+        }
         for (long k = first; k < end; ++k) Consider(into, index.entry(k).Point, k);
     }
 
     // The points of cell (ci, cj) in index order.  A crowded cell is tallied
-    // once per position and merged whole.
+    // once per position and merged whole, unless it holds the entry left out
+    // (its memo holds every point of the cell).
     void ScanCell(int ci, int cj) {
         if (run.Cells.empty()) {
             const GridXType& index = *run.PointIndex;
@@ -86,7 +100,8 @@ struct RingSearch {
         const XpandRun::CellEntries& cell = run.Cells[std::size_t(ci) * std::size_t(run.NumYcoords) + std::size_t(cj)];
         if (cell.count == 0) return;
         const long end = long(cell.first) + cell.count;
-        if (cell.memo < 0 || std::size_t(cell.memo) >= scratch.CellMemos.size()) {
+        if (cell.memo < 0 || std::size_t(cell.memo) >= scratch.CellMemos.size() ||
+            (leftOut >= cell.first && leftOut < end)) {
             ConsiderEntries(t, cell.first, end);
         } else {
             XpandCellMemo& memo = scratch.CellMemos[std::size_t(cell.memo)];
@@ -157,27 +172,31 @@ struct RingSearch {
             }
             if (stopped[0] && stopped[1] && stopped[2] && stopped[3]) {
                 scratch.TotalShells += s;
+                shell = s;
                 return;
             }
         }
     }
 
     // Inside the data: near enough to a point, or without a half-plane of
-    // four neighbouring empty octants.
-    bool Accepted() const {
-        if (t.PointsConsidered == 0) return false;
-        if (t.NearestDist2 > run.DistanceCutoff2) return false;
-        if (t.NearestDist2 < run.EdgeCutoff2) return true;
+    // four neighbouring empty octants.  `emptyEnd`, for an empty half-plane,
+    // is where in OctantRing its fourth octant lies.
+    XpandRule Decide(int* emptyEnd = nullptr) const {
+        if (t.PointsConsidered == 0) return XpandRule::NoPoint;
+        if (t.NearestDist2 > run.DistanceCutoff2) return XpandRule::BeyondDistanceCutoff;
+        if (t.NearestDist2 < run.EdgeCutoff2) return XpandRule::WithinEdgeCutoff;
         int empty = 0;
-        for (const int octant : OctantRing) {
-            if (t.OctantPoint[octant] != -1) {
+        for (int at = 0; at < int(std::size(OctantRing)); ++at) {
+            if (t.OctantPoint[OctantRing[at]] != -1) {
                 empty = 0;
             } else if (++empty == 4) {
-                return false;
+                if (emptyEnd != nullptr) *emptyEnd = at;
+                return XpandRule::EmptyHalfPlane;
             }
         }
-        return true;
+        return XpandRule::Surrounded;
     }
+    bool Accepted() const { return XpandRuleEstimates(Decide()); }
 
     float Estimate() const {
         float weights = 0;
@@ -228,9 +247,28 @@ void XpandScratch::Prepare(const XpandRun& run) {
 }
 
 int XpandEstimateNode(const XpandRun& run, const ScatData& data, int ix, int iy, XpandScratch& scratch, float& z) {
-    RingSearch search{run, data, scratch, ix, iy, run.xLines.At(ix), run.yLines.At(iy), {}};
+    RingSearch search{run, data, scratch, ix, iy, run.xLines.At(ix), run.yLines.At(iy), -1, {}};
     search.Search();
     if (!search.Accepted()) return 0;
     z = search.Estimate();
     return 1;
+}
+
+XpandFindings XpandSearchAt(const XpandRun& run, const ScatData& data, const XpandPlace& place, XpandScratch& scratch) {
+    RingSearch search{run, data, scratch, place.ix, place.iy, place.x, place.y, place.leftOut, {}};
+    search.Search();
+    XpandFindings found;
+    found.tally = search.t;
+    found.shell = search.shell;
+    int emptyEnd = 0;
+    found.rule = search.Decide(&emptyEnd);
+    if (found.rule == XpandRule::EmptyHalfPlane)
+        for (int k = 0; k < 4; ++k) found.emptyOctants[k] = OctantRing[emptyEnd - 3 + k];
+    found.estimated = XpandRuleEstimates(found.rule);
+    if (found.estimated) {
+        for (int o = 0; o < 8 && found.onPosition < 0; ++o)
+            if (found.tally.OctantPoint[o] != -1 && found.tally.OctantDist2[o] == 0) found.onPosition = o;
+        found.z = search.Estimate();
+    }
+    return found;
 }

@@ -29,6 +29,8 @@ public:
     long Sample() const { return sampleStep; }
     long Sample(long n);
 
+    bool operator==(const XpandSettings&) const = default;
+
 private:
     float scanRatio = 16;  // a whole number
     std::int16_t densityRatio = 150;

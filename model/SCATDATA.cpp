@@ -16,7 +16,10 @@ void LoadNormalization(double& x, double& y) {
 
 namespace {
 char sharedEmptyComment[1] = {'\0'};
-}
+std::uint64_t changes = 0;  // of every store, for its revisions
+}  // namespace
+
+void ScatData::Changed() { revision = ++changes; }
 
 ScatData::ScatData()
     : array{},
@@ -28,7 +31,9 @@ ScatData::ScatData()
       yMinValue(0),
       zMaxValue(0),
       zMinValue(0),
-      zAdjustValue(0) {}
+      zAdjustValue(0) {
+    Changed();
+}
 
 ScatData::~ScatData() {
     for (Record* block : array) delete[] block;
@@ -59,6 +64,7 @@ bool ScatData::SetNext(float x, float y, float z, const char* comment, unsigned 
     r.y = y;
     r.z = z;
     r.flags = flags;
+    Changed();
     if (size == 0) {
         xMinValue = xMaxValue = x;
         yMinValue = yMaxValue = y;
@@ -78,6 +84,7 @@ bool ScatData::SetNext(float x, float y, float z, const char* comment, unsigned 
 void ScatData::Reset() {
     comments.Clear();  // every comment goes with its points; the memory is kept
     size = 0;
+    Changed();
     zAdjustValue = 0;
     xMaxValue = xMinValue = yMaxValue = yMinValue = zMaxValue = zMinValue = 0;
 }
@@ -93,6 +100,8 @@ void ScatData::Swap(ScatData& other) {
     std::swap(zMaxValue, other.zMaxValue);
     std::swap(zMinValue, other.zMinValue);
     std::swap(zAdjustValue, other.zAdjustValue);
+    Changed();
+    other.Changed();
 }
 
 void ScatData::SetFlags(long i, unsigned char flags) {
@@ -101,6 +110,7 @@ void ScatData::SetFlags(long i, unsigned char flags) {
         return;
     }
     record(i).flags = flags;
+    Changed();
 }
 
 void ScatData::SetComment(long i, const char* comment) {

@@ -54,6 +54,10 @@ public:
     float zMax() const { return zMaxValue + zAdjustValue; }
     float zAdjust() const { return zAdjustValue; }
     void zAdjust(float a) { zAdjustValue = a; }
+    // Changes whenever a point is added, the store emptied or exchanged, or
+    // a flag set (never the same for two states of any store): what is
+    // worked out from the points and their flags can be kept until it changes.
+    std::uint64_t Revision() const { return revision; }
 
 private:
     struct Record {
@@ -67,6 +71,7 @@ private:
     const Record& record(long i) const { return array[i >> 11][i & (Blocksize - 1)]; }
     Record& record(long i) { return array[i >> 11][i & (Blocksize - 1)]; }
     char* CopyComment(const char* comment);
+    void Changed();
 
     Record* array[MaxBlocks];
     char* emptyComment;
@@ -74,10 +79,16 @@ private:
     std::int32_t size;
     float xMaxValue, xMinValue, yMaxValue, yMinValue, zMaxValue, zMinValue;
     float zAdjustValue;
+    std::uint64_t revision;
 };
 
 // The program's point store; the shell owns it (see base/TESSORAL.h).
 extern ScatData ScatterData;
+
+// The decimals single precision resolves (model/number_format.h) in the
+// store's x and y over their extent, and in its heights over their range.
+int ResolvedDecimalsXY(const ScatData& data);
+int ResolvedDecimalsZ(const ScatData& data);
 
 // What a z offset does to the stored heights in single precision: whether
 // every shifted height (and so every output) stays finite, how far the

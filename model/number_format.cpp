@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -547,4 +548,25 @@ std::string FormatScientific(double value) {
     std::string out;
     AppendScientific(out, value);
     return out;
+}
+
+int ResolvedDecimals(double magnitude) {
+    if (!(magnitude > 0) || !std::isfinite(magnitude)) magnitude = 1;
+    const double spacing = std::ldexp(1.0, std::ilogb(magnitude) - 23);
+    const int decimals = int(std::floor(-std::log10(spacing)));
+    return std::clamp(decimals, 0, 9);
+}
+
+std::string FormatFixed(double value, int decimals, bool trimmed) {
+    if (!std::isfinite(value)) return FormatGeneral(value, 0);
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, std::clamp(decimals, 0, 17));
+    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    if (trimmed && text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
 }

@@ -29,3 +29,14 @@ void AppendScientific(std::string& out, double value);
 // after it is served from those stores.
 constexpr std::size_t ScientificRoom = 16;
 std::size_t WriteScientific(char* buffer, double value);
+
+// Fixed notation with `decimals` decimals (0 ... 17), correctly rounded, no
+// exponent; "-0.00" is written "0.00".  `trimmed` drops trailing zeros and
+// a bare point.  Not the general notation's half-up rounding on ties: for
+// the files and texts of our own that list many values.
+std::string FormatFixed(double value, int decimals, bool trimmed = false);
+
+// The decimals of a number whose last decimal single precision still
+// resolves at `magnitude` (1e4: 3, 100: 5; 0 ... 9): the spacing of floats
+// there, 2^(exponent - 23), is no finer than that decimal.
+int ResolvedDecimals(double magnitude);

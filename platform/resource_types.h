@@ -72,6 +72,7 @@ constexpr int IDC_STATIC = -1;  // id of controls the program never addresses
 constexpr UINT ControlGroup = 0x01;      // starts a group of radio buttons
 constexpr UINT ControlDisabled = 0x02;   // shown grayed
 constexpr UINT ControlMultiLine = 0x04;  // an edit field that wraps its one line of text over several
+constexpr UINT ControlReadOnly = 0x08;   // an edit field shown for reading: its lines as set, no typing
 
 struct ControlTemplate {
     int id;

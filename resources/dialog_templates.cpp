@@ -47,6 +47,15 @@ constexpr ControlTemplate readingControls[] = {
 };
 constexpr DialogTemplate readingData{"READINGDATA", "WAIT", 60, 40, 130, 30, DialogVisible, readingControls};
 
+// The details window: the explanation of a node (or of a point's
+// leave-one-out estimate) as lines of text, and Close.
+constexpr ControlTemplate detailsControls[] = {
+    {IdDetailsText, ControlKind::Edit, "", 6, 6, 388, 232, ControlMultiLine | ControlReadOnly},
+    {IDOK, ControlKind::DefPushButton, "Close", 175, 244, 50, 14},
+};
+constexpr DialogTemplate detailsBox{"NODEDETAILS", "Details",     40, 20, 400, 264, DialogVisible | DialogCloseBox,
+                                    detailsControls};
+
 }  // namespace
 
 extern const DialogTemplate gridCoordinateInfoBox;  // resources/dialog_GRIDCOORDINATEINFO.cpp
@@ -63,6 +72,7 @@ namespace {
 const DialogTemplate* const dialogs[] = {
     &aboutBox,        &gridgenBox,  &readingData, &gridCoordinateInfoBox, &contoursDialog, &rotateDialog,
     &technicalDialog, &titleDialog, &inputDialog, &pointsDialog,          &zratioDialog,   &gridLinesDialog,
+    &detailsBox,
 };
 }  // namespace
 

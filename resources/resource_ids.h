@@ -156,3 +156,12 @@ constexpr int IdInfoDoNotUse = 214;  // "Do not use for grid generation"
 constexpr int IdInfoHelp = 101;
 constexpr UINT CmdInfoClear = 210;  // posted by the right button: show "Searching..."
 constexpr UINT CmdInfoFill = 206;   // posted after the lookup: show its result
+// Beyond the dialog's own controls: a data point's residuals, and the
+// button that explains the grid location (or the point's leave-one-out
+// estimate) in the details window.
+constexpr int IdInfoResidual = 215;         // z minus the grid's height at the point
+constexpr int IdInfoCrossValidation = 216;  // z minus its estimate from the other points
+constexpr int IdInfoDetails = 217;          // "Details..."
+
+// NODEDETAILS, the details window: how a node got its height, or why none.
+constexpr int IdDetailsText = 601;

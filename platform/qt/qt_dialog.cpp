@@ -89,10 +89,15 @@ DialogWidget::DialogWidget(HWND window, const DialogTemplate& resource, QWidget*
         }
         case ControlKind::Edit: {
             const QString text = FromLocal(control.text ? control.text : "");
-            if (control.style & ControlMultiLine)
+            if (control.style & ControlReadOnly) {
+                auto* lines = new QPlainTextEdit(text, this);
+                lines->setReadOnly(true);
+                widget = lines;
+            } else if (control.style & ControlMultiLine) {
                 widget = new WrappingEdit(text, this);
-            else
+            } else {
                 widget = new QLineEdit(text, this);
+            }
             break;
         }
         case ControlKind::CheckBox: {

@@ -42,3 +42,14 @@ TEST(BatchProgress, MessageLineStartsOnAClearedLine) {
     ASSERT_GT(box, 0u);
     EXPECT_EQ(shown.err[box - 1], '\r') << shown.err;
 }
+
+// Cross-validation has a bar of its own, taken off the line before the summary.
+TEST(BatchProgress, CrossValidationShowsItsBarThenTheSummary) {
+    const std::string folder = ScratchFolder();
+    const BatchRun run =
+        RunBatchToolOnTerminal({"--metric", TestDataPath("batch_lattice.txt"), "--cross-validate", folder + "/cv.csv"});
+    if (!run.terminal) GTEST_SKIP() << "no pseudo-terminal available";
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("\rValidating"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\rCross-validation of "), std::string::npos) << run.err;
+}

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "dialogs/DIALOGBX.h"
+#include "dialogs/DLGUTIL.h"
+#include "gridgen/GRIDCHECK.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
 #include "shell/main_window_fixture.h"
@@ -309,3 +311,61 @@ TEST_F(PointInfoTest, ZoomClicksRedrawTheSavedContoursWithoutTracingAgain) {
 }
 
 }  // namespace
+
+// Beyond the dialog's own fields: a data point's residuals, and Details...
+// with the explanation in the details window.  Point 4 lies on node (3, 3),
+// so the grid honours it exactly; left out, the others estimate it.
+TEST_F(PointInfoTest, DataPointShowsItsResidualsAndDetailsExplainThem) {
+    DrawingOptions.DataPoints = 1;
+    DrawingOptions.HiddenGrid = DrawingOptions.TransparentGrid = 0;  // the node under point 4 would win
+    HWND dialog = RightClick(3.0f, 3.0f);
+    ASSERT_EQ(Text(dialog, IdInfoFirst), "4");
+    EXPECT_EQ(Text(dialog, IdInfoResidual), "0");
+    const XpandRun run = XpandInit(Zgrid, ScatterData, XpandProgramSettings());
+    const PointCheck left = CrossValidationOf(run, ScatterData, RunEntryOfPoint(run, 3));
+    ASSERT_TRUE(left.found);
+    EXPECT_NE(left.residual, 0);
+    EXPECT_EQ(Text(dialog, IdInfoCrossValidation), FloatFieldText(left.residual));
+
+    Press(dialog, IdInfoDetails);
+    HWND details = platform->FindWindowTitled("Details");
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(Text(details, IdDetailsText).rfind("Cross-validation of point 4 (x 3, y 3, z 7)", 0), 0u)
+        << Text(details, IdDetailsText);
+
+    dialog = RightClick(2.2f, 1.8f);  // point 10, kept out of generation
+    EXPECT_EQ(Text(dialog, IdInfoResidual), "not used");
+    EXPECT_EQ(Text(dialog, IdInfoCrossValidation), "not used");
+    Press(dialog, IdInfoDetails);
+    EXPECT_EQ(platform->FindWindowTitled("Details"), details);  // reused
+    EXPECT_EQ(Text(details, IdDetailsText).rfind("Point 10 takes no part in grid generation", 0), 0u);
+    Press(details, IDOK);
+    EXPECT_FALSE(IsWindow(details));
+
+    // Point 4 kept out, the grid not made again: its figures follow the flag.
+    AutoGenerate = 0;
+    dialog = RightClick(3.0f, 3.0f);
+    CheckDlgButton(dialog, IdInfoDoNotUse, BST_CHECKED);
+    Press(dialog, IDOK);
+    dialog = RightClick(3.0f, 3.0f);
+    EXPECT_EQ(Text(dialog, IdInfoResidual), "not used");
+}
+
+// The corner node (10, 1) lies beyond the distance cutoff of every point.
+TEST_F(PointInfoTest, DetailsOfAnUndefinedNodeSayWhyItIsUndefined) {
+    ASSERT_LT(Zgrid.z(9, 0), 0);
+    HWND dialog = RightClick(10.0f, 1.0f);
+    ASSERT_EQ(Text(dialog, IdInfoKind), "Grid Location:");
+    EXPECT_EQ(Text(dialog, IdInfoResidual), " ");
+    Press(dialog, IdInfoDetails);
+    HWND details = platform->FindWindowTitled("Details");
+    ASSERT_NE(details, nullptr);
+    const std::string text = Text(details, IdDetailsText);
+    EXPECT_EQ(text.rfind("Grid location 10, 1 (x 10, y 1)\nThe grid holds: undefined.\n", 0), 0u) << text;
+    EXPECT_NE(text.find("Result: no estimate."), std::string::npos) << text;
+
+    ClearPointInformation(dialog);  // nothing shown: nothing to explain
+    const std::size_t beeps = platform->beeps.size();
+    Press(dialog, IdInfoDetails);
+    EXPECT_EQ(platform->beeps.size(), beeps + 1);
+}
