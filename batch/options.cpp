@@ -157,6 +157,7 @@ private:
         if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
         if (o.residuals) written.emplace_back(*o.residuals, "--residuals");
         if (o.crossValidate) written.emplace_back(*o.crossValidate, "--cross-validate");
+        if (o.explainNode) written.emplace_back("-", "--explain-node");  // printed on standard output
         // "-" is standard output: one output at most, and never a pair of files.
         if (o.ers && *o.ers == "-") {
             Fail("--ers writes a header and a raster beside it, two files, not standard output (\"-\")");

@@ -115,6 +115,8 @@ TEST(BatchStreams, OneOutputMayBeStandardOutput) {
         {{"--xyz", "-", "--png", "-"}, "--xyz and --png would both write standard output (\"-\"): only one output may"},
         {{"--ers", "-"}, "--ers writes a header and a raster beside it, two files, not standard output (\"-\")"},
         {{"--xyz", "-", "--svg", "/dev/stdout"}, "--xyz and --svg would both write \"-\""},
+        {{"--residuals", "-", "--explain-node", "2,2"},
+         "--residuals and --explain-node would both write standard output (\"-\"): only one output may"},
     };
     for (const Refusal& refusal : refusals) {
         const BatchRun run = RunBatchTool(Args({"--metric", lattice}, refusal.outputs), folder);
