@@ -126,4 +126,29 @@ TEST(BatchStreams, OneOutputMayBeStandardOutput) {
     }
 }
 
+// The outputs GDAL makes go to standard output when they are one file; a
+// GeoTIFF whose coordinate system needs GDAL's side file beside it is
+// refused there, and nothing named "-" is left behind.
+TEST(BatchStreams, GdalOutputsOfOneFileGoToStandardOutput) {
+    const std::string folder = ScratchFolder();
+    const std::string lattice = TestDataPath("batch_lattice.txt");
+    struct Case {
+        std::vector<std::string> outputs;
+        std::string start;
+    };
+    for (const Case& written : {Case{{"--geotiff", "-", "--crs", "EPSG:32610"}, std::string("II*\0", 4)},
+                                Case{{"--contours", "-"}, "SQLite format 3"}}) {
+        const BatchRun run = RunBatchTool(Args({"--metric", lattice}, Args(written.outputs, Lattice)), folder);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.substr(0, written.start.size()), written.start) << written.outputs[0];
+    }
+    const BatchRun side = RunBatchTool(Args({"--metric", lattice, "--geotiff", "-", "--crs", "EPSG:8857"}, Lattice), folder);
+    EXPECT_EQ(side.status, 1);
+    EXPECT_TRUE(side.out.empty());
+    EXPECT_NE(side.err.find("(it needs -.aux.xml beside it, which standard output cannot carry)"), std::string::npos)
+        << side.err;
+    EXPECT_FALSE(FileExists(folder + "/-"));
+    EXPECT_FALSE(FileExists(folder + "/-.aux.xml"));
+}
+
 }  // namespace

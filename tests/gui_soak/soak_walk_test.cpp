@@ -134,6 +134,8 @@ const std::vector<WeightedId> MenuCommands = {
     {CmdSaveXYZ, 3},
     {CmdSaveERMapper, 3},
     {CmdOutputDXF, 3},
+    {CmdSaveGisContours, 2},
+    {CmdSaveGeoTiff, 2},
     {CmdGenerateGrid, 4},
     {CmdAutoGenerate, 2},
     {CmdPrint, 2},
@@ -157,6 +159,7 @@ const std::vector<WeightedId> MenuCommands = {
     {CmdInputOptions, 3},
     {CmdDataPointOptions, 3},
     {CmdZRatio, 3},
+    {CmdCoordinateSystem, 2},
     {CmdUnzoom, 3},
     {CmdFreezeZoom, 2},
     {CmdPreviousZoom, 3},
@@ -262,12 +265,20 @@ protected:
 
     QWidget* Client() const { return MainWidget()->findChild<QWidget*>("client"); }
 
-    // Whether a user can reach the menu item: it and its menu are enabled.
+    // Whether `menu` or one of its submenus holds `action`.
+    static bool Holds(const QMenu* menu, const QAction* action) {
+        for (QAction* entry : menu->actions())
+            if (entry == action || (entry->menu() && Holds(entry->menu(), action))) return true;
+        return false;
+    }
+
+    // Whether a user can reach the menu item: it and its menu are enabled
+    // (a submenu's entry, such as a recent file, is in its menu too).
     bool Reachable(QAction* action) const {
         if (!action->isEnabled()) return false;
         for (int position = 0; position < 4; ++position) {
             QAction* menu = MenuBarPosition(position);
-            if (menu && menu->menu() && menu->menu()->actions().contains(action)) return menu->isEnabled();
+            if (menu && menu->menu() && Holds(menu->menu(), action)) return menu->isEnabled();
         }
         return true;
     }
