@@ -1,7 +1,8 @@
 // The program on a desktop (ours): files given on the command line or
 // dropped on the window, the "Recent files" submenu, and what is remembered
 // between runs in the settings store (platform/profile.h): the window's
-// place, the recent files, and the View and Edit settings when "Remember
+// place, the recent files, the coordinate system, and the View and Edit
+// settings when "Remember
 // View and Edit settings" is checked.  The last folders of the file
 // prompts are the platform's own (platform/commdlg.cpp).
 #pragma once
@@ -58,11 +59,12 @@ bool RecentFileCommand(HWND hwnd, UINT id);
 // The window's place as remembered, for CreateWindow: CW_USEDEFAULT
 // throughout when nothing is; `style` gains WS_MAXIMIZE for a maximized one.
 void RememberedWindowPlace(int& x, int& y, int& width, int& height, UINT& style);
-// At the window's end: its place, and the View and Edit settings when they
-// are to be remembered.
+// At the window's end: its place, the coordinate system, and the View and
+// Edit settings when they are to be remembered.
 void RememberOnExit(HWND window);
-// At the window's start: the check mark of CmdRememberSettings, and the
-// View and Edit settings remembered (when it is checked).
+// At the window's start: the coordinate system, the check mark of
+// CmdRememberSettings, and the View and Edit settings remembered (when it is
+// checked).
 void RestoreRemembered(HWND window);
 // Command CmdRememberSettings: flips whether the View and Edit settings are
 // remembered between runs.

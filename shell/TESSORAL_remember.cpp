@@ -1,11 +1,12 @@
-// What the window remembers between runs: its place always, the View and
-// Edit settings when asked to (never the title, the grid lines or the
+// What the window remembers between runs: its place and the coordinate
+// system always, the View and Edit settings when asked to (never the title, the grid lines or the
 // undefined value, which belong to the data at hand).  A remembered value
 // goes through the setter or the dialog's OK that the user would reach, with
 // its limits; one the store does not hold leaves the start-up value.
 #include <algorithm>
 #include <climits>
 
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "gridgen/XPAND.h"
@@ -72,6 +73,16 @@ constexpr FieldSetting PointSettings[] = {
     {"Edit/ConnectPoints", &DataPointFields::connect},
 };
 
+// Settings kept in every run, each a text with its getter and setter.
+struct TextSetting {
+    const char* name;
+    std::string (*get)();
+    void (*set)(const std::string&);
+};
+const TextSetting AlwaysKept[] = {
+    {"Gis/CoordinateSystem", [] { return CoordinateSystem(); }, [](const std::string& crs) { CoordinateSystem(crs); }},
+};
+
 void KeepViewAndEdit() {
     WriteProfileInt("View/Showing3d", PaintState == PaintState3d);
     for (const ViewSwitch& entry : ViewSwitches) WriteProfileInt(entry.name, DrawingOptions.*entry.flag);
@@ -125,10 +136,12 @@ void RememberOnExit(HWND window) {
         WriteProfileInt("Window/Height", place.height);
         WriteProfileInt("Window/Maximized", place.maximized);
     }
+    for (const TextSetting& entry : AlwaysKept) WriteProfileString(entry.name, entry.get());
     if (Remembering()) KeepViewAndEdit();
 }
 
 void RestoreRemembered(HWND window) {
+    for (const TextSetting& entry : AlwaysKept) entry.set(GetProfileString(entry.name, entry.get()));
     const bool remembering = Remembering();
     CheckMenuItem(GetMenu(window), CmdRememberSettings, MF_BYCOMMAND | (remembering ? MF_CHECKED : MF_UNCHECKED));
     if (remembering) RestoreViewAndEdit(window);

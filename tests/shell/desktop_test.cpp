@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TESSORAL.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "model/GRID.h"
@@ -156,9 +157,11 @@ TEST_F(DesktopTest, DroppedFilesOpenByTheirExtension) {
     EXPECT_EQ(GridGeneratedOK, 1);
 }
 
-// The window's place always; the View and Edit settings only once asked to,
-// through the functions the menus and the dialogs use.
+// The window's place and the coordinate system always; the View and Edit
+// settings only once asked to, through the functions the menus and the
+// dialogs use.
 TEST_F(DesktopTest, PlaceAndSettingsAreRememberedBetweenRuns) {
+    CoordinateSystem("EPSG:32610");
     platform->windows[main].request.x = 30;
     platform->windows[main].request.y = 40;
     platform->windows[main].request.width = 700;
@@ -171,6 +174,14 @@ TEST_F(DesktopTest, PlaceAndSettingsAreRememberedBetweenRuns) {
     EXPECT_EQ(height, 500);
     EXPECT_EQ(style, 0u);
     EXPECT_EQ(GetProfileString("View/ContourLabels", "none"), "none");  // not asked to
+    CoordinateSystem("");
+    RestoreRemembered(main);
+    EXPECT_EQ(CoordinateSystem(), "EPSG:32610");
+    CoordinateSystem("");  // cleared, it stays clear in the next run
+    RememberOnExit(main);
+    CoordinateSystem("EPSG:4326");
+    RestoreRemembered(main);
+    EXPECT_EQ(CoordinateSystem(), "");
 
     Command(CmdRememberSettings);
     EXPECT_TRUE(Checked(CmdRememberSettings));
