@@ -35,6 +35,8 @@ constexpr MenuItemTemplate fileMenu[] = {
     {CmdRecentFiles, "Recent files", false, true},
     Separator,
     {CmdExit, "Exit", false},
+    Separator,
+    {CmdLargeSurveys, "Large surveys (beyond 125 lines)", false},
 };
 
 constexpr MenuItemTemplate viewMenu[] = {

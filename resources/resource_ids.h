@@ -45,6 +45,7 @@ constexpr UINT CmdNegativeZoom = 55;
 // Our own commands (beyond the original menu).
 constexpr UINT CmdContourLabels = 301;     // View: "... with contour labels"
 constexpr UINT CmdRememberSettings = 302;  // Edit: remember the View and Edit settings between runs
+constexpr UINT CmdLargeSurveys = 303;      // File: large surveys on or off (remembered between runs)
 constexpr UINT CmdRecentFiles = 310;       // File: the "Recent files" submenu
 constexpr UINT CmdRecentFileFirst = 311;   // its entries, the newest first
 constexpr UINT RecentFileCount = 8;

@@ -39,6 +39,11 @@ int LoadGridFile(HWND& window, const char* path);
 // store, the grid and the dialogs, the generation's index and order, and the
 // coordinates' digits; the window's title says when it is on.
 void SetLargeSurveys(HWND window, bool on);
+bool LargeSurveys();
+// The File menu's check item: flips large surveys and keeps the choice in
+// the settings store ("Large/On"), which the window's start-up reads.
+void LargeSurveysCommand(HWND window);
+void RestoreLargeSurveys(HWND window);
 
 // What a file holds, for opening it by name (ours: the command line, a
 // drop, the recent files).

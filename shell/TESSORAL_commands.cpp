@@ -56,6 +56,7 @@ void MainWindowCommand(HWND hwnd, UINT id) {
     case CmdPrint: PrintCommand(hwnd); break;
     case CmdCopy: CopyToClipboard(hwnd); break;
     case CmdRememberSettings: RememberSettingsCommand(hwnd); break;
+    case CmdLargeSurveys: LargeSurveysCommand(hwnd); break;
     default:
         if (!ViewCommand(hwnd, id) && !ZoomOrLookupCommand(hwnd, id) && !RecentFileCommand(hwnd, id))
             FileMenuCommand(hwnd, id);

@@ -12,6 +12,7 @@
 #include "platform/dropped_files.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
+#include "shell/TESSORAL_actions.h"
 #include "shell/TESSORAL_desktop.h"
 
 HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, int nCmdShow) {
@@ -66,6 +67,7 @@ int MessageLoopPass(int& exitCode) {
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char*, int nCmdShow) {
     HWND hwnd = CreateMainWindow(hInstance, hPrevInstance, nCmdShow);
     RestoreRemembered(hwnd);
+    RestoreLargeSurveys(hwnd);
     int exitCode = 0;
     while (MessageLoopPass(exitCode)) {
     }

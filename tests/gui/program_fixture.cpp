@@ -10,6 +10,7 @@
 #include "platform/message.h"
 #include "platform/profile.h"
 #include "platform/user.h"
+#include "shell/TESSORAL_actions.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
@@ -59,6 +60,7 @@ void ProgramTest::TearDown() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << "left behind: " << widget->windowTitle().toStdString();
     SetTimerCapacity(16);
+    SetLargeSurveys(nullptr, false);  // the mode is the program's, not the window's
 }
 
 bool ProgramTest::RunUntil(const std::function<bool()>& done, int timeoutMilliseconds) {

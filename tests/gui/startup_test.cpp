@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "gui/program_fixture.h"
+#include "platform/profile.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "shell/TESSORAL_actions.h"
 #include "views/PAINTCON_levels.h"
 
 namespace {
@@ -40,6 +42,7 @@ const Item menuItems[] = {
     {19, "Print... ", false},
     {310, "Recent files", false},
     {5, "Exit", false},
+    {CmdLargeSurveys, "Large surveys (beyond 125 lines)", false},
     {18, "2d Contours\tAlt+2", true},
     {17, "3d Surface\tAlt+3", false},
     {21, "... with contours", false},
@@ -106,7 +109,7 @@ TEST_F(ProgramTest, MenuShowsEveryItemWithItsTextAndInitialCheckMark) {
         EXPECT_EQ(action->isEnabled(), item.id != 310) << item.id;  // no recent files yet
     }
     // Separators: four menus hold 23, 11, 12 and 4 entries.
-    const int entries[] = {23, 11, 12, 4};
+    const int entries[] = {25, 11, 12, 4};
     for (int position = 0; position < 4; ++position)
         EXPECT_EQ(MenuBarPosition(position)->menu()->actions().size(), entries[position]);
 }
@@ -170,6 +173,24 @@ TEST_F(ProgramTest, AutomaticGenerationSwitchDecidesWhetherInputIsGridded) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_TRUE(MenuAction(CmdAutoGenerate)->isChecked());
     EXPECT_EQ(AutoGenerate, 1);
+}
+
+TEST_F(ProgramTest, LargeSurveysItemTurnsTheModeOnInTheTitleAndTheSettingsStore) {
+    Choose(CmdLargeSurveys);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_TRUE(MenuAction(CmdLargeSurveys)->isChecked());
+    EXPECT_EQ(MainWidget()->windowTitle().toStdString(), "Tessoral (large surveys)");
+    EXPECT_EQ(Zgrid.MaximumXY(), 10000);
+    EXPECT_EQ(PointLimit, 2147483646);
+    EXPECT_EQ(GetProfileInt("Large/On", 0), 1);
+    LoadTestDataSet(main);
+    EXPECT_EQ(MainWidget()->windowTitle().toStdString().rfind("Tessoral (large surveys) - Internal test data", 0), 0u);
+    Choose(CmdLargeSurveys);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_FALSE(MenuAction(CmdLargeSurveys)->isChecked());
+    EXPECT_EQ(MainWidget()->windowTitle().toStdString().rfind("Tessoral - Internal test data", 0), 0u);
+    EXPECT_EQ(Zgrid.MaximumXY(), 125);
+    EXPECT_EQ(GetProfileInt("Large/On", 1), 0);
 }
 
 TEST_F(ProgramTest, ExitEndsTheProgramWithCodeZeroAndNoWindowLeft) {
