@@ -34,13 +34,14 @@ void SwitchArray::SwitchClear(int firstDimension, int secondDimension) {
     }
     // Unlike a byte count of 1, a grid of fewer than 8 nodes keeps an array:
     // the tracer still asks for its switches.
-    if (count / 8 + 1 > 32767) {
+    // Large surveys' grids reach 10,000 x 10,000 nodes: 12.5 MB of switches.
+    if (count / 8 + 1 > 0x7fffffffL) {
         DoAssert("BitArray != 0", "SWITCHES", __LINE__);
         Release();
         return;
     }
     const long bytes = count / 8 + 1;
-    FirstDimension = std::int16_t(firstDimension);
+    FirstDimension = std::int32_t(firstDimension);
     if (bytes != SizeOfBitArray) {
         Release();
         BitArray = new (std::nothrow) unsigned char[bytes];
@@ -48,7 +49,7 @@ void SwitchArray::SwitchClear(int firstDimension, int secondDimension) {
             DoAssert("BitArray != 0", "SWITCHES", __LINE__);
             return;
         }
-        SizeOfBitArray = std::int16_t(bytes);
+        SizeOfBitArray = std::int32_t(bytes);
     }
     SwitchCount = count;
     std::memset(BitArray, 0, std::size_t(bytes));

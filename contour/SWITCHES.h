@@ -31,7 +31,7 @@ private:
     bool Position(int i, int j, long& CharPosition, int& BitPosition) const;
 
     unsigned char* BitArray = nullptr;  // one bit per switch; null when released
-    std::int16_t SizeOfBitArray = 0;    // bytes in BitArray
-    std::int16_t FirstDimension = 0;    // row length
+    std::int32_t SizeOfBitArray = 0;    // bytes in BitArray
+    std::int32_t FirstDimension = 0;    // row length
     long SwitchCount = 0;               // switches in use: FirstDimension x second dimension
 };
