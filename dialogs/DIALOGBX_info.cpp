@@ -156,8 +156,8 @@ void ShowPointInformation(HWND dlg, const ContourLevels& levels) {
         SetDlgItemText(dlg, IdInfoKind, "Data Point:");
         SetDlgItemLong(dlg, IdInfoFirst, i + 1);
         SetDlgItemText(dlg, IdInfoSecond, " ");
-        SetDlgItemFloatXY(dlg, IdInfoX, double(shownX) + x0);
-        SetDlgItemFloatXY(dlg, IdInfoY, double(shownY) + y0);
+        SetDlgItemCoordinate(dlg, IdInfoX, shownX, x0);
+        SetDlgItemCoordinate(dlg, IdInfoY, shownY, y0);
         SetDlgItemFloat(dlg, IdInfoZ, double(z) - za);
         SetDlgItemText(dlg, IdInfoComment, ScatterData.comment(i));
         if (ScatterData.flags(i) & FlagDoNotUse) CheckDlgButton(dlg, IdInfoDoNotUse, BST_CHECKED);
@@ -172,8 +172,8 @@ void ShowPointInformation(HWND dlg, const ContourLevels& levels) {
         SetDlgItemText(dlg, IdInfoComment, " ");
         SetDlgItemLong(dlg, IdInfoFirst, i + 1);
         SetDlgItemLong(dlg, IdInfoSecond, j + 1);
-        SetDlgItemFloatXY(dlg, IdInfoX, double(Zgrid.x(int(i))) + x0);
-        SetDlgItemFloatXY(dlg, IdInfoY, double(Zgrid.y(int(j))) + y0);
+        SetDlgItemCoordinate(dlg, IdInfoX, Zgrid.x(int(i)), x0);
+        SetDlgItemCoordinate(dlg, IdInfoY, Zgrid.y(int(j)), y0);
         z = Zgrid.z(int(i), int(j));
         if (z < 0)
             SetDlgItemText(dlg, IdInfoZ, "Undefined");

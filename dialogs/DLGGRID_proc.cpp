@@ -126,10 +126,10 @@ void Initialise(HWND hDlg) {
     ShowCount(hDlg, IdGridYLines, Zgrid.ysize());
     const double xmin = ScatterData.xMin(), xmax = ScatterData.xMax();
     const double ymin = ScatterData.yMin(), ymax = ScatterData.yMax();
-    SetDlgItemFloatXY(hDlg, IdGridDataXMin, xmin + xNorm);
-    SetDlgItemFloatXY(hDlg, IdGridDataYMin, ymin + yNorm);
-    SetDlgItemFloatXY(hDlg, IdGridDataXMax, xmax + xNorm);
-    SetDlgItemFloatXY(hDlg, IdGridDataYMax, ymax + yNorm);
+    SetDlgItemCoordinate(hDlg, IdGridDataXMin, xmin, xNorm);
+    SetDlgItemCoordinate(hDlg, IdGridDataYMin, ymin, yNorm);
+    SetDlgItemCoordinate(hDlg, IdGridDataXMax, xmax, xNorm);
+    SetDlgItemCoordinate(hDlg, IdGridDataYMax, ymax, yNorm);
     SetDlgItemFloatXY(hDlg, IdGridDataXRange, xmax - xmin);
     SetDlgItemFloatXY(hDlg, IdGridDataYRange, ymax - ymin);
     const int nx = Zgrid.xsize(), ny = Zgrid.ysize();

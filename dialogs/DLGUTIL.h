@@ -20,6 +20,10 @@ std::string FloatFieldTextXY(double value);  // packed degrees with NOS data
 
 void SetDlgItemFloat(HWND& dlg, int id, const double& value);
 void SetDlgItemFloatXY(HWND& dlg, int id, const double& value);
+// The field shows the map coordinate origin + offset: in large surveys with
+// the digits that give the offset back (model/coordinate_text.h), else as
+// SetDlgItemFloatXY.
+void SetDlgItemCoordinate(HWND& dlg, int id, float offset, double origin);
 void SetDlgItemLong(HWND& dlg, int id, const long& value);
 
 // A plain number making up the whole text (leading blanks allowed, an empty

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "exports/DXFOUT.h"
+#include "model/survey_mode.h"
+#include "model/coordinate_text.h"
 #include "exports/DXFOUT_state.h"
 #include "model/SCATDATA.h"
 #include "model/number_format.h"
@@ -60,8 +62,23 @@ char* Block::Put(char* to, const char* data, std::size_t size) {
     }
 }
 
-void SetX(Number& n, float x) { n.Set(double(x) + xNormalization); }
-void SetY(Number& n, float y) { n.Set(double(y) + yNormalization); }
+void Number::Set(const std::string& value) {
+    size = static_cast<unsigned char>(std::min(value.size(), sizeof text));
+    std::memcpy(text, value.data(), size);
+}
+
+void SetX(Number& n, float x) {
+    if (CurrentSurveyMode().large)
+        n.Set(CoordinateText(x, xNormalization));
+    else
+        n.Set(double(x) + xNormalization);
+}
+void SetY(Number& n, float y) {
+    if (CurrentSurveyMode().large)
+        n.Set(CoordinateText(y, yNormalization));
+    else
+        n.Set(double(y) + yNormalization);
+}
 
 void Layer::Set(std::string_view name) {
     const std::size_t kept = std::min(name.size(), Room - 2);  // names are far shorter

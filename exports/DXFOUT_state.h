@@ -55,9 +55,10 @@ private:
 // A coordinate or height as written: the scientific notation of the value.
 // Each is formatted once and copied by every entity that shares it.
 struct Number {
-    char text[ScientificRoom] = {};
+    char text[2 * ScientificRoom] = {};  // room for a large survey's coordinate too
     unsigned char size = 0;
     void Set(double value) { size = static_cast<unsigned char>(WriteScientific(text, value)); }
+    void Set(const std::string& value);
 };
 // Map coordinates of a normalized x or y (the offset added back).
 void SetX(Number& n, float x);

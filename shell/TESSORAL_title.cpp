@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/number_format.h"
+#include "model/coordinate_text.h"
 #include "model/survey_mode.h"
 #include "model/packed_degrees.h"
 #include "platform/user.h"
@@ -20,10 +21,12 @@ void ResetTitleAndLimit(HWND& hwnd) {
 }
 
 namespace {
-// One coordinate of the visible range, in degree notation for NOS data.
-std::string RangeValue(double value) {
-    if (NOSData) return std::to_string(ConvertDecDeg(value));
-    return FormatGeneral(value, 3);
+// One coordinate of the visible range (an offset from `origin`), in degree
+// notation for NOS data.
+std::string RangeValue(float offset, double origin) {
+    if (NOSData) return std::to_string(ConvertDecDeg(offset + origin));
+    return ModeCoordinate(CurrentSurveyMode().large, offset, origin,
+                          [](double value) { return FormatGeneral(value, 3); });
 }
 }  // namespace
 
@@ -33,8 +36,8 @@ void SetSurfaceTitle(HWND& hwnd, const char* name) {
     if (PaintState == PaintState2d) {
         float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
         GetZoomedUser(xmin, xmax, ymin, ymax);
-        title += " - x(" + RangeValue(xmin + xNormalization) + "," + RangeValue(xmax + xNormalization) + ") y(" +
-                 RangeValue(ymin + yNormalization) + "," + RangeValue(ymax + yNormalization) + ")";
+        title += " - x(" + RangeValue(xmin, xNormalization) + "," + RangeValue(xmax, xNormalization) + ") y(" +
+                 RangeValue(ymin, yNormalization) + "," + RangeValue(ymax, yNormalization) + ")";
     } else {
         title += " - Angle about: " + FormatGeneral(Turn, 3) + " above: " + FormatGeneral(Tilt, 3);
     }

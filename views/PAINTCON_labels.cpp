@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/TESSORAL.h"
+#include "model/survey_mode.h"
+#include "model/coordinate_text.h"
 #include "model/SCATDATA.h"
 #include "model/number_format.h"
 #include "model/packed_degrees.h"
@@ -18,7 +20,9 @@ std::string Coordinates(double x, double y) {
     double xOffset = 0, yOffset = 0;
     LoadNormalization(xOffset, yOffset);
     if (NOSData) return std::to_string(ConvertDecDeg(x + xOffset)) + "," + std::to_string(ConvertDecDeg(y + yOffset));
-    return FormatGeneral(x + xOffset, 3) + "," + FormatGeneral(y + yOffset, 3);
+    const auto usual = [](double value) { return FormatGeneral(value, 3); };
+    const bool large = CurrentSurveyMode().large;
+    return ModeCoordinate(large, float(x), xOffset, usual) + "," + ModeCoordinate(large, float(y), yOffset, usual);
 }
 
 void LabelGridCorner(HDC& dc, long ix, long iy, UINT alignment, int textDrop = 0) {

@@ -1,5 +1,7 @@
 // Data point labels.
 #include "views/PAINTCON_point_text.h"
+#include "model/survey_mode.h"
+#include "model/coordinate_text.h"
 
 #include <charconv>
 #include <cstring>
@@ -32,6 +34,11 @@ void AppendDataPointText(std::string& out, long i) {
             end = WriteWhole(end, ConvertDecDeg(x));
             *end++ = ',';
             end = WriteWhole(end, ConvertDecDeg(y));
+        } else if (CurrentSurveyMode().large) {
+            const std::string text =
+                CoordinateText(ScatterData.x(i), xOffset) + "," + CoordinateText(ScatterData.y(i), yOffset);
+            std::memcpy(end, text.data(), std::min(text.size(), std::size_t(2 * GeneralRoom)));
+            end += std::min(text.size(), std::size_t(2 * GeneralRoom));
         } else {
             end += WriteGeneral(end, x, LabelPrecision);
             *end++ = ',';
