@@ -1,4 +1,6 @@
 // The 2d contour map: grid lines, contours, data points, title, corners.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 
@@ -7,7 +9,9 @@
 #include "contour/CONTOUR.h"
 #include "gridgen/XPAND.h"
 #include "model/SCATDATA.h"
+#include "model/survey_mode.h"
 #include "views/PAINTCON.h"
+#include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_contour_labels.h"
 #include "views/PAINTCON_pens.h"
 
@@ -37,6 +41,17 @@ void DrawGridRun(HDC& dc, int X, int Y, float z, int& callerState) {
     runState = callerState;
 }
 
+// Large surveys draw every step'th grid line: about 125 a side of the view
+// at most, however many the grid has (the zoom shows more of them).
+int GridLineStep() {
+    if (!CurrentSurveyMode().large) return 1;
+    const int lines = std::max(Zgrid.xsize(), Zgrid.ysize());
+    const PORT whole = WholePictureWindow(), shown = WindowPort();
+    const double zoom = shown.xExtent != 0 ? std::fabs(double(whole.xExtent) / double(shown.xExtent)) : 1;
+    const double step = std::ceil(double(lines) / 125.0 / std::max(zoom, 1.0));
+    return step > 1 ? int(step) : 1;
+}
+
 void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
     HGDIOBJ kept = nullptr;
     if (!options.BlackWhite) kept = SelectObject(dc, BluePen);
@@ -49,11 +64,12 @@ void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
         for (int i = 0; i < nx; ++i) xScaled[i] = ScaleX(Zgrid.x(i));
         for (int j = 0; j < ny; ++j) yScaled[j] = ScaleY(Zgrid.y(j));
         int state = 0;
-        for (int i = 0; i < nx; ++i) {
+        const int step = GridLineStep();
+        for (int i = 0; i < nx; i += step) {
             state = 0;
             for (int j = 0; j < ny; ++j) DrawGridRun(dc, xScaled[i], yScaled[j], Zgrid.z(i, j), state);
         }
-        for (int j = 0; j < ny; ++j) {
+        for (int j = 0; j < ny; j += step) {
             state = 0;
             for (int i = 0; i < nx; ++i) DrawGridRun(dc, xScaled[i], yScaled[j], Zgrid.z(i, j), state);
         }
