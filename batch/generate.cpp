@@ -30,6 +30,8 @@ int GenerateGridNow(HWND& window) {
         if (nodes > 0) ProgressGenerating(done < nodes ? done : nodes, nodes);
     }
     FinishGeneration(window, nullptr);  // the progress dialog's finish, without the dialog
+    // A large survey's index and tables go before the outputs are made.
+    if (XpandProgramSettings().Large()) RunningGeneration = XpandRun();
     ProgressClear();
     return 1;
 }

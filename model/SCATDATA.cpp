@@ -59,11 +59,14 @@ bool ScatData::SetNext(float x, float y, float z, const char* comment, unsigned 
 
 void ScatData::MaximumPoints(long points) {
     capacity = std::min(std::max(points, 1L) + 1, long(INT32_MAX));
-    const std::size_t blocks = std::size_t((capacity + Blocksize - 1) / Blocksize);
-    if (blocks > array.size()) array.resize(blocks, nullptr);
 }
 
 bool ScatData::AllocateBlock(long b) {
+    // The table of blocks grows as points come (large surveys go beyond MaxBlocks).
+    if (std::size_t(b) >= array.size()) {
+        if (b * Blocksize >= capacity) return false;
+        array.resize(std::size_t(b) + 1, nullptr);
+    }
     if (array[b] == nullptr && b != refusedBlock) array[b] = new (std::nothrow) Record[Blocksize];
     return array[b] != nullptr;
 }
@@ -96,10 +99,7 @@ void ScatData::Reset() {
 }
 
 void ScatData::Swap(ScatData& other) {
-    std::swap(array, other.array);
-    // Each store keeps its own limit, with the blocks for it.
-    MaximumPoints(capacity - 1);
-    other.MaximumPoints(other.capacity - 1);
+    std::swap(array, other.array);  // each store keeps its own limit
     comments.Swap(other.comments);
     std::swap(size, other.size);
     std::swap(refusedBlock, other.refusedBlock);
