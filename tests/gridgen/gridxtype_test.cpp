@@ -2,6 +2,7 @@
 // equal keys) and search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -191,6 +192,43 @@ TEST_F(GridXTypeTest, AppendBeyondTheBlocksIsRefused) {
     EXPECT_EQ(index.count(), GridXType::BlockSize);
     ASSERT_EQ(platform->boxes.size(), 1u);
     EXPECT_NE(platform->boxes[0].text.find("GRIDXTYP"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Large surveys: the stable sort leaves the entries of a key in filing
+// order, on any number of threads, and grows beyond the default's blocks.
+TEST(GridXTypeStable, EqualKeysKeepFilingOrderOnAnyThreadCount) {
+    std::mt19937 random(5);
+    const int nx = 40, ny = 30;
+    std::vector<std::pair<int, int>> filed;
+    for (int k = 0; k < 300000; ++k) filed.emplace_back(int(random() % nx), int(random() % ny));
+    std::vector<GridXType::Entry> expected;
+    for (std::size_t k = 0; k < filed.size(); ++k)
+        expected.push_back({GridXType::Key(filed[k].first, filed[k].second), std::int32_t(k)});
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const GridXType::Entry& a, const GridXType::Entry& b) { return a.NodeKey < b.NodeKey; });
+    const int before = WorkerThreads();
+    for (const int threads : {1, 4, 15}) {
+        WorkerThreads(threads);
+        GridXType index(0);
+        index.Large(true);
+        index.New(long(filed.size()));
+        for (std::size_t k = 0; k < filed.size(); ++k) index.setnext(long(k), filed[k].first, filed[k].second);
+        index.SortStable(nx, ny);
+        ASSERT_EQ(index.count(), long(expected.size()));
+        for (long k = 0; k < index.count(); ++k) {
+            ASSERT_EQ(index.entry(k).NodeKey, expected[std::size_t(k)].NodeKey) << threads << " threads, " << k;
+            ASSERT_EQ(index.entry(k).Point, expected[std::size_t(k)].Point) << threads << " threads, " << k;
+        }
+    }
+    WorkerThreads(before);
+    GridXType large(0);
+    large.Large(true);
+    large.New(GridXType::MaxEntries + 10);
+    EXPECT_GT(large.BlocksAllocated(), GridXType::MaxBlocks);
 }
 
 }  // namespace
