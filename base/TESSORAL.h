@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/file_path.h"
 #include "platform/message.h"
@@ -38,6 +39,13 @@ extern HWND hMainWindow;
 extern HWND hGridgenDlgBox;
 extern HWND hReadingDataDlgBox;
 extern HWND hGridLocationDlgBox;
+
+// The coordinate system of the GeoTIFF and the GIS contours written from the
+// window: an EPSG code, a PROJ string or WKT, as GDAL reads it; empty for
+// none (the start-up value).  The setter stores the text as given and
+// returns the one in force before.
+const std::string& CoordinateSystem();
+std::string CoordinateSystem(const std::string& crs);
 
 // Calls up the layers.  The readers and the grid set-up end their work with
 // these; each is defined in the folder named, above the callers.

@@ -2,6 +2,7 @@
 // messages, consistency-check reports, the file prompts and the wait cursor.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "base/file_path.h"
@@ -12,6 +13,8 @@
 int NotifyUser(const char* text);
 // Shows a numbered message of the message table.
 int NotifyUser(Message message);
+// Shows a numbered message with each "%s" of its text replaced by the next of `values`.
+int NotifyUser(Message message, std::initializer_list<std::string> values);
 
 // Reports a failed consistency check (the caller has tested the condition).
 // OK lets the caller continue; Cancel ends the program at once with status 255.
@@ -21,6 +24,10 @@ void DoAssert(const char* expression, const char* file, unsigned line);
 // Return 1 with the full path in `file`, 0 when cancelled.
 short GetReadFile(char* file, HWND& owner, const char* title);
 short GetSaveFile(char* file, HWND& owner, const char* title);
+// Asks for a file to write of the types `filter` lists (description and
+// pattern pairs, NUL-separated, the first chosen); a name typed without an
+// extension gets `extension`.
+short GetSaveFileOfType(char* file, HWND& owner, const char* title, const char* filter, const char* extension);
 
 // Bracket a long operation with the hourglass cursor.
 void SetWaitCursor();

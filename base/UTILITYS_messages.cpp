@@ -23,6 +23,20 @@ int NotifyUser(Message message) {
     return NotifyUser(missing.c_str());
 }
 
+int NotifyUser(Message message, std::initializer_list<std::string> values) {
+    char pattern[1024];
+    if (LoadString(hInst, UINT(message), pattern, sizeof pattern - 1) <= 0) return NotifyUser(message);
+    std::string text = pattern;
+    std::size_t at = 0;
+    for (const std::string& value : values) {
+        at = text.find("%s", at);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return NotifyUser(text.c_str());
+}
+
 void DoAssert(const char* expression, const char* file, unsigned line) {
     const std::string text = "at line " + std::to_string(line) + " in file " + file + ": \"" + expression + "\"";
     MessageBeep(0);

@@ -23,11 +23,11 @@ bool LoadFilter(char (&filter)[256]) {
     return true;
 }
 
-short RunPrompt(char* file, HWND& owner, const char* title, bool save) {
+// One prompt for `file`: of the types `filter` lists, the first chosen; a
+// name typed without an extension gets `extension` (when not null).
+short RunPrompt(char* file, HWND& owner, const char* title, bool save, const char* filter,
+                const char* extension = nullptr) {
     file[0] = '\0';
-    char filter[256] = {};
-    if (!LoadFilter(filter)) DoAssert("cbString != 0", "UTILITYS", save ? 167 : 128);
-
     OPENFILENAME request;
     request.hwndOwner = owner;
     request.lpstrFilter = filter;
@@ -36,14 +36,26 @@ short RunPrompt(char* file, HWND& owner, const char* title, bool save) {
     request.nMaxFile = UINT(FilePathSize);
     request.lpstrTitle = title;
     request.Flags = OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    request.lpstrDefExt = extension;
     const BOOL chosen = save ? GetSaveFileName(&request) : GetOpenFileName(&request);
     return chosen ? 1 : 0;
+}
+
+// The prompts with the message table's filter list.
+short RunPrompt(char* file, HWND& owner, const char* title, bool save) {
+    char filter[256] = {};
+    if (!LoadFilter(filter)) DoAssert("cbString != 0", "UTILITYS", save ? 167 : 128);
+    return RunPrompt(file, owner, title, save, filter);
 }
 
 }  // namespace
 
 short GetReadFile(char* file, HWND& owner, const char* title) { return RunPrompt(file, owner, title, false); }
 short GetSaveFile(char* file, HWND& owner, const char* title) { return RunPrompt(file, owner, title, true); }
+
+short GetSaveFileOfType(char* file, HWND& owner, const char* title, const char* filter, const char* extension) {
+    return RunPrompt(file, owner, title, true, filter, extension);
+}
 
 void SetWaitCursor() {
     savedCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));

@@ -225,7 +225,14 @@ const std::vector<OptionSection> table = {
           "undefined nodes -99999 (the nodata value)",
           +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.geotiff, v, s); },
           OptionRole::Output},
-         {"--crs", "CODE", {}, "coordinate system recorded in the GeoTIFF, e.g. EPSG:32610",
+         {"--contours", "FILE", {},
+          "the contour lines for GIS, one feature per line with the\n"
+          "fields level (input z units) and highlight: a GeoPackage,\n"
+          "or by the extension .shp, .geojson or .fgb a Shapefile,\n"
+          "GeoJSON or FlatGeobuf",
+          +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.gisContours, v, s); },
+          OptionRole::Output},
+         {"--crs", "CODE", {}, "coordinate system of --geotiff and --contours, e.g. EPSG:32610",
           +[](BatchOptions& o, std::string_view v, const OptionSpec& s) {
               if (v.empty()) return std::string(s.name) + " needs a coordinate system, for example EPSG:32610";
               o.crs = std::string(v);

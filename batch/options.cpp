@@ -135,8 +135,8 @@ private:
             Fail("no output: give at least one of " + OutputNames());
             return;
         }
-        if (o.crs && !o.geotiff) {
-            Fail("--crs records the coordinate system of --geotiff: give --geotiff FILE too");
+        if (o.crs && !o.geotiff && !o.gisContours) {
+            Fail("--crs records the coordinate system of --geotiff and --contours: give one of them too");
             return;
         }
         std::vector<std::pair<std::string, std::string>> written;  // file, option
@@ -149,6 +149,7 @@ private:
         if (o.pdf) written.emplace_back(*o.pdf, "--pdf");
         if (o.dxf) written.emplace_back(*o.dxf, "--dxf");
         if (o.geotiff) written.emplace_back(*o.geotiff, "--geotiff");
+        if (o.gisContours) written.emplace_back(*o.gisContours, "--contours");
         if (o.residuals) written.emplace_back(*o.residuals, "--residuals");
         if (o.crossValidate) written.emplace_back(*o.crossValidate, "--cross-validate");
         for (std::size_t a = 0; a < written.size(); ++a)

@@ -93,7 +93,8 @@ struct BatchOptions {
     std::optional<std::string> ers;
     std::optional<std::string> dxf;
     std::optional<std::string> geotiff;
-    std::optional<std::string> crs;  // coordinate system recorded in the GeoTIFF
+    std::optional<std::string> gisContours;  // --contours: the contour lines for GIS
+    std::optional<std::string> crs;          // coordinate system of the GeoTIFF and the GIS contours
 
     // How good the grid is: CSV files of residuals and of the leave-one-out
     // estimates, and the explanation of one node (indices from 1).

@@ -1,17 +1,13 @@
 #include "batch/outputs.h"
 
-#include <cstdio>
-
 #include "base/TESSORAL.h"
-#include "batch/progress.h"
 #include "exports/DXFOUT.h"
+#include "exports/gis_contours.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
+#include "files/geotiff_output.h"
 #include "shell/TESSORAL_actions.h"
 #include "views/PAINTCON_options.h"
-#if TESSORAL_HAVE_GDAL
-#include "files/geotiff/geotiff_output.h"
-#endif
 
 namespace batch {
 
@@ -32,14 +28,12 @@ int DxfOutput(const std::string& path, const ContourLevels& levels) {
 
 int GeoTiffOutput(const std::string& path, const std::string& crs) {
     if (!RequireGrid()) return 0;
-#if TESSORAL_HAVE_GDAL
-    return WriteGeoTiffFile(path.c_str(), crs.c_str());
-#else
-    (void)crs;
-    ProgressClear();
-    std::fprintf(stderr, "tessoral-batch: cannot write %s: this build has no GeoTIFF support (GDAL)\n", path.c_str());
-    return 0;
-#endif
+    return WriteGeoTiffFile(path.c_str(), crs);
+}
+
+int GisContoursOutput(const std::string& path, const ContourLevels& levels, const std::string& crs) {
+    if (!RequireGrid()) return 0;
+    return WriteGisContours(path.c_str(), levels, crs);
 }
 
 }  // namespace batch

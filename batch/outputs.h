@@ -19,5 +19,8 @@ int SaveGridOutput(OutputKind kind, const std::string& path);
 int DxfOutput(const std::string& path, const ContourLevels& levels);
 // The grid as a GeoTIFF (message 25 without a grid); 1 when written.
 int GeoTiffOutput(const std::string& path, const std::string& crs);
+// "Save contours for GIS..." with the contour `levels` (message 25 without a
+// grid); 1 when written.
+int GisContoursOutput(const std::string& path, const ContourLevels& levels, const std::string& crs);
 
 }  // namespace batch

@@ -125,6 +125,8 @@ bool RunSteps(HWND& window, const BatchOptions& options, ContourLevels& levels) 
            [&] { return WritePrintedPdf(*options.pdf, options.pageWidthMm, options.pageHeightMm, levels); });
     output(bool(options.dxf), [&] { return DxfOutput(*options.dxf, levels); });
     output(bool(options.geotiff), [&] { return GeoTiffOutput(*options.geotiff, options.crs.value_or("")); });
+    output(bool(options.gisContours),
+           [&] { return GisContoursOutput(*options.gisContours, levels, options.crs.value_or("")); });
     output(options.residuals || options.crossValidate || options.explainNode, [&] { return GridChecks(options); });
     return failed;
 }

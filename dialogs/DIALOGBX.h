@@ -152,3 +152,10 @@ struct PointInformationChanges {
 };
 PointInformationChanges PointInformationOK(HWND mainWindow, long selectedPoint, bool doNotUse, const char* comment,
                                            const char* commentBaseline);
+
+// COORDINATESYSTEM, "Coordinate System": the window's coordinate system
+// (CoordinateSystem).  OK takes the text without blanks around it; a text
+// GDAL does not read as a coordinate system is refused with its message and
+// the dialog stays open; an empty one means none and needs no GDAL.
+DialogOutcome CoordinateSystemOK(const std::string& text);
+BOOL COORDINATESYSTEMDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

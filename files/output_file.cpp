@@ -310,7 +310,7 @@ void RequireDistinctOutputs(bool on) {
 
 void SetGroupRenameObserver(void (*observer)(std::size_t renamed)) { groupRenameObserver = observer; }
 
-int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failureEnding, const char* failureStart) {
+int WriteOutputFiles(const std::vector<OutputPart>& parts, const char* failureEnding, const char* failureStart) {
     std::vector<OutputFile> files(parts.size());
     bool cursorShown = false;
     const auto fail = [&](const std::string& path) {

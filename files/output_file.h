@@ -34,6 +34,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class OutputFile {
 public:
@@ -111,8 +112,12 @@ struct OutputPart {
 // complete they are put in place together.  On any failure no final name is
 // touched and every temporary file is removed.  Returns 1 when all parts were
 // written and put in place, else 0.
-int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failureEnding,
+int WriteOutputFiles(const std::vector<OutputPart>& parts, const char* failureEnding,
                      const char* failureStart = "Error writing Grid output to the file ");
+inline int WriteOutputFiles(std::initializer_list<OutputPart> parts, const char* failureEnding,
+                            const char* failureStart = "Error writing Grid output to the file ") {
+    return WriteOutputFiles(std::vector<OutputPart>(parts), failureEnding, failureStart);
+}
 
 // The endings of the write-failure text.
 constexpr const char* OutputTerminated = ". Output terminated. ";

@@ -67,11 +67,13 @@ extern const DialogTemplate inputDialog;            // resources/dialog_DATAINPU
 extern const DialogTemplate pointsDialog;           // resources/dialog_VIEWDATAPOINTOPTIONS.cpp
 extern const DialogTemplate zratioDialog;           // resources/dialog_ZRATIO.cpp
 extern const DialogTemplate gridLinesDialog;        // resources/dialog_NEWGRIDLINES.cpp
+extern const DialogTemplate coordinateSystemDialog;  // resources/dialog_COORDINATESYSTEM.cpp
 
 namespace {
 const DialogTemplate* const dialogs[] = {
     &aboutBox,        &gridgenBox,  &readingData, &gridCoordinateInfoBox, &contoursDialog, &rotateDialog,
     &technicalDialog, &titleDialog, &inputDialog, &pointsDialog,          &zratioDialog,   &gridLinesDialog,
+    &coordinateSystemDialog,
     &detailsBox,
 };
 }  // namespace

@@ -1,6 +1,7 @@
 // The help page of each context number that the dialogs' Help buttons ask
 // for; the pages are the HTML files of help/.
 #include "platform/resource_lookup.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr HelpPageResource table[] = {
     {1, "point-information.html"},  {2, "contour-lines.html"},       {3, "rotation.html"}, {4, "grid-lines.html"},
     {5, "generation-options.html"}, {6, "generation-progress.html"}, {7, "title.html"},    {8, "z-ratio.html"},
     {9, "data-point-options.html"},
+    {HelpContextCoordinateSystem, "coordinate-system.html"},
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr MenuItemTemplate fileMenu[] = {
     {CmdSaveERMapper, "Save grid in ER Mapper format...", false},
     Separator,
     {CmdOutputDXF, "Generate a DXF file...", false},
+    {CmdSaveGisContours, "Save contours for GIS...", false},
+    {CmdSaveGeoTiff, "Save grid as GeoTIFF...", false},
     Separator,
     {CmdGenerateGrid, "Generate grid now", false},
     {CmdAutoGenerate, "... generate grid automatically. ", true},
@@ -56,6 +58,7 @@ constexpr MenuItemTemplate editMenu[] = {
     {CmdInputOptions, "Data Input Options... ", false},
     {CmdDataPointOptions, "View Data Point Options...", false},
     {CmdZRatio, "Surface z-ratio... ", false},
+    {CmdCoordinateSystem, "Coordinate System...", false},
 };
 
 constexpr MenuItemTemplate zoomMenu[] = {

@@ -27,4 +27,11 @@ enum class Message : int {
     SampleTooLarge = 29,           // the sample leaves fewer than 3 points
     GridLineCountOutOfRange = 30,  // fewer than 3 lines, very many, or beyond the float range
     ERMapperExtension = 34,
+    // Beyond the program's own numbers: GDAL's outputs and the coordinate
+    // system, each text with "%s" where the output or the reason goes.
+    GdalNotBuilt = 1001,             // the build had no GDAL: no plugin was made
+    GdalPluginMissing = 1002,        // the plugin is not where the program looks
+    GdalNotLoaded = 1003,            // the plugin is there, GDAL could not be loaded with it
+    GdalPluginMismatch = 1004,       // the plugin found is of another version
+    CoordinateSystemRefused = 1005,  // GDAL does not read the text as a coordinate system
 };

@@ -45,6 +45,10 @@ constexpr UINT CmdNegativeZoom = 55;
 // Menu bar commands.
 constexpr UINT CmdAbout = 1;
 constexpr UINT CmdHelp = 2;
+// Beyond the program's own numbers: GDAL's outputs and the coordinate system.
+constexpr UINT CmdSaveGisContours = 2401;   // File, "Save contours for GIS..."
+constexpr UINT CmdSaveGeoTiff = 2402;       // File, "Save grid as GeoTIFF..."
+constexpr UINT CmdCoordinateSystem = 2403;  // Edit, "Coordinate System..."
 // Sent by the program itself.
 constexpr UINT CmdAutomaticGeneration = 7;
 constexpr UINT CmdPointLookup = 70;
@@ -150,6 +154,7 @@ constexpr int IdInfoDoNotUse = 214;  // "Do not use for grid generation"
 constexpr int IdInfoHelp = 101;
 constexpr UINT CmdInfoClear = 210;  // posted by the right button: show "Searching..."
 constexpr UINT CmdInfoFill = 206;   // posted after the lookup: show its result
+
 // Beyond the dialog's own controls: a data point's residuals, and the
 // button that explains the grid location (or the point's leave-one-out
 // estimate) in the details window.
@@ -159,3 +164,7 @@ constexpr int IdInfoDetails = 217;          // "Details..."
 
 // NODEDETAILS, the details window: how a node got its height, or why none.
 constexpr int IdDetailsText = 601;
+
+// COORDINATESYSTEM, the coordinate system of the GeoTIFF and the GIS contours.
+constexpr int IdCoordinateSystemText = 2411;
+constexpr unsigned long HelpContextCoordinateSystem = 2401;  // its Help button's page

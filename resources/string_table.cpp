@@ -45,6 +45,19 @@ constexpr StringResource table[] = {
     {Message::GridLineCountOutOfRange,
      "The number of grid lines in the x or y direction is less than 3 or very large.  "},
     {Message::ERMapperExtension, "ER Mapper Files must have the file extension .ERS "},
+    {Message::GdalNotBuilt,
+     "%s needs GDAL, and this Tessoral was built without it: install the Debian package libgdal-dev and build "
+     "Tessoral again. "},
+    {Message::GdalPluginMissing,
+     "%s needs Tessoral's GDAL plugin libtessoral-gdal.so, which is neither beside the program nor in "
+     "../lib/tessoral from it: install Tessoral again (cmake --install). "},
+    {Message::GdalNotLoaded, "%s needs GDAL, which could not be loaded (%s): install the Debian package %s. "},
+    {Message::GdalPluginMismatch,
+     "%s needs the GDAL plugin of this Tessoral, and %s is of another version: install Tessoral again (cmake "
+     "--install). "},
+    {Message::CoordinateSystemRefused,
+     "GDAL does not read \"%s\" as a coordinate system (%s). Give an EPSG code such as EPSG:32610, a PROJ string or "
+     "WKT, or nothing for none. "},
 };
 
 }  // namespace

@@ -62,7 +62,8 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void MainWindowCommand(HWND hwnd, UINT id);
 // The Edit menu's dialog commands; false for any other command.
 bool EditMenuCommand(HWND hwnd, UINT id);
-// The File menu's grid commands (12, 13, 131, 132, 6); false for any other id.
+// The File menu's grid commands (12, 13, 131, 132, 6, the GIS contours and
+// the GeoTIFF); false for any other id.
 bool FileMenuCommand(HWND hwnd, UINT id);
 // The View menu's commands (17, 18, 21, 22, 25, 26, 29, 33); false for any other id.
 bool ViewCommand(HWND hwnd, UINT id);

@@ -40,6 +40,7 @@ bool EditMenuCommand(HWND hwnd, UINT id) {
         DialogBox(hInst, "TITLE", hwnd, TITLEDLGPROC);
         InvalidateRect(hwnd, nullptr, 1);
         return true;
+    case CmdCoordinateSystem: DialogBox(hInst, "COORDINATESYSTEM", hwnd, COORDINATESYSTEMDLGPROC); return true;
     default: return false;
     }
 }

@@ -1,10 +1,13 @@
 // The File menu's grid commands: save and load the grid file, the x,y,z and
-// ER Mapper exports and the DXF drawing; and the check that a grid is there.
+// ER Mapper exports, the DXF drawing, the GIS contours and the GeoTIFF; and
+// the check that a grid is there.
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
 #include "exports/DXFOUT.h"
+#include "exports/gis_contours.h"
 #include "files/ERWRITE.h"
 #include "files/GRIDFILE.h"
+#include "files/geotiff_output.h"
 #include "resources/message_ids.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
@@ -21,7 +24,8 @@ void LoadGridCommand(HWND hwnd) {
     if (GetReadFile(chosen, owner, "Open grid data file")) LoadGridFile(owner, chosen);
 }
 
-// Commands 13, 131, 132 and 6 need a grid; each prompts for its file.
+// Commands 13, 131, 132 and 6, and the GIS contours and the GeoTIFF, need a
+// grid; each prompts for its file.
 void GridOutputCommand(HWND hwnd, UINT id) {
     if (!RequireGrid()) return;
     HWND owner = hwnd;
@@ -30,6 +34,8 @@ void GridOutputCommand(HWND hwnd, UINT id) {
     case CmdSaveXYZ: OutputXYZfile(owner); break;
     case CmdSaveERMapper: OutputERMapperFile(owner); break;
     case CmdOutputDXF: OutputDXFfile(owner, DrawingOptions, unsigned(PaintState), ShownLevels); break;
+    case CmdSaveGisContours: OutputGisContours(owner, ShownLevels, CoordinateSystem()); break;
+    case CmdSaveGeoTiff: OutputGeoTiffFile(owner, CoordinateSystem()); break;
     default: break;
     }
 }
@@ -48,7 +54,9 @@ bool FileMenuCommand(HWND hwnd, UINT id) {
     case CmdSaveGrid:
     case CmdSaveXYZ:
     case CmdSaveERMapper:
-    case CmdOutputDXF: GridOutputCommand(hwnd, id); return true;
+    case CmdOutputDXF:
+    case CmdSaveGisContours:
+    case CmdSaveGeoTiff: GridOutputCommand(hwnd, id); return true;
     default: return false;
     }
 }

@@ -106,7 +106,19 @@ public:
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save || !prompt.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (save && !prompt.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!prompt.defaultExtension.empty()) dialog.setDefaultSuffix(FromLocal(prompt.defaultExtension));
+        if (!prompt.defaultExtension.empty()) {
+            dialog.setDefaultSuffix(FromLocal(prompt.defaultExtension));
+            // A name typed without an extension gets that of the type chosen,
+            // where the type has one of its own ("*.shp").
+            const auto follow = [&dialog, &prompt, filters](const QString& chosen) {
+                const qsizetype k = filters.indexOf(chosen);
+                if (k < 0) return;
+                const std::string& pattern = prompt.filters[std::size_t(k)].second;
+                const bool own = pattern.rfind("*.", 0) == 0 && pattern.find_first_of("*?;", 2) == std::string::npos;
+                dialog.setDefaultSuffix(FromLocal(own ? pattern.substr(2) : prompt.defaultExtension));
+            };
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+        }
         dialog.setDirectory(lastFolder);
         if (!prompt.initialName.empty()) dialog.selectFile(FromLocal(prompt.initialName));
         ShowColumnsWhole(dialog);

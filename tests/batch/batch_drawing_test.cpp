@@ -16,13 +16,6 @@
 
 namespace {
 
-std::vector<std::string> LatticeRun(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--metric", TestDataPath("batch_lattice.txt"), "--grid-lines",
-                                     "3,1000,10,4,2000,10"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-}
-
 // Entities of the contour layers, all levels together, and the number of those layers.
 std::pair<int, int> ContourTotals(const std::map<std::string, int>& counts) {
     int lines = 0, layers = 0;

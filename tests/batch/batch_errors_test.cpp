@@ -198,7 +198,7 @@ TEST(BatchErrors, BadCommandLinesAreUsageErrors) {
         {{"--metric", lattice, "--quiet=yes"}, "--quiet"},
         {{"--metric", lattice, "--projection", "2.5"}, "--projection"},
         {{"--metric", lattice}, "no output: give at least one of --save-grid, --xyz, --ers, --svg, --png, --pdf, "
-                                "--dxf, --geotiff, --residuals, --cross-validate or --explain-node"},
+                                "--dxf, --geotiff, --contours, --residuals, --cross-validate or --explain-node"},
         {{"--metric", lattice, "--residuals", "r.csv", "--cross-validate", "r.csv"},
          "--residuals and --cross-validate would both write \"r.csv\""},
         {{"--metric", lattice, "--explain-node", "0,3"}, "--explain-node needs I,J, whole numbers from 1 to 125"},

@@ -33,6 +33,13 @@ int ExitStatus(pid_t child) {
 
 std::string BatchExecutable() { return std::string(TESSORAL_BINARY_DIR) + "/tessoral-batch"; }
 
+std::vector<std::string> LatticeRun(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--metric", TestDataPath("batch_lattice.txt"), "--grid-lines",
+                                     "3,1000,10,4,2000,10"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
 namespace {
 bool ExecutableBuilt(const std::string& program) {
     if (access(program.c_str(), X_OK) == 0) return true;

@@ -14,6 +14,9 @@ struct BatchRun {
 
 // Path of the executable in the build folder.
 std::string BatchExecutable();
+// The lattice fixture (tests/data/batch_lattice.txt) on its 3 x 4 grid lines
+// 10 apart from (1000, 2000), then `extra`.
+std::vector<std::string> LatticeRun(const std::vector<std::string>& extra);
 // Runs it with `args`, stdout and stderr into files of `folder`, stdin empty;
 // `prepare`, when given, runs in the child just before the tool starts (a
 // limit, another user, mounts of its own), and status 125 says it failed.

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::vector<std::string> Lattice(const std::vector<std::string>& outputs) {
-    std::vector<std::string> args = {"--metric", TestDataPath("batch_lattice.txt"), "--grid-lines",
-                                     "3,1000,10,4,2000,10"};
-    args.insert(args.end(), outputs.begin(), outputs.end());
-    return args;
-}
-
 bool LimitFileSize(rlim_t bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{bytes, bytes};
@@ -45,7 +38,7 @@ TEST(BatchWritePath, PdfCutShortKeepsTheOldOne) {
     const std::string folder = ScratchFolder();
     const std::string pdf = folder + "/map.pdf";
     ASSERT_TRUE(WriteWholeFile(pdf, "earlier map"));
-    const BatchRun run = RunBatchTool(Lattice({"--pdf", pdf}), folder, [] { return LimitFileSize(1024); });
+    const BatchRun run = RunBatchTool(LatticeRun({"--pdf", pdf}), folder, [] { return LimitFileSize(1024); });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Write failure: Error writing Print output to the file " + pdf + ". Output terminated. \n");
     EXPECT_EQ(ReadWholeFile(pdf), "earlier map");
@@ -56,7 +49,7 @@ TEST(BatchWritePath, PdfCutShortKeepsTheOldOne) {
 TEST(BatchWritePath, PdfToAPipeIsWhole) {
     const std::string folder = ScratchFolder();
     std::string command = "set -o pipefail; '" + BatchExecutable() + "'";
-    for (const std::string& arg : Lattice({"--pdf", "/dev/stdout"})) command += " '" + arg + "'";
+    for (const std::string& arg : LatticeRun({"--pdf", "/dev/stdout"})) command += " '" + arg + "'";
     command += " | cat > '" + folder + "/piped.pdf' 2> '" + folder + "/err.txt'";
     const int status = std::system(("bash -c \"" + command + "\"").c_str());
     EXPECT_EQ(status, 0) << ReadWholeFile(folder + "/err.txt");
@@ -67,7 +60,7 @@ TEST(BatchWritePath, PdfToAPipeIsWhole) {
 // leave a header file in /dev.
 TEST(BatchWritePath, ErMapperPairOnADeviceIsRefused) {
     const std::string folder = ScratchFolder();
-    const BatchRun run = RunBatchTool(Lattice({"--ers", "/dev/stdout"}), folder);
+    const BatchRun run = RunBatchTool(LatticeRun({"--ers", "/dev/stdout"}), folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "Tessoral: Error - Cannot open output file. \ntessoral-batch: cannot write /dev/stdout: an ER Mapper "
@@ -84,7 +77,7 @@ TEST(BatchWritePath, OutputsThroughABindMountAreOneFile) {
     std::filesystem::create_directories(folder + "/a");
     std::filesystem::create_directories(folder + "/b");
     const BatchRun run =
-        RunBatchTool(Lattice({"--save-grid", folder + "/a/out.grd", "--xyz", folder + "/b/out.grd"}), folder, [&] {
+        RunBatchTool(LatticeRun({"--save-grid", folder + "/a/out.grd", "--xyz", folder + "/b/out.grd"}), folder, [&] {
             return PrivateMounts() &&
                    mount((folder + "/a").c_str(), (folder + "/b").c_str(), nullptr, MS_BIND, nullptr) == 0;
         });
@@ -114,7 +107,7 @@ TEST(BatchWritePath, WhatTheUserMayNotWriteIsRefusedWithTheReason) {
                  {inClosedFolder, "no temporary file can be made in its folder (Permission denied)"}};
     for (const Case& c : cases) {
         chmod((folder + "/closed").c_str(), 0555);
-        const BatchRun run = RunBatchTool(Lattice({"--xyz", c.path}), folder, BecomeNobody);
+        const BatchRun run = RunBatchTool(LatticeRun({"--xyz", c.path}), folder, BecomeNobody);
         EXPECT_EQ(run.status, 1) << c.path;
         EXPECT_EQ(run.err, "Tessoral: Error - Cannot open output file. \ntessoral-batch: cannot write " + c.path +
                                ": " + c.reason + "\n");

@@ -1,11 +1,13 @@
 // The File menu's grid commands in the window: message 25 before a grid
 // exists; after one, the DXF drawing, the grid file round trip behind the
-// "Reading input data... " notice, and the two exports.
+// "Reading input data... " notice, the two exports, and the GeoTIFF and the
+// GIS contours with the window's coordinate system.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "contour/contour_recorder.h"
 #include "gui/program_fixture.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
@@ -55,7 +57,7 @@ protected:
 };
 
 TEST_F(FileCommandsTest, OutputsWithoutAGridShowMessage25) {
-    for (unsigned id : {CmdSaveGrid, CmdSaveXYZ, CmdSaveERMapper, CmdOutputDXF}) {
+    for (unsigned id : {CmdSaveGrid, CmdSaveXYZ, CmdSaveERMapper, CmdOutputDXF, CmdSaveGisContours, CmdSaveGeoTiff}) {
         std::string shown;
         WhenModalShows([&](QWidget* box) {
             shown = BoxText(box);
@@ -106,6 +108,31 @@ TEST_F(FileCommandsTest, GridCommandsWriteAndReadTheirFiles) {
     EXPECT_EQ(hGridgenDlgBox, nullptr);
     EXPECT_FALSE(NoticeShows());
     EXPECT_STREQ(FileName, (folder + "/grid.grd").c_str());
+}
+
+// Names typed without an extension get the prompt's first type's; the
+// GIS contours are the lines of the levels the window shows.
+TEST_F(FileCommandsTest, GeoTiffAndGisContoursRecordTheCoordinateSystem) {
+    GenerateTestGrid();
+    const std::string folder = ScratchFolder();
+    CoordinateSystem("EPSG:32610");
+    ASSERT_TRUE(ChooseWithFile(CmdSaveGeoTiff, folder + "/grid"));
+    EXPECT_EQ(titles.back(), "Save grid as GeoTIFF");
+    const std::string raster = CommandOutput("gdalinfo '" + folder + "/grid.tif'");
+    EXPECT_NE(raster.find("Size is 10, 10"), std::string::npos) << raster;
+    EXPECT_NE(raster.find("UTM zone 10N"), std::string::npos);
+
+    ShownLevels.NumberOfContours = 3;
+    ASSERT_TRUE(ChooseWithFile(CmdSaveGisContours, folder + "/lines"));
+    EXPECT_EQ(titles.back(), "Save contours for GIS");
+    const std::vector<OgrLine> lines = ReadLinesWithOgr(folder + "/lines.gpkg");
+    std::size_t traced = 0;
+    for (int k = 0; k < 3; ++k)
+        for (const Polyline& line : TraceLevel(Zgrid, ShownLevels.ContourLines[k])) traced += line.size() > 1;
+    EXPECT_GT(traced, 0u);
+    EXPECT_EQ(lines.size(), traced);
+    EXPECT_NE(CommandOutput("ogrinfo -so -al '" + folder + "/lines.gpkg'").find("UTM zone 10N"), std::string::npos);
+    CoordinateSystem("");
 }
 
 // An unreadable grid file: the reader's report, and no grid afterwards, so

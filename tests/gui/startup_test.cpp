@@ -33,6 +33,8 @@ const Item menuItems[] = {
     {131, "Save grid as x,y,z triplets...", false},
     {132, "Save grid in ER Mapper format...", false},
     {6, "Generate a DXF file...", false},
+    {CmdSaveGisContours, "Save contours for GIS...", false},
+    {CmdSaveGeoTiff, "Save grid as GeoTIFF...", false},
     {14, "Generate grid now", false},
     {8, "... generate grid automatically. ", true},
     {19, "Print... ", false},
@@ -54,6 +56,7 @@ const Item menuItems[] = {
     {45, "Data Input Options... ", false},
     {47, "View Data Point Options...", false},
     {46, "Surface z-ratio... ", false},
+    {CmdCoordinateSystem, "Coordinate System...", false},
     {53, "Unzoom\tCtrl+U", false},
     {52, "Freeze zoom level (Pan)\tCtrl+F", false},
     {54, "Previous zoom\tCtrl+P", false},
@@ -99,8 +102,8 @@ TEST_F(ProgramTest, MenuShowsEveryItemWithItsTextAndInitialCheckMark) {
         EXPECT_EQ(action->isChecked(), item.checked) << item.id;
         EXPECT_TRUE(action->isEnabled()) << item.id;
     }
-    // Separators: four menus hold 19, 10, 9 and 4 entries.
-    const int entries[] = {19, 10, 9, 4};
+    // Separators: four menus hold 21, 10, 10 and 4 entries.
+    const int entries[] = {21, 10, 10, 4};
     for (int position = 0; position < 4; ++position)
         EXPECT_EQ(MenuBarPosition(position)->menu()->actions().size(), entries[position]);
 }

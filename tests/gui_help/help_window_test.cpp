@@ -95,7 +95,7 @@ TEST_F(HelpWindowTest, EveryHelpButtonShowsItsOwnPageInTheSameWindow) {
     } dialogs[] = {
         {CmdContourIntervals, 2},  {CmdAngle, 3}, {CmdGridLines, 4},
         {CmdGenerationOptions, 5}, {CmdTitle, 7}, {CmdZRatio, 8},
-        {CmdDataPointOptions, 9},
+        {CmdDataPointOptions, 9}, {CmdCoordinateSystem, HelpContextCoordinateSystem},
     };
     for (const auto& dialog : dialogs) {
         HelpOfModalDialog(dialog.command);

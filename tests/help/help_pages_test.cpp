@@ -14,6 +14,7 @@
 #include "platform/help_pages.h"
 #include "platform/resource_lookup.h"
 #include "platform/user.h"
+#include "resources/resource_ids.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(HelpPages, EveryHelpContextOfTheProgramHasItsPage) {
     const Context contexts[] = {
         {1, "point information"},       {2, "contour lines"},       {3, "3d rotation"}, {4, "grid line coordinates"},
         {5, "generation options"},      {6, "generation progress"}, {7, "title"},       {8, "surface z-ratio"},
-        {9, "view data point options"},
+        {9, "view data point options"}, {HelpContextCoordinateSystem, "coordinate system"},
     };
     ASSERT_EQ(FindHelpFolder(TESSORAL_BINARY_DIR), BuiltPages);
     EXPECT_EQ(HelpPagePath(BuiltPages, HELP_INDEX, 0), BuiltPages + "/index.html");

@@ -1,6 +1,8 @@
 // Menus and accelerators of the TESSORAL resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/menu.h"
 #include "platform/window_fixture.h"
 #include "resources/resource_ids.h"
@@ -17,7 +19,11 @@ TEST_F(WindowTest, CheckMarksChangeAtOnceAndBarGrayingWithDrawMenuBar) {
     EXPECT_EQ(CheckMenuItem(menu, CmdAutoGenerate, MF_BYCOMMAND | MF_UNCHECKED), MF_CHECKED);
     EXPECT_EQ(CheckMenuItem(menu, CmdAutoGenerate, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
     EXPECT_EQ(CheckMenuItem(menu, 999, MF_BYCOMMAND | MF_CHECKED), MenuItemMissing);
-    EXPECT_TRUE(platform->windows[window].menu.bar[0].items[14].checked);
+    const auto& fileItems = platform->windows[window].menu.bar[0].items;
+    const auto automatic = std::find_if(fileItems.begin(), fileItems.end(),
+                                        [](const MenuModel::Item& item) { return item.id == CmdAutoGenerate; });
+    ASSERT_NE(automatic, fileItems.end());
+    EXPECT_TRUE(automatic->checked);
 
     EXPECT_EQ(EnableMenuItem(menu, MenuPositionView, MF_BYPOSITION | MF_GRAYED), MF_ENABLED);
     EXPECT_FALSE(platform->windows[window].menu.bar[1].shownGrayed);

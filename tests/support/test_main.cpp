@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 
+#include "files/gdal_loader.h"
 #include "platform/headless/headless_backend.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    AddGdalPluginFolder(TESSORAL_BINARY_DIR);  // the plugin lies beside the programs
     HeadlessBackend& backend = InstallHeadlessBackend();
     backend.echo = std::getenv("TESSORAL_TEST_ECHO") != nullptr;
     return RUN_ALL_TESTS();
