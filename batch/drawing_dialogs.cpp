@@ -18,6 +18,7 @@ void ApplyDrawingRequest(const DrawingRequest& request) {
     if (request.contours3d) SetDrawingSwitch(nullptr, DrawingSwitch::Contours3d, true);
     if (request.cornerCoords) SetDrawingSwitch(nullptr, DrawingSwitch::CornerCoords, true);
     if (request.blackWhite) SetDrawingSwitch(nullptr, DrawingSwitch::BlackWhite, true);
+    if (request.contourLabels) SetDrawingSwitch(nullptr, DrawingSwitch::ContourLabels, true);
     ShowView(nullptr, request.view3d ? PaintState3d : PaintState2d);
 
     DataPointFields points = DataPointOptionsFields();

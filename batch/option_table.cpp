@@ -1,5 +1,7 @@
 #include "batch/option_table.h"
 
+#include <algorithm>
+
 #include "base/file_path.h"
 #include "model/SURFGRID.h"
 
@@ -66,6 +68,11 @@ const std::vector<OptionSection> table = {
          {"--dca", "FILE", {}, "id,x,y,z,remarks lines",
           +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Input(o, InputKind::Dca, v, s); },
           OptionRole::Input},
+         {"--csv", "FILE", {},
+          "x,y,z columns separated by commas or semicolons, with an\n"
+          "optional header line and # comment lines",
+          +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Input(o, InputKind::Csv, v, s); },
+          OptionRole::Input},
          {"--load-grid", "FILE", {},
           "a grid file saved by Tessoral (it holds no data points:\n"
           "add --no-generate to keep the grid as loaded)",
@@ -78,6 +85,16 @@ const std::vector<OptionSection> table = {
      }},
     {"Data input options, applied before reading:",
      {
+         {"--columns", "X,Y,Z", {},
+          "--csv: the header's names of the x, y and z columns, or\n"
+          "their numbers from 1 (default x,y,z)",
+          +[](BatchOptions& o, std::string_view v, const OptionSpec& s) {
+              const std::vector<std::string_view> parts = SplitCommas(v);
+              if (parts.size() != 3 || std::find(parts.begin(), parts.end(), "") != parts.end())
+                  return Needs(s, "three column names or numbers, X,Y,Z", v);
+              o.csvColumns = std::string(v);
+              return std::string();
+          }},
          {"--every", "N", WholeRange{1, 32767}, "keep every N'th record, {range} (default 1)",
           +[](BatchOptions& o, int n) { o.keepEveryNth = n; }},
          {"--keep-zero-z", nullptr, {},
@@ -205,6 +222,10 @@ const std::vector<OptionSection> table = {
           +[](BatchOptions& o) { o.drawing.cornerCoords = true; }},
          {"--black-white", nullptr, {}, "\"black and white display \"",
           +[](BatchOptions& o) { o.drawing.blackWhite = true; }},
+         {"--contour-labels", nullptr, {},
+          "\"... with contour labels\": the 2d map writes each\n"
+          "highlighted line's level along it",
+          +[](BatchOptions& o) { o.drawing.contourLabels = true; }},
          {"--no-marks", nullptr, {}, "data points without their cross",
           +[](BatchOptions& o) { o.drawing.noMarks = true; }},
          {"--label-xy", nullptr, {}, "label data points with x,y", +[](BatchOptions& o) { o.drawing.labelXY = true; }},

@@ -76,7 +76,7 @@ private:
         if (found == nullptr) {
             if (arg.size() > 1 && arg[0] == '-') return Fail("unknown option " + Quoted(arg));
             return Fail("unexpected argument " + Quoted(arg) +
-                        " (input files follow --metric, --nos, --dca or --load-grid)");
+                        " (input files follow --metric, --nos, --dca, --csv or --load-grid)");
         }
         const OptionSpec& option = *found;
         const std::string name = option.name;
@@ -86,7 +86,7 @@ private:
             return true;
         }
         if (option.role == OptionRole::Input && result.options.input != InputKind::None)
-            return Fail("give exactly one input (--metric, --nos, --dca, --load-grid or --test-data)");
+            return Fail("give exactly one input (--metric, --nos, --dca, --csv, --load-grid or --test-data)");
         if (!given.insert(&option).second) return Fail(name + " is given twice");
         if (option.role == OptionRole::Output) outputGiven = true;
 
@@ -128,7 +128,13 @@ private:
     void CheckWhole() {
         const BatchOptions& o = result.options;
         if (o.input == InputKind::None) {
-            Fail("no input: give one of --metric FILE, --nos FILE, --dca FILE, --load-grid FILE or --test-data");
+            Fail(
+                "no input: give one of --metric FILE, --nos FILE, --dca FILE, --csv FILE, --load-grid FILE or "
+                "--test-data");
+            return;
+        }
+        if (o.csvColumns && o.input != InputKind::Csv) {
+            Fail("--columns chooses the columns of --csv: give --csv FILE too");
             return;
         }
         if (!outputGiven) {
@@ -152,9 +158,20 @@ private:
         if (o.gisContours) written.emplace_back(*o.gisContours, "--contours");
         if (o.residuals) written.emplace_back(*o.residuals, "--residuals");
         if (o.crossValidate) written.emplace_back(*o.crossValidate, "--cross-validate");
+        if (o.explainNode) written.emplace_back("-", "--explain-node");  // printed on standard output
+        // "-" is standard output: one output at most, and never a pair of files.
+        if (o.ers && *o.ers == "-") {
+            Fail("--ers writes a header and a raster beside it, two files, not standard output (\"-\")");
+            return;
+        }
+        const auto standardOutput = [](const std::string& name) { return name == "-" ? "/dev/stdout" : name; };
         for (std::size_t a = 0; a < written.size(); ++a)
             for (std::size_t b = a + 1; b < written.size(); ++b)
-                if (SameOutputTarget(written[a].first, written[b].first)) {
+                if (written[a].first == "-" && written[b].first == "-") {
+                    Fail(written[a].second + " and " + written[b].second +
+                         " would both write standard output (\"-\"): only one output may");
+                    return;
+                } else if (SameOutputTarget(standardOutput(written[a].first), standardOutput(written[b].first))) {
                     Fail(written[a].second + " and " + written[b].second + " would both write " +
                          Quoted(written[a].first));
                     return;
@@ -199,7 +216,7 @@ void AppendOptionHelp(std::string& text, const OptionSpec& option, bool shortNam
     if (mark != std::string::npos) help.replace(mark, 7, RangeText(*option.range));
     std::string line = OptionLabel(option, shortNames);
     line += line.size() + 2 <= HelpColumn ? std::string(HelpColumn - line.size(), ' ')
-                                           : "\n" + std::string(HelpColumn, ' ');
+                                          : "\n" + std::string(HelpColumn, ' ');
     std::size_t start = 0;
     for (std::size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start)) {
         text += line + help.substr(start, end - start) + "\n";

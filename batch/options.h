@@ -8,7 +8,7 @@
 
 namespace batch {
 
-enum class InputKind { None, Metric, Nos, Dca, LoadGrid, TestData };
+enum class InputKind { None, Metric, Nos, Dca, Csv, LoadGrid, TestData };
 
 // "Grid Line Coordinates": number of lines, first line and spacing per axis,
 // in map units (decimal degrees for NOS input).
@@ -66,11 +66,14 @@ struct DrawingRequest {
     bool labelZ = false;
     bool labelComments = false;
     bool connect = false;
+    bool contourLabels = false;  // ours
 };
 
 struct BatchOptions {
     InputKind input = InputKind::None;
     std::string inputFile;  // empty for the test data
+
+    std::optional<std::string> csvColumns;  // ours: the columns --csv reads
 
     // "Data Input Options".
     std::optional<int> keepEveryNth;

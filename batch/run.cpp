@@ -29,6 +29,8 @@
 
 #include <new>
 
+#include "base/TESSORAL.h"
+#include "base/parallel.h"
 #include "batch/batch_backend.h"
 #include "batch/checks.h"
 #include "batch/drawing_dialogs.h"
@@ -37,11 +39,10 @@
 #include "batch/pictures.h"
 #include "batch/progress.h"
 #include "batch/settings.h"
-#include "base/TESSORAL.h"
-#include "base/parallel.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"
+#include "files/standard_streams.h"
 #include "platform/user.h"
 #include "shell/TESSORAL_actions.h"
 #include "views/PAINTCON_levels.h"
@@ -91,6 +92,7 @@ int ReadInput(HWND& window, const BatchOptions& options) {
     case InputKind::Metric: return ReadPoints(window, PointFormat::Metric, path);
     case InputKind::Nos: return ReadPoints(window, PointFormat::Nos, path);
     case InputKind::Dca: return ReadPoints(window, PointFormat::Dca, path);
+    case InputKind::Csv: return ReadPoints(window, PointFormat::Csv, path);
     case InputKind::TestData: LoadTestDataSet(window); return 1;
     case InputKind::LoadGrid: return LoadGridFile(window, path);
     case InputKind::None: break;
@@ -142,6 +144,7 @@ void HandleInterrupts() {
 
 int RunBatch(const BatchOptions& options) {
     RequireDistinctOutputs(true);
+    DashNamesStandardStreams(true);
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));

@@ -7,6 +7,7 @@
 #include "batch/progress.h"
 #include "dialogs/DIALOGBX.h"
 #include "dialogs/DLGGRID.h"
+#include "files/LOADDATA.h"
 #include "gridgen/XPAND.h"
 #include "model/SCATDATA.h"
 #include "shell/TESSORAL_actions.h"
@@ -53,6 +54,7 @@ bool GenerationOptions(const GenerationOptionsRequest& request) {
 }  // namespace
 
 bool ApplyInputSettings(const BatchOptions& options) {
+    if (options.csvColumns) CsvColumnNames(*options.csvColumns);
     if (options.keepEveryNth || options.keepZeroZ) {
         DataInputFields fields = DataInputOptionsFields();
         if (options.keepEveryNth) fields.keepEveryNth = UnsignedField(*options.keepEveryNth);
@@ -73,7 +75,8 @@ bool ApplyGridSettings(const BatchOptions& options) {
         // The counts are given: they are what the dialog works out from the end fields.
         const GridLineRequest& lines = *options.gridLines;
         const DialogOutcome outcome = GridLinesOK(
-            nullptr, GridLineLayout{lines.nx, lines.ny, lines.xstart, lines.xincrement, lines.ystart, lines.yincrement});
+            nullptr,
+            GridLineLayout{lines.nx, lines.ny, lines.xstart, lines.xincrement, lines.ystart, lines.yincrement});
         // Lines laid out leave the grid waiting for its generation; OK also
         // closes without laying any out when there are too few points (message 24).
         if (outcome != DialogOutcome::Close || GridGeneratedOK != 0) accepted = false;

@@ -9,6 +9,7 @@
 #include "exports/DXFOUT_state.h"
 #include "model/SCATDATA.h"
 #include "model/number_format.h"
+#include "platform/utf8.h"
 
 namespace dxf {
 
@@ -97,21 +98,55 @@ char* PutTextStart(char* to, const Number& x, const Number& y, const Number& z, 
     return Put(to, "  1\r\n");
 }
 
+namespace {
+
+// Whether the label needs rewriting: a comment with a line break, or text
+// beyond ASCII that is well-formed UTF-8.
+bool Rewritten(std::string_view label, bool withComment, bool& escaped) {
+    bool breaks = false, wide = false;
+    for (const char c : label) {
+        breaks |= withComment && ((c == '\r') | (c == '\n'));
+        wide |= static_cast<unsigned char>(c) >= 0x80;
+    }
+    escaped = wide && ValidUtf8(label);
+    return breaks || escaped;
+}
+
+void AppendEscape(std::string& out, unsigned unit) {
+    static const char digits[] = "0123456789ABCDEF";
+    out += "\\U+";
+    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(unit >> shift) & 15];
+}
+
+}  // namespace
+
 // A point's comment may hold line breaks, which would end the value early and
 // shift every group after it: each break (CR LF, CR or LF) becomes a blank.
+// Text beyond ASCII that is UTF-8 is written as DXF's escapes, \U+ and four
+// hexadecimal digits a character (a UTF-16 pair beyond U+FFFF), which CAD
+// programs decode; bytes of another encoding stay as they are, the code page
+// DXF readers assume.
 char* PutLabel(Block& block, char* to, std::string_view label, bool withComment) {
-    bool breaks = false;
-    if (withComment)
-        for (const char c : label) breaks |= (c == '\r') | (c == '\n');
-    if (!breaks) {
+    bool escaped = false;
+    if (!Rewritten(label, withComment, escaped)) {
         to = block.Put(to, label.data(), label.size());
     } else {
         std::string oneLine;
-        oneLine.reserve(label.size());
-        for (std::size_t k = 0; k < label.size(); ++k) {
-            const char c = label[k];
-            if (c == '\r' && k + 1 < label.size() && label[k + 1] == '\n') ++k;
-            oneLine += (c == '\r' || c == '\n') ? ' ' : c;
+        oneLine.reserve(label.size() + 8);
+        for (std::size_t k = 0; k < label.size();) {
+            char32_t code = 0;
+            if (escaped && static_cast<unsigned char>(label[k]) >= 0x80 && NextCodePoint(label, k, code)) {
+                if (code > 0xFFFF) {
+                    AppendEscape(oneLine, 0xD800 + ((code - 0x10000) >> 10));
+                    AppendEscape(oneLine, 0xDC00 + ((code - 0x10000) & 0x3FF));
+                } else {
+                    AppendEscape(oneLine, unsigned(code));
+                }
+                continue;
+            }
+            const char c = label[k++];
+            if (withComment && c == '\r' && k < label.size() && label[k] == '\n') ++k;
+            oneLine += (withComment && (c == '\r' || c == '\n')) ? ' ' : c;
         }
         to = block.Put(to, oneLine.data(), oneLine.size());
     }

@@ -7,6 +7,8 @@
 // shift z so the lowest point is 0, set the title and lay out the grid lines.
 #pragma once
 
+#include <string>
+
 #include "base/UTILITYS.h"
 #include "platform/types.h"
 
@@ -15,6 +17,14 @@
 int LoadFileMetricData(HWND& window, const char* fileName);
 int LoadFileNOSData(HWND& window, const char* fileName);
 int LoadFileDCAData(HWND& window, const char* fileName);
+// Ours: x, y, z columns of comma- or semicolon-separated lines, with an
+// optional header line and "#" comment lines (files/LOADDATA_CSV.cpp).
+int LoadFileCSVData(HWND& window, const char* fileName);
+// The CSV columns to read, "x,y,z" at first: three header names, or three
+// column numbers from 1.  The setter keeps the names when they are not
+// three, and returns those in force before.
+const std::string& CsvColumnNames();
+std::string CsvColumnNames(const std::string& names);
 
 // Input options; each setter applies its limits and returns the previous value.
 int KeepEveryNth();

@@ -11,6 +11,7 @@
 
 #include "base/UTILITYS.h"
 #include "files/LOADDATA.h"
+#include "files/standard_streams.h"
 
 namespace {
 ProgressCallback progressObserver = nullptr;
@@ -27,8 +28,11 @@ bool InputFile::Open(const char* name) {
     // Opened without blocking, so that a named pipe nobody writes to reads as
     // empty instead of waiting for ever; reads block again once it is open.
     int descriptor;
-    do descriptor = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    while (descriptor < 0 && errno == EINTR);
+    if (IsStandardStream(name))
+        descriptor = OpenStandardInput();
+    else
+        do descriptor = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) return Refuse(name, errno);
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags != -1) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);

@@ -17,6 +17,7 @@
 #include "base/UTILITYS.h"
 #include "files/output_pending.h"
 #include "files/output_target.h"
+#include "files/standard_streams.h"
 #include "resources/message_ids.h"
 
 namespace {
@@ -139,6 +140,7 @@ bool OutputFile::Open(const char* given) {
     direct = false;
     written = 0;
     path = given != nullptr ? given : "";
+    if (IsStandardStream(given)) return OpenInPlace(path, STDOUT_FILENO);
     OutputTarget target;
     int error = ENOENT;
     if (path.empty() || !ResolveOutputTarget(path, target, error)) {

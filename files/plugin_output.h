@@ -27,7 +27,8 @@ std::string FileNameOf(const std::string& path);
 // Writes `made` to `path` and its companions into path's folder; `failureStart`
 // as WriteOutputFiles takes it.  Once they are in place, every file of
 // `companions` (file names in path's folder) that this output did not make is
-// removed: it would lend the new file what the one it replaced held.
+// removed: it would lend the new file what the one it replaced held.  To
+// standard output ("-", files/standard_streams.h) only a lone file goes.
 // Returns 1 when everything was written.
 int WriteMadeFiles(const std::string& path, const MadeFiles& made, const std::vector<std::string>& companions,
                    const char* failureStart);

@@ -16,6 +16,7 @@
 #include "platform/menu_model.h"
 #include "platform/resource_types.h"
 #include "platform/types.h"
+#include "platform/window.h"
 
 enum class CursorShape { Arrow, Wait };
 
@@ -35,6 +36,7 @@ struct NativeWindowRequest {
     const DialogTemplate* dialog = nullptr;   // dialogs: the controls to build
     bool modal = false;                       // dialogs: the owner takes no input while it shows
     int x = 0, y = 0, width = 0, height = 0;  // main windows; CW_USEDEFAULT lets the backend choose
+    bool maximized = false;                   // main windows: shown maximized
 };
 
 struct FilePrompt {
@@ -49,6 +51,7 @@ struct FilePrompt {
     bool fileMustExist = false;
     bool overwritePrompt = false;
     std::string defaultExtension;  // without the dot; empty for none
+    std::string initialFolder;     // where the prompt opens; empty: where the last one chose
 };
 
 class PlatformBackend {
@@ -74,6 +77,10 @@ public:
     virtual void ClientSize(HWND window, int& width, int& height) = 0;
     // See PlaceWindowBeside (platform/window.h); windows without a screen stay.
     virtual void PlaceWindowBeside(HWND, HWND, int, int) {}
+    // See GetWindowPlacement (platform/window.h); false when not known.
+    virtual bool WindowPlacement(HWND, WINDOWPLACEMENT&) { return false; }
+    // Whether files dropped on the main window are reported (NativeFilesDropped).
+    virtual void AcceptDroppedFiles(HWND, bool) {}
     // The menu of `window` changed: check marks and item graying show at
     // once, menu-bar positions as their shownGrayed says.
     virtual void MenuChanged(HWND window, const MenuModel& menu) = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
         if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;
+}
+
+// The folder of the last file chosen to open, or to save, kept between runs.
+const char* FolderSetting(FilePrompt::Kind kind) {
+    return kind == FilePrompt::Kind::Open ? "Folders/Open" : "Folders/Save";
 }
 
 FilePrompt DescribeRequest(const OPENFILENAME& request, FilePrompt::Kind kind) {
@@ -36,6 +42,7 @@ FilePrompt DescribeRequest(const OPENFILENAME& request, FilePrompt::Kind kind) {
     prompt.fileMustExist = (request.Flags & OFN_FILEMUSTEXIST) != 0;
     prompt.overwritePrompt = (request.Flags & OFN_OVERWRITEPROMPT) != 0;
     if (request.lpstrDefExt) prompt.defaultExtension = request.lpstrDefExt;
+    prompt.initialFolder = GetProfileString(FolderSetting(kind));
     return prompt;
 }
 
@@ -53,6 +60,7 @@ BOOL RunPrompt(OPENFILENAME* request, FilePrompt::Kind kind) {
 
     const std::size_t slash = path.rfind('/');
     const std::size_t nameOffset = slash == std::string::npos ? 0 : slash + 1;
+    if (slash != std::string::npos) WriteProfileString(FolderSetting(kind), slash == 0 ? "/" : path.substr(0, slash));
     std::size_t extension = ExtensionOffset(path, nameOffset);
     const std::string defaultExtension = request->lpstrDefExt ? request->lpstrDefExt : "";
     if (extension == std::string::npos && !defaultExtension.empty()) {

@@ -98,6 +98,11 @@ BOOL Polygon(HDC dc, const POINT* points, int count);
 UINT SetTextAlign(HDC dc, UINT align);
 // Text in the surface's default font and colours at a logical point.
 BOOL TextOut(HDC dc, int x, int y, const char* text, int length);
+// Our own call: text centred on logical point (x, y), in the font and size of
+// TextOut, its baseline turned `escapement` tenths of a degree
+// counter-clockwise from the surface's x axis, as the surface shows it.  The
+// alignment of SetTextAlign does not apply.
+BOOL RotatedTextOut(HDC dc, int x, int y, int escapement, const char* text, int length);
 // The height of a line of text (the font's ascent and descent) in logical
 // units, whatever the mapping: text then keeps its size relative to the
 // picture on every surface.  0, the default, is the surface's default font
@@ -107,6 +112,13 @@ struct TEXTMETRIC {
     int tmHeight = 0;  // a line of text in logical units, under the mapping in force
 };
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
+struct SIZE {
+    int cx = 0;  // width
+    int cy = 0;  // height: a line, as tmHeight
+};
+// The box a line of `text` takes in the font and size of TextOut, in logical
+// units under the mapping in force.
+BOOL GetTextExtentPoint(HDC dc, const char* text, int length, SIZE* size);
 // Fills a logical rectangle (right and bottom edges excluded) with a brush.
 int FillRect(HDC dc, const RECT* area, HBRUSH brush);
 int lstrlen(const char* text);

@@ -68,6 +68,9 @@ public:
     // align: TA_* of platform/gdi.h, the point being that corner of the text's
     // box; size: the font's em in device units.
     virtual void Text(DevicePoint at, const std::string& text, UINT align, double size) = 0;
+    // Text centred on `centre`, its baseline turned `degrees` counter-clockwise
+    // as the surface shows it (device y growing downwards); size as Text's.
+    virtual void RotatedText(DevicePoint centre, const std::string& text, double degrees, double size) = 0;
     virtual void FillRectangle(const DeviceRect& area, COLORREF colour) = 0;
     // Limits drawing to area; nullptr lifts the limit.
     virtual void Clip(const DeviceRect* area) = 0;

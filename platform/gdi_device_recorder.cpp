@@ -29,6 +29,16 @@ void RecordingDevice::Text(DevicePoint at, const std::string& text, UINT align, 
     primitives.push_back(std::move(primitive));
 }
 
+void RecordingDevice::RotatedText(DevicePoint centre, const std::string& text, double degrees, double size) {
+    Primitive primitive;
+    primitive.kind = Primitive::Kind::RotatedText;
+    primitive.points = {centre};
+    primitive.text = text;
+    primitive.size = size;
+    primitive.degrees = degrees;
+    primitives.push_back(std::move(primitive));
+}
+
 void RecordingDevice::FillRectangle(const DeviceRect& area, COLORREF colour) {
     Primitive primitive;
     primitive.kind = Primitive::Kind::Fill;

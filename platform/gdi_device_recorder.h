@@ -10,15 +10,16 @@
 class RecordingDevice : public DrawingDevice {
 public:
     struct Primitive {
-        enum class Kind { Segment, Polygon, Text, Fill, Clip, Unclip };
+        enum class Kind { Segment, Polygon, Text, RotatedText, Fill, Clip, Unclip };
         Kind kind = Kind::Segment;
         std::vector<DevicePoint> points;  // segment: from, to; polygon: its corners
         DevicePen pen;                    // segment, polygon
         COLORREF colour = 0;              // polygon fill, rectangle fill
         DeviceRect area;                  // fill, clip
-        std::string text;                 // text, at points[0]
+        std::string text;                 // text, at points[0] (rotated text: its centre)
         UINT align = 0;                   // text
         double size = 0;                  // text: the font's em in device units
+        double degrees = 0;               // rotated text: counter-clockwise
     };
 
     RecordingDevice(int width, int height, int unitsPerInch = 96)
@@ -42,6 +43,7 @@ public:
     void Segment(DevicePoint from, DevicePoint to, const DevicePen& pen) override;
     void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) override;
     void Text(DevicePoint at, const std::string& text, UINT align, double size) override;
+    void RotatedText(DevicePoint centre, const std::string& text, double degrees, double size) override;
     void FillRectangle(const DeviceRect& area, COLORREF colour) override;
     void Clip(const DeviceRect* area) override;
     bool StartDocument(const std::string& name) override;

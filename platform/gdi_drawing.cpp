@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/gdi_context.h"
+#include "platform/text_advance.h"
 
 namespace {
 
@@ -94,6 +95,20 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int length) {
     return 1;
 }
 
+BOOL RotatedTextOut(HDC dc, int x, int y, int escapement, const char* text, int length) {
+    DeviceContextObject* context = LiveContext(dc);
+    if (context == nullptr || text == nullptr || length < 0) return 0;
+    MetafileCall call = Call(MetafileCall::Kind::RotatedTextOut, Clamp16(x), Clamp16(y));
+    call.c = escapement;
+    call.text.assign(text, strnlen(text, std::size_t(length)));
+    if (Record(*context, call)) return 1;
+    if (call.text.empty() || !context->drawable) return 1;
+    FlushPolyline(*context);
+    context->device->RotatedText(ToDevice(*context, call.a, call.b), call.text, escapement / 10.0,
+                                 DeviceTextSize(*context));
+    return 1;
+}
+
 double DeviceTextSize(const DeviceContextObject& context) {
     if (context.textHeight > 0) return context.textHeight * std::fabs(context.scaleY) / FontLineEm;
     return context.device ? DefaultFontSize(*context.device) : DefaultFontPixels;
@@ -120,6 +135,19 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
     const double scale = std::fabs(context->scaleY);
     const double line = DeviceTextSize(*context) * FontLineEm / (scale > 0 ? scale : 1.0);
     metrics->tmHeight = int(std::clamp(std::lround(line), 1L, 32767L));
+    return 1;
+}
+
+BOOL GetTextExtentPoint(HDC dc, const char* text, int length, SIZE* size) {
+    DeviceContextObject* context = LiveContext(dc);
+    TEXTMETRIC metrics;
+    if (context == nullptr || text == nullptr || length < 0 || size == nullptr || !GetTextMetrics(dc, &metrics))
+        return 0;
+    const double scale = std::fabs(context->scaleX);
+    const double width = TextAdvanceEm(std::string_view(text, strnlen(text, std::size_t(length)))) *
+                         DeviceTextSize(*context) / (scale > 0 ? scale : 1.0);
+    size->cx = int(std::min(std::lround(width), 32767L));
+    size->cy = metrics.tmHeight;
     return 1;
 }
 

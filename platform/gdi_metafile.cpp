@@ -112,6 +112,9 @@ BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
             case MetafileCall::Kind::TextOut:
                 TextOut(dc, call.a, call.b, call.text.c_str(), int(call.text.size()));
                 break;
+            case MetafileCall::Kind::RotatedTextOut:
+                RotatedTextOut(dc, call.a, call.b, call.c, call.text.c_str(), int(call.text.size()));
+                break;
             case MetafileCall::Kind::FillRect: {
                 const RECT area{std::int16_t(call.a), std::int16_t(call.b), std::int16_t(call.c), std::int16_t(call.d)};
                 FillRect(dc, &area, objects.Brush(call.colour));

@@ -23,6 +23,7 @@ struct MetafileCall {
         SetTextAlign,    // a: alignment
         SetTextHeight,   // a: logical height of a line of text, 0 the default
         TextOut,         // a, b, text
+        RotatedTextOut,  // a, b: centre; c: escapement in tenths of a degree; text
         FillRect,        // a, b, c, d: left, top, right, bottom; colour
         SelectClipRgn,   // clipped; a, b, c, d: left, top, right, bottom in device units
     };

@@ -17,6 +17,7 @@ public:
     void Segment(DevicePoint, DevicePoint, const DevicePen&) override {}
     void Polygon(const std::vector<DevicePoint>&, const DevicePen&, COLORREF) override {}
     void Text(DevicePoint, const std::string&, UINT, double) override {}
+    void RotatedText(DevicePoint, const std::string&, double, double) override {}
     void FillRectangle(const DeviceRect&, COLORREF) override {}
     void Clip(const DeviceRect*) override {}
 

@@ -12,6 +12,7 @@
 
 #include "platform/gdi_device.h"
 #include "platform/isotropic_mapping.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ std::string Colour(COLORREF colour) {
         text += digits[value & 15];
     }
     return text;
-}
-
-bool ValidUtf8(const std::string& text) {
-    for (std::size_t k = 0; k < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[k]);
-        const int follow = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (follow < 0 || k + std::size_t(follow) >= text.size()) return false;
-        for (int f = 1; f <= follow; ++f)
-            if ((static_cast<unsigned char>(text[k + std::size_t(f)]) >> 6) != 2) return false;
-        k += std::size_t(follow) + 1;
-    }
-    return true;
 }
 
 // Text as XML character data: UTF-8 (bytes of another encoding are taken
@@ -147,14 +136,25 @@ public:
             // The point is the corner of the text's box that the alignment
             // names; dy moves the baseline below a top point or above a bottom
             // one by the font's ascent or descent (DejaVu Sans), which every
-            // renderer follows, unlike the baseline properties.  The size is
-            // the device's (a screen's pixels in the frame), or a height in
-            // logical units set by the recording.
-            const double size = textHeight > 0 ? textHeight / FontLineEm : DefaultFontPixels * frame.pixel / Scale();
-            out += "<text x=\"" + Number(call.a) + "\" y=\"" + Number(call.b) +
-                   "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" + Number(size) +
-                   "\" fill=\"#000000\" text-anchor=\"" + ((align & TA_RIGHT) ? "end" : "start") + "\" dy=\"" +
+            // renderer follows, unlike the baseline properties.
+            out += "<text x=\"" + Number(call.a) + "\" y=\"" + Number(call.b) + "\"" + Font() + " text-anchor=\"" +
+                   ((align & TA_RIGHT) ? "end" : "start") + "\" dy=\"" +
                    ((align & TA_BOTTOM) ? "-" + Number(FontDescentEm) : Number(FontAscentEm)) + "em\">" +
+                   Escaped(call.text) + "</text>\n";
+            break;
+        }
+        case MetafileCall::Kind::RotatedTextOut: {
+            if (call.text.empty()) break;
+            EndPath();
+            OpenGroups();
+            // Centred on the point: the baseline lies half the font's ascent
+            // less its descent below it.  The turn is counter-clockwise as
+            // shown, so against the transform's own sense when it mirrors.
+            const bool mirrored = ScaleX() * ScaleYValue() < 0;
+            const double degrees = (mirrored ? 1 : -1) * call.c / 10.0;
+            out += "<text x=\"" + Number(call.a) + "\" y=\"" + Number(call.b) + "\"" + Font() +
+                   " text-anchor=\"middle\" dy=\"" + Number((FontAscentEm - FontDescentEm) / 2) +
+                   "em\" transform=\"rotate(" + Number(degrees) + " " + Number(call.a) + " " + Number(call.b) + ")\">" +
                    Escaped(call.text) + "</text>\n";
             break;
         }
@@ -193,6 +193,13 @@ private:
     double Scale() const {
         const double s = std::fabs(ScaleX());
         return s > 0 ? s : 1.0;
+    }
+
+    // The font attributes of a text.  The size is the device's (a screen's
+    // pixels in the frame), or a height in logical units set by the recording.
+    std::string Font() const {
+        const double size = textHeight > 0 ? textHeight / FontLineEm : DefaultFontPixels * frame.pixel / Scale();
+        return " font-family=\"DejaVu Sans, sans-serif\" font-size=\"" + Number(size) + "\" fill=\"#000000\"";
     }
 
     void OpenGroups() {

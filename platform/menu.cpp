@@ -6,13 +6,26 @@
 
 namespace {
 
+// The item with this command id among `items` and their submenus, or
+// nullptr; `grayed` tells whether the submenu holding it is grayed.
+MenuModel::Item* FindItem(std::vector<MenuModel::Item>& items, UINT id, bool& grayed) {
+    for (MenuModel::Item& item : items) {
+        if (!item.separator && item.id == id) return &item;
+        if (MenuModel::Item* inner = item.submenu ? FindItem(item.items, id, grayed) : nullptr) {
+            grayed = grayed || item.grayed;
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
 // The chosen flag of the item with this command id (menu-bar commands
 // count too), or nullptr.
 bool* FindFlag(MenuModel& model, UINT id, bool MenuModel::Item::*itemFlag, bool MenuModel::BarItem::*barFlag) {
     for (MenuModel::BarItem& bar : model.bar) {
         if (bar.items.empty() && bar.id == id) return &(bar.*barFlag);
-        for (MenuModel::Item& item : bar.items)
-            if (!item.separator && item.id == id) return &(item.*itemFlag);
+        bool grayed = false;
+        if (MenuModel::Item* item = FindItem(bar.items, id, grayed)) return &(item->*itemFlag);
     }
     return nullptr;
 }
@@ -72,10 +85,30 @@ BOOL DrawMenuBar(HWND window) {
 bool MenuCommandAvailable(HWND window, UINT id) {
     HMENU menu = GetMenu(window);
     if (menu == nullptr) return true;
-    for (const MenuModel::BarItem& bar : menu->model.bar) {
+    for (MenuModel::BarItem& bar : menu->model.bar) {
         if (bar.items.empty() && bar.id == id) return !bar.grayed;
-        for (const MenuModel::Item& item : bar.items)
-            if (!item.separator && item.id == id) return !bar.grayed && !item.grayed;
+        bool grayed = false;
+        if (const MenuModel::Item* item = FindItem(bar.items, id, grayed))
+            return !bar.grayed && !grayed && !item->grayed;
     }
     return true;
+}
+
+BOOL SetSubmenuItems(HMENU menu, UINT submenu, UINT firstId, const std::vector<std::string>& texts) {
+    if (menu == nullptr) return 0;
+    bool grayed = false;
+    MenuModel::Item* holder = nullptr;
+    for (MenuModel::BarItem& bar : menu->model.bar)
+        if (holder == nullptr) holder = FindItem(bar.items, submenu, grayed);
+    if (holder == nullptr || !holder->submenu) return 0;
+    holder->items.clear();
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        MenuModel::Item item;
+        item.id = firstId + UINT(k);
+        item.text = texts[k];
+        holder->items.push_back(std::move(item));
+    }
+    holder->grayed = texts.empty();
+    Show(menu);
+    return 1;
 }

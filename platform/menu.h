@@ -5,6 +5,9 @@
 // DrawMenuBar.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/types.h"
 #include "platform/window.h"
 
@@ -24,3 +27,7 @@ UINT CheckMenuItem(HMENU menu, UINT item, UINT flags);
 UINT EnableMenuItem(HMENU menu, UINT item, UINT flags);
 // Shows the menu bar's current state.
 BOOL DrawMenuBar(HWND window);
+// Ours: makes `texts` the items of the submenu `submenu` (a command id), the
+// k'th with command firstId + k, and grays the submenu when there are none.
+// Returns 0 when the menu has no such submenu.
+BOOL SetSubmenuItems(HMENU menu, UINT submenu, UINT firstId, const std::vector<std::string>& texts);

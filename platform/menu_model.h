@@ -14,6 +14,8 @@ struct MenuModel {
         bool separator = false;
         bool checked = false;
         bool grayed = false;
+        bool submenu = false;     // ours: the item opens `items`; id names it
+        std::vector<Item> items;  // a submenu's items: commands and separators
     };
     struct BarItem {
         UINT id = 0;       // a command of its own when `items` is empty

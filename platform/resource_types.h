@@ -13,6 +13,9 @@ struct MenuItemTemplate {
     UINT id;
     const char* text;  // nullptr for a separator
     bool checked;      // initial check mark
+    // Ours: the item opens a submenu (id names it), whose items the
+    // program sets as it runs (SetSubmenuItems, platform/menu.h).
+    bool submenu = false;
 };
 
 // One position of the menu bar: a drop-down menu (popup not empty) or a

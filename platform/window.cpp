@@ -40,6 +40,7 @@ std::unique_ptr<MenuObject> BuildMenu(const MenuTemplate& resource) {
             entry.separator = item.text == nullptr;
             entry.text = item.text ? item.text : "";
             entry.checked = item.checked;
+            entry.submenu = item.submenu;
             bar.items.push_back(entry);
         }
         menu->model.bar.push_back(std::move(bar));
@@ -127,6 +128,7 @@ HWND CreateWindow(const char* className, const char* title, UINT style, int x, i
     request.y = y;
     request.width = width;
     request.height = height;
+    request.maximized = (style & WS_MAXIMIZE) != 0;
     Backend().CreateNativeWindow(window, request);
     Backend().SetWindowTitle(window, request.title);
 
@@ -210,6 +212,11 @@ BOOL IsWindow(HWND window) { return LiveWindow(window) ? 1 : 0; }
 
 void PlaceWindowBeside(HWND window, HWND owner, int x, int y) {
     if (LiveWindow(window) && LiveWindow(owner)) Backend().PlaceWindowBeside(window, owner, x, y);
+}
+
+BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
+    if (placement == nullptr || LiveWindow(window) == nullptr) return 0;
+    return Backend().WindowPlacement(window, *placement) ? 1 : 0;
 }
 
 HWND GetParent(HWND window) {

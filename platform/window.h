@@ -42,6 +42,7 @@ constexpr UINT CS_SAVEBITS = 0x0800;
 constexpr UINT WS_OVERLAPPEDWINDOW = 0x00CF0000;
 constexpr UINT WS_VSCROLL = 0x00200000;
 constexpr UINT WS_HSCROLL = 0x00100000;
+constexpr UINT WS_MAXIMIZE = 0x01000000;  // a main window shown maximized
 constexpr int CW_USEDEFAULT = int(0x80000000u);
 
 // Show commands.
@@ -112,6 +113,17 @@ BOOL GetClientRect(HWND window, RECT* area);
 void PlaceWindowBeside(HWND window, HWND owner, int x, int y);
 
 HICON LoadIcon(HINSTANCE instance, const char* name);
+
+// Ours: where a main window is on the screen, in the screen's pixels: its
+// area inside the frame when it is not maximized (x, y its top left corner),
+// and whether it is maximized.  CreateWindow takes the same area, which the
+// backend keeps inside the screen's available room.
+struct WINDOWPLACEMENT {
+    bool maximized = false;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// 0 when the window is not live or its place is not known (no screen).
+BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
 
 // LPARAM of a mouse message.
 inline LPARAM MAKELPARAM(int low, int high) {

@@ -32,6 +32,8 @@ constexpr MenuItemTemplate fileMenu[] = {
     Separator,
     {CmdPrint, "Print... ", false},
     Separator,
+    {CmdRecentFiles, "Recent files", false, true},
+    Separator,
     {CmdExit, "Exit", false},
 };
 
@@ -44,6 +46,7 @@ constexpr MenuItemTemplate viewMenu[] = {
     {CmdHiddenGrid, "... with hidden surface grid. ", true},
     {CmdDataPoints, "... with data points", false},
     {CmdCornerCoords, "... with corner coordinates", false},
+    {CmdContourLabels, "... with contour labels", false},
     Separator,
     {CmdBlackWhite, "black and white display ", false},
 };
@@ -59,6 +62,8 @@ constexpr MenuItemTemplate editMenu[] = {
     {CmdDataPointOptions, "View Data Point Options...", false},
     {CmdZRatio, "Surface z-ratio... ", false},
     {CmdCoordinateSystem, "Coordinate System...", false},
+    Separator,
+    {CmdRememberSettings, "Remember View and Edit settings", false},
 };
 
 constexpr MenuItemTemplate zoomMenu[] = {

@@ -42,6 +42,12 @@ constexpr UINT CmdUnzoom = 53;
 constexpr UINT CmdFreezeZoom = 52;
 constexpr UINT CmdPreviousZoom = 54;
 constexpr UINT CmdNegativeZoom = 55;
+// Our own commands (beyond the original menu).
+constexpr UINT CmdContourLabels = 301;     // View: "... with contour labels"
+constexpr UINT CmdRememberSettings = 302;  // Edit: remember the View and Edit settings between runs
+constexpr UINT CmdRecentFiles = 310;       // File: the "Recent files" submenu
+constexpr UINT CmdRecentFileFirst = 311;   // its entries, the newest first
+constexpr UINT RecentFileCount = 8;
 // Menu bar commands.
 constexpr UINT CmdAbout = 1;
 constexpr UINT CmdHelp = 2;

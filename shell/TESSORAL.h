@@ -65,7 +65,7 @@ bool EditMenuCommand(HWND hwnd, UINT id);
 // The File menu's grid commands (12, 13, 131, 132, 6, the GIS contours and
 // the GeoTIFF); false for any other id.
 bool FileMenuCommand(HWND hwnd, UINT id);
-// The View menu's commands (17, 18, 21, 22, 25, 26, 29, 33); false for any other id.
+// The View menu's commands (17, 18, 21, 22, 25, 26, 29, 33, and our labels); false for any other id.
 bool ViewCommand(HWND hwnd, UINT id);
 // Starts a generation over the current grid lines (commands 14 and 7).
 void StartGeneration(HWND hwnd);

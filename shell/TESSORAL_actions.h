@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/types.h"
 
@@ -17,8 +18,8 @@
 // has been generated, else the message GridNotGenerated and false.
 bool RequireGrid();
 
-// The three point readers (commands 11, 9 and 4).
-enum class PointFormat { Metric, Nos, Dca };
+// The three point readers (commands 11, 9 and 4), and our CSV reader.
+enum class PointFormat { Metric, Nos, Dca, Csv };
 
 // Reads the points of `path` in `format`: it becomes FileName, and on
 // success the grid laid over them waits for its generation (GridGeneratedOK
@@ -34,13 +35,34 @@ void LoadTestDataSet(HWND& window);
 // when loaded; 0 when refused, with what was shown before put back.
 int LoadGridFile(HWND& window, const char* path);
 
+// What a file holds, for opening it by name (ours: the command line, a
+// drop, the recent files).
+enum class FileKind { Metric, Nos, Dca, Csv, Grid };
+// By the extension: .grd a grid file, .nos NOS, .dca DCA, .csv CSV (in any
+// letter case), anything else metric points.
+FileKind KindOfFile(const char* path);
+// "metric", "nos", "dca", "csv" or "grid"; and back (false for another name).
+const char* KindName(FileKind kind);
+bool KindNamed(const std::string& name, FileKind& kind);
+// Reads the points of `path` (ReadPointFile) or loads the grid file
+// (LoadGridFile); what was read becomes the newest recent file.
+int OpenFileOfKind(HWND& window, FileKind kind, const char* path);
+
 // Commands 18 and 17: shows the 2d map or the 3d surface (PaintState2d,
 // PaintState3d): the zoom ends, the check mark moves, the window repaints;
 // nothing when that view already shows.
 void ShowView(HWND window, std::int16_t view);
 
 // The drawing switches of the View menu (commands 21, 25, 29, 33, 22, 26).
-enum class DrawingSwitch { Contours3d, DataPoints, BlackWhite, CornerCoords, HiddenGrid, TransparentGrid };
+enum class DrawingSwitch {
+    Contours3d,
+    DataPoints,
+    BlackWhite,
+    CornerCoords,
+    HiddenGrid,
+    TransparentGrid,
+    ContourLabels  // ours: the 2d map repaints with it, the 3d surface never shows it
+};
 // Turns a switch on or off as its command does: the check mark follows, one
 // grid style turned on turns the other off, the window repaints by the
 // command's rule, and the corner coordinates turned on over the 3d hidden

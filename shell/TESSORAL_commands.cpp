@@ -11,16 +11,17 @@
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
 #include "shell/TESSORAL_actions.h"
+#include "shell/TESSORAL_desktop.h"
 #include "shell/TESSORAL_paint.h"
 
 namespace {
 
 // Commands 11, 9 and 4: ask for a file, then read it.  A cancelled prompt
 // leaves the current file name as it was.
-void ReadPoints(HWND hwnd, const char* title, PointFormat format) {
+void ReadPoints(HWND hwnd, const char* title, FileKind kind) {
     char chosen[sizeof FileName];
     HWND owner = hwnd;
-    if (GetReadFile(chosen, owner, title)) ReadPointFile(owner, format, chosen);
+    if (GetReadFile(chosen, owner, title)) OpenFileOfKind(owner, kind, chosen);
 }
 
 }  // namespace
@@ -38,9 +39,9 @@ void FlipOption(HWND, HMENU menu, std::int16_t& option, unsigned id) {
 void MainWindowCommand(HWND hwnd, UINT id) {
     if (EditMenuCommand(hwnd, id)) return;
     switch (id) {
-    case CmdInputMetric: ReadPoints(hwnd, "Open metric data file", PointFormat::Metric); break;
-    case CmdInputNOS: ReadPoints(hwnd, "Open NOS data file", PointFormat::Nos); break;
-    case CmdInputDCA: ReadPoints(hwnd, "Open DCA data file", PointFormat::Dca); break;
+    case CmdInputMetric: ReadPoints(hwnd, "Open metric data file", FileKind::Metric); break;
+    case CmdInputNOS: ReadPoints(hwnd, "Open NOS data file", FileKind::Nos); break;
+    case CmdInputDCA: ReadPoints(hwnd, "Open DCA data file", FileKind::Dca); break;
     case CmdLoadTestData: LoadTestDataSet(hwnd); break;
     case CmdGenerateGrid: StartGeneration(hwnd); break;
     case CmdAutomaticGeneration:
@@ -54,8 +55,10 @@ void MainWindowCommand(HWND hwnd, UINT id) {
         break;
     case CmdPrint: PrintCommand(hwnd); break;
     case CmdCopy: CopyToClipboard(hwnd); break;
+    case CmdRememberSettings: RememberSettingsCommand(hwnd); break;
     default:
-        if (!ViewCommand(hwnd, id) && !ZoomOrLookupCommand(hwnd, id)) FileMenuCommand(hwnd, id);
+        if (!ViewCommand(hwnd, id) && !ZoomOrLookupCommand(hwnd, id) && !RecentFileCommand(hwnd, id))
+            FileMenuCommand(hwnd, id);
         break;
     }
 }

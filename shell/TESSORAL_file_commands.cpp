@@ -21,7 +21,7 @@ namespace {
 void LoadGridCommand(HWND hwnd) {
     char chosen[sizeof FileName];
     HWND owner = hwnd;
-    if (GetReadFile(chosen, owner, "Open grid data file")) LoadGridFile(owner, chosen);
+    if (GetReadFile(chosen, owner, "Open grid data file")) OpenFileOfKind(owner, FileKind::Grid, chosen);
 }
 
 // Commands 13, 131, 132 and 6, and the GIS contours and the GeoTIFF, need a

@@ -22,6 +22,7 @@ PointReader ReaderOf(PointFormat format) {
     case PointFormat::Metric: return LoadFileMetricData;
     case PointFormat::Nos: return LoadFileNOSData;
     case PointFormat::Dca: return LoadFileDCAData;
+    case PointFormat::Csv: return LoadFileCSVData;
     }
     return LoadFileMetricData;
 }

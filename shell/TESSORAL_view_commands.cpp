@@ -65,6 +65,10 @@ void SetDrawingSwitch(HWND window, DrawingSwitch which, bool on) {
         if (!hiddenSurface) Invalidate(window);
         return;
     }
+    case DrawingSwitch::ContourLabels:
+        SetChecked(window, o.ContourLabels, CmdContourLabels, on);
+        if (!Showing3d()) Invalidate(window);
+        return;
     case DrawingSwitch::HiddenGrid:
         SetGridStyle(window, o.HiddenGrid, CmdHiddenGrid, o.TransparentGrid, CmdTransparentGrid, on);
         return;
@@ -86,6 +90,7 @@ bool ViewCommand(HWND hwnd, UINT id) {
     case CmdCornerCoords: flip(DrawingSwitch::CornerCoords, o.CornerCoords); return true;
     case CmdHiddenGrid: flip(DrawingSwitch::HiddenGrid, o.HiddenGrid); return true;
     case CmdTransparentGrid: flip(DrawingSwitch::TransparentGrid, o.TransparentGrid); return true;
+    case CmdContourLabels: flip(DrawingSwitch::ContourLabels, o.ContourLabels); return true;
     default: return false;
     }
 }

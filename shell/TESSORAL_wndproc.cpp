@@ -1,7 +1,9 @@
 // The main window procedure: creation, destruction, painting and commands.
 #include "base/UTILITYS.h"
+#include "platform/dropped_files.h"
 #include "platform/user.h"
 #include "shell/TESSORAL.h"
+#include "shell/TESSORAL_desktop.h"
 #include "shell/TESSORAL_paint.h"
 #include "views/PAINTCON_pens.h"
 #include "views/ROTATE.h"
@@ -21,6 +23,7 @@ LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
 
 LRESULT OnDestroy(HWND hwnd) {
     if (DoGenerateGrid) SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);  // ends the generation first
+    RememberOnExit(hwnd);
     WinHelp(hwnd, "Tessoral.hlp", HELP_QUIT, 0);
     DestroyPens();
     if (hMainWindow == hwnd) hMainWindow = nullptr;
@@ -38,6 +41,7 @@ LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: return PaintMainWindow(hwnd);
     case WM_LBUTTONDOWN: return OnLeftButtonDown(hwnd, wParam, lParam);
     case WM_RBUTTONDOWN: return OnRightButtonDown(hwnd, wParam, lParam);
+    case WM_DROPFILES: return OnDropFiles(hwnd, wParam);
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

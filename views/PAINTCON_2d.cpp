@@ -8,6 +8,7 @@
 #include "gridgen/XPAND.h"
 #include "model/SCATDATA.h"
 #include "views/PAINTCON.h"
+#include "views/PAINTCON_contour_labels.h"
 #include "views/PAINTCON_pens.h"
 
 namespace {
@@ -62,17 +63,23 @@ void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
     if (!options.BlackWhite) SelectObject(dc, kept);
 }
 
-// Traced once into SavedLines2d, replayed from it afterwards.
-void DrawContours(HDC dc, const ContourLevels& levels) {
-    if (SavedLines2d.Size() > 0) {
+// Traced once into SavedLines2d, replayed from it afterwards.  With the
+// labels, the trace only fills the store, which is then drawn with them.
+void DrawContours(HDC dc, const ContourLevels& levels, bool labelled) {
+    if (SavedLines2d.Size() == 0) {
+        SavedLevels2d.clear();
+        MapLineSink sink(labelled ? nullptr : dc, SavedLines2d);
+        for (int k = 0; k < levels.NumberOfContours; ++k) {
+            SavedLevels2d.push_back(SavedLevelRun{SavedLines2d.Size(), levels.ContourLines[k], levels.Pen(k)});
+            sink.SetPen(levels.Pen(k));
+            Contour(Zgrid, levels.ContourLines[k], sink);
+        }
+        if (!labelled) return;
+    } else if (!labelled) {
         ReplaySavedLines(dc, SavedLines2d);
         return;
     }
-    MapLineSink sink(dc, SavedLines2d);
-    for (int k = 0; k < levels.NumberOfContours; ++k) {
-        sink.SetPen(levels.Pen(k));
-        Contour(Zgrid, levels.ContourLines[k], sink);
-    }
+    DrawLabelledContours(dc, SavedLines2d, SavedLevels2d);
 }
 
 // The previous drawn data point, for connecting lines.
@@ -115,7 +122,7 @@ void MarkDataPoint(HDC& dc, int X, int Y, long k) {
 
 void Paint2dSurface(HDC& dc, ContourOptionsType& options, const ContourLevels& levels) {
     if (options.TransparentGrid || options.HiddenGrid) DrawGridLines(dc, options);
-    DrawContours(dc, levels);
+    DrawContours(dc, levels, options.ContourLabels != 0);
     SelectObject(dc, SolidPen);
     if (options.DataPoints && ScatterData.Size() > 2) DrawDataPoints(dc, options);
     TextOut(dc, 400, ScaleY(ViewBox.ymax), szTitle, lstrlen(szTitle));

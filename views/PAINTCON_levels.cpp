@@ -5,6 +5,7 @@
 
 #include "base/UTILITYS.h"
 #include "model/SURFGRID.h"
+#include "views/PAINTCON_contour_labels.h"
 #include "views/ROTATE.h"
 
 std::int16_t SurfaceRatio = 60;
@@ -61,6 +62,7 @@ void ContourLinesSet(ContourLevels& levels, float& start, float& increment, floa
 
 void PaintContourReset() {
     SavedLines2d.Reset();
+    SavedLevels2d.clear();
     SavedLines3d.Reset();
 }
 

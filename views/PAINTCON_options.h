@@ -15,6 +15,7 @@ struct ContourOptionsType {
     std::int16_t BlackWhite = 0;       // draw grid and points with the selected pen
     std::int16_t PointMarks = 1;       // a cross at each drawn point
     std::int16_t CornerCoords = 0;     // label the corners with node coordinates
+    std::int16_t ContourLabels = 0;    // ours: the 2d map writes the highlighted levels along their lines
 };
 
 extern ContourOptionsType DrawingOptions;

@@ -102,6 +102,14 @@ void HeadlessBackend::ClientSize(HWND, int& width, int& height) {
     height = clientHeight;
 }
 
+bool HeadlessBackend::WindowPlacement(HWND window, WINDOWPLACEMENT& placement) {
+    const NativeWindowRequest& request = windows[window].request;
+    if (request.kind != NativeWindowRequest::Kind::Main || request.width == CW_USEDEFAULT || request.x == CW_USEDEFAULT)
+        return false;
+    placement = WINDOWPLACEMENT{request.maximized, request.x, request.y, request.width, request.height};
+    return true;
+}
+
 void HeadlessBackend::MenuChanged(HWND window, const MenuModel& menu) { windows[window].menu = menu; }
 
 void HeadlessBackend::SetControlText(HWND dialog, int id, const std::string& text) { windows[dialog].texts[id] = text; }

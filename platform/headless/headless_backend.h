@@ -49,6 +49,7 @@ public:
         std::map<int, UINT> checks;
         MenuModel menu;    // as last shown
         long created = 0;  // creation order, from 1
+        bool acceptsDrops = false;
     };
 
     // Scripts, consumed front first.
@@ -105,6 +106,10 @@ public:
     void DestroyNativeWindow(HWND window) override;
     void ShowNativeWindow(HWND window, bool visible) override;
     void ClientSize(HWND window, int& width, int& height) override;
+    // A main window stays where its request put it; one placed by the
+    // system has no known place.
+    bool WindowPlacement(HWND window, WINDOWPLACEMENT& placement) override;
+    void AcceptDroppedFiles(HWND window, bool accept) override { windows[window].acceptsDrops = accept; }
     void MenuChanged(HWND window, const MenuModel& menu) override;
     void SetControlText(HWND dialog, int id, const std::string& text) override;
     std::string ControlText(HWND dialog, int id) override;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,7 +120,7 @@ public:
             };
             QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
         }
-        dialog.setDirectory(lastFolder);
+        dialog.setDirectory(prompt.initialFolder.empty() ? lastFolder : FromLocal(prompt.initialFolder));
         if (!prompt.initialName.empty()) dialog.selectFile(FromLocal(prompt.initialName));
         ShowColumnsWhole(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -155,8 +156,7 @@ public:
         QWidget* owner = Widget(request.owner);
         if (request.kind == NativeWindowRequest::Kind::Main) {
             auto* main = new MainWindowWidget(window, request.menu);
-            const bool defaultSize = request.width == CW_USEDEFAULT || request.width <= 0;
-            main->resize(defaultSize ? 960 : request.width, defaultSize ? 720 : request.height);
+            PlaceMainWindow(*main, request);
             if (request.icon) main->setWindowIcon(QIcon(IconPixmap(*request.icon, 64)));
             widgets[window] = main;
         } else if (request.dialog) {
@@ -193,8 +193,8 @@ public:
         if (widget == nullptr || main == nullptr) return;
         const QPoint point = main->ClientArea()->mapToGlobal(QPoint(x, y));
         // Until it shows, a window has no frame yet: allow for one.
-        const QRect frame = widget->isVisible() ? widget->frameGeometry()
-                                                : QRect(widget->pos(), widget->size() + FrameAllowance);
+        const QRect frame =
+            widget->isVisible() ? widget->frameGeometry() : QRect(widget->pos(), widget->size() + FrameAllowance);
         if (widget->testAttribute(Qt::WA_Moved) && !frame.adjusted(-Gap, -Gap, Gap, Gap).contains(point)) return;
         QScreen* screen = main->screen();
         const QRect room = screen ? screen->availableGeometry() : QRect(point - QPoint(4000, 4000), QSize(8000, 8000));
@@ -204,6 +204,18 @@ public:
         const int top = std::clamp(point.y() - frame.height() / 2, room.top(),
                                    std::max(room.top(), room.bottom() + 1 - frame.height()));
         widget->move(toTheRight ? right : left, top);
+    }
+
+    bool WindowPlacement(HWND window, WINDOWPLACEMENT& placement) override {
+        auto* main = dynamic_cast<MainWindowWidget*>(Widget(window));
+        if (main == nullptr) return false;
+        const QRect normal = main->isMaximized() ? main->normalGeometry() : main->geometry();
+        placement = WINDOWPLACEMENT{main->isMaximized(), normal.x(), normal.y(), normal.width(), normal.height()};
+        return normal.isValid();
+    }
+
+    void AcceptDroppedFiles(HWND window, bool accept) override {
+        if (auto* main = dynamic_cast<MainWindowWidget*>(Widget(window))) main->setAcceptDrops(accept);
     }
 
     void MenuChanged(HWND window, const MenuModel& menu) override {
@@ -292,6 +304,33 @@ public:
     }
 
 private:
+    // The main window's first size and place: those asked for (960 x 720
+    // where the program leaves it to us), always inside the room of the
+    // screen it goes on, frame included, so that no part of it (the menu
+    // bar's right end, the frame's buttons) starts off the screen.
+    static void PlaceMainWindow(MainWindowWidget& main, const NativeWindowRequest& request) {
+        const bool sized = request.width != CW_USEDEFAULT && request.width > 0 && request.height > 0;
+        const bool placed = sized && request.x != CW_USEDEFAULT && request.y != CW_USEDEFAULT;
+        const QRect wanted(placed ? request.x : 0, placed ? request.y : 0, sized ? request.width : 960,
+                           sized ? request.height : 720);
+        QScreen* screen = placed ? QGuiApplication::screenAt(wanted.center()) : nullptr;
+        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            main.resize(wanted.size());
+            return;
+        }
+        const QRect room = screen->availableGeometry();
+        const QSize size = wanted.size().boundedTo(room.size() - FrameAllowance).expandedTo(QSize(200, 150));
+        if (!placed) {
+            main.resize(size);
+        } else {
+            const int x = std::clamp(wanted.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+            const int y = std::clamp(wanted.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+            main.setGeometry(QRect(QPoint(x, y), size));
+        }
+        if (request.maximized) main.setWindowState(Qt::WindowMaximized);
+    }
+
     // A dialog shown while the program is busy (the notice during a read)
     // must be on the screen before the work starts: let the window system
     // map it and paint it, without taking user input.

@@ -5,16 +5,21 @@
 // the first paint, and wherever the image does not reach, it is white.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 
+#include "platform/dropped_files.h"
 #include "platform/native_events.h"
 #include "platform/qt/qt_parts.h"
 #include "platform/qt/qt_surface_image.h"
@@ -172,23 +177,7 @@ void MainWindowWidget::BuildMenu(const MenuModel& menu) {
             QMenu* popup = bar->addMenu(MenuText(entry.text));
             connect(popup, &QMenu::aboutToHide, this, &MainWindowWidget::RestoreFocusLater);
             barAction = popup->menuAction();
-            for (const MenuModel::Item& item : entry.items) {
-                if (item.separator) {
-                    popup->addSeparator();
-                    continue;
-                }
-                QAction* action = popup->addAction(MenuText(item.text));
-                const UINT id = item.id;
-                action->setObjectName(QString("command%1").arg(id));
-                itemActions[id] = action;
-                connect(action, &QAction::triggered, this, [this, id] {
-                    // Qt has just toggled the mark; the program decides what it shows.
-                    for (const MenuModel::BarItem& state : shown.bar)
-                        for (const MenuModel::Item& same : state.items)
-                            if (!same.separator && same.id == id) ShowItem(itemActions[id], same.checked, same.grayed);
-                    NativeCommand(window, id);
-                });
-            }
+            AddItems(popup, entry.items);
         }
         barAction->setObjectName(entry.items.empty() ? QString("command%1").arg(entry.id)
                                                      : QString("menu%1").arg(position));
@@ -197,17 +186,81 @@ void MainWindowWidget::BuildMenu(const MenuModel& menu) {
     ShowMenu(menu);
 }
 
+void MainWindowWidget::AddItems(QMenu* popup, const std::vector<MenuModel::Item>& items) {
+    for (const MenuModel::Item& item : items) {
+        if (item.separator) {
+            popup->addSeparator();
+            continue;
+        }
+        const UINT id = item.id;
+        if (item.submenu) {
+            QMenu* inner = popup->addMenu(MenuText(item.text));
+            inner->menuAction()->setObjectName(QString("command%1").arg(id));
+            itemActions[id] = inner->menuAction();
+            submenus[id] = inner;
+            AddItems(inner, item.items);
+            continue;
+        }
+        QAction* action = popup->addAction(MenuText(item.text));
+        action->setObjectName(QString("command%1").arg(id));
+        itemActions[id] = action;
+        connect(action, &QAction::triggered, this, [this, id] {
+            // Qt has just toggled the mark; the program decides what it shows.
+            if (const MenuModel::Item* same = ShownItem(shown, id))
+                ShowItem(itemActions[id], same->checked, same->grayed);
+            NativeCommand(window, id);
+        });
+    }
+}
+
+const MenuModel::Item* MainWindowWidget::ShownItem(const MenuModel& menu, UINT id) {
+    std::vector<const std::vector<MenuModel::Item>*> lists;
+    for (const MenuModel::BarItem& entry : menu.bar) lists.push_back(&entry.items);
+    while (!lists.empty()) {
+        const std::vector<MenuModel::Item>* items = lists.back();
+        lists.pop_back();
+        for (const MenuModel::Item& item : *items) {
+            if (!item.separator && item.id == id) return &item;
+            if (item.submenu) lists.push_back(&item.items);
+        }
+    }
+    return nullptr;
+}
+
+void MainWindowWidget::ShowItems(const std::vector<MenuModel::Item>& items) {
+    for (const MenuModel::Item& item : items) {
+        if (item.separator) continue;
+        if (item.submenu) {
+            // A submenu whose items changed is filled again.
+            QMenu* inner = submenus[item.id];
+            QStringList now, wanted;
+            for (const QAction* action : inner->actions()) now << action->text();
+            for (const MenuModel::Item& entry : item.items)
+                wanted << (entry.separator ? QString() : MenuText(entry.text));
+            if (now != wanted) {
+                for (QAction* action : inner->actions()) {
+                    itemActions.erase(UINT(action->objectName().mid(7).toUInt()));
+                    inner->removeAction(action);
+                    action->deleteLater();
+                }
+                AddItems(inner, item.items);
+            }
+            itemActions[item.id]->setEnabled(!item.grayed);
+            ShowItems(item.items);
+            continue;
+        }
+        const auto found = itemActions.find(item.id);
+        if (found != itemActions.end()) ShowItem(found->second, item.checked, item.grayed);
+    }
+}
+
 void MainWindowWidget::ShowMenu(const MenuModel& menu) {
     shown = menu;
     for (std::size_t position = 0; position < menu.bar.size() && position < barActions.size(); ++position) {
         const MenuModel::BarItem& entry = menu.bar[position];
         barActions[position]->setEnabled(!entry.shownGrayed);
         if (entry.items.empty()) ShowItem(barActions[position], entry.checked, entry.shownGrayed);
-        for (const MenuModel::Item& item : entry.items) {
-            if (item.separator) continue;
-            const auto found = itemActions.find(item.id);
-            if (found != itemActions.end()) ShowItem(found->second, item.checked, item.grayed);
-        }
+        ShowItems(entry.items);
     }
 }
 
@@ -360,6 +413,30 @@ bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+// The local files a drag carries; empty when it carries anything else.
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (data == nullptr || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        paths.push_back(ToLocal(url.toLocalFile()));
+    }
+    return paths;
+}
+}  // namespace
+
+void MainWindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindowWidget::dropEvent(QDropEvent* event) {
+    const std::vector<std::string> paths = DroppedFiles(event->mimeData());
+    if (paths.empty()) return;
+    event->acceptProposedAction();
+    NativeFilesDropped(window, paths);
 }
 
 void MainWindowWidget::keyReleaseEvent(QKeyEvent* event) {

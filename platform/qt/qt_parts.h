@@ -20,6 +20,7 @@
 #include "platform/gdi_device.h"
 
 class QAction;
+class QMenu;
 
 class QPrinter;
 // The print dialog: the chosen printer's page, or nullptr when cancelled.
@@ -81,20 +82,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files from a file manager: taken when every one is a local file.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void RestoreFocusLater();
     void BuildMenu(const MenuModel& menu);
+    // The actions of `items` added to `popup`, submenus with theirs.
+    void AddItems(QMenu* popup, const std::vector<MenuModel::Item>& items);
+    // Brings the actions of `items` up to date, submenus filled again when theirs changed.
+    void ShowItems(const std::vector<MenuModel::Item>& items);
+    static const MenuModel::Item* ShownItem(const MenuModel& menu, UINT id);
     void OpenMenuPosition(std::size_t position);
     void SelectMenuTitle(int position);  // -1: none
     bool SelectedTitleKey(const QKeyEvent& event);
     int LetterPosition(int key) const;
-    bool altAlone = false;  // Alt is down and no other key came since
+    bool altAlone = false;   // Alt is down and no other key came since
     int selectedTitle = -1;  // the bar position selected without its menu open
     HWND window;
     QWidget* client = nullptr;
     MenuModel shown;                       // the model the actions show
     std::map<UINT, QAction*> itemActions;  // by command id
+    std::map<UINT, QMenu*> submenus;       // by the submenu's id
     std::vector<QAction*> barActions;      // by menu-bar position
 };
 

@@ -116,14 +116,18 @@ void PainterDevice::Polygon(const std::vector<DevicePoint>& points, const Device
     ClearUpperVectorState();
 }
 
-void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align, double size) {
-    if (painter == nullptr) return;
-    Flush();
+void PainterDevice::UseFontSize(double size) {
     const int pixels = std::max(1, int(std::lround(size)));
     if (pixels != font.pixelSize()) {
         font.setPixelSize(pixels);
         painter->setFont(font);
     }
+}
+
+void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align, double size) {
+    if (painter == nullptr) return;
+    Flush();
+    UseFontSize(size);
     const QString shown = TextOf(text);
     const QFontMetricsF metrics(font, painter->device());
     double x = at.x;
@@ -133,6 +137,24 @@ void PainterDevice::Text(DevicePoint at, const std::string& text, UINT align, do
     painter->setPen(QPen(Qt::black));
     penKnown = false;
     painter->drawText(QPointF(x, baseline), shown);
+    ClearUpperVectorState();
+}
+
+void PainterDevice::RotatedText(DevicePoint centre, const std::string& text, double degrees, double size) {
+    if (painter == nullptr) return;
+    Flush();
+    UseFontSize(size);
+    const QString shown = TextOf(text);
+    const QFontMetricsF metrics(font, painter->device());
+    painter->save();
+    painter->translate(centre.x, centre.y);
+    painter->rotate(-degrees);  // Qt turns clockwise on a surface whose y grows downwards
+    painter->setPen(QPen(Qt::black));
+    painter->setRenderHint(QPainter::Antialiasing, true);  // turned glyphs without it show jagged edges
+    painter->drawText(QPointF(-metrics.horizontalAdvance(shown) / 2, (metrics.ascent() - metrics.descent()) / 2),
+                      shown);
+    painter->restore();
+    penKnown = brushKnown = false;
     ClearUpperVectorState();
 }
 

@@ -18,6 +18,7 @@ public:
     void Polyline(const DevicePoint* points, std::size_t count, const DevicePen& pen) override;
     void Polygon(const std::vector<DevicePoint>& points, const DevicePen& pen, COLORREF fill) override;
     void Text(DevicePoint at, const std::string& text, UINT align, double size) override;
+    void RotatedText(DevicePoint centre, const std::string& text, double degrees, double size) override;
     void FillRectangle(const DeviceRect& area, COLORREF colour) override;
     void Clip(const DeviceRect* area) override;
     void Flush() override;
@@ -36,6 +37,8 @@ private:
     QPen PenOf(const DevicePen& pen) const;
     // Sets the painter's pen unless it is the one set last.
     void UsePen(const DevicePen& pen);
+    // The font at `size` (em, device units) on the painter.
+    void UseFontSize(double size);
     QPainter* painter = nullptr;
     QFont font;
     QPolygonF pending;

@@ -185,6 +185,43 @@ TEST_F(DxfOutputTest, CommentLineBreaksBecomeBlanks) {
     EXPECT_EQ(entities[5].Value("  1"), "high");
 }
 
+// Text beyond ASCII that is UTF-8 becomes DXF's escapes, which a reader
+// decodes back to the text; bytes of another encoding stay as they were, for
+// the code page readers assume; ASCII is untouched.
+TEST_F(DxfOutputTest, Utf8CommentsAreEscapedForReadersToDecode) {
+    MakeKnoll();
+    ScatterData.SetComment(0,
+                           "Br\xc3\xbc"
+                           "cke\r\nnord");
+    ScatterData.SetComment(1,
+                           "Stra\xdf"
+                           "e");
+    ScatterData.SetComment(2, "\xe2\x86\x91 \xf0\x9f\x8c\x8a");
+    ContourOptionsType options;
+    options.HiddenGrid = 0;
+    options.DataPoints = options.LabelComments = 1;
+    const std::vector<DxfEntity> entities = DxfEntities(Write(options, PaintState3d));
+    ASSERT_EQ(entities.size(), 6u);
+    EXPECT_EQ(entities[1].Value("  1"), "Br\\U+00FCcke nord");
+    EXPECT_EQ(entities[3].Value("  1"),
+              "Stra\xdf"
+              "e");
+    EXPECT_EQ(entities[5].Value("  1"), "\\U+2191 \\U+D83C\\U+DF0A");  // beyond U+FFFF: a UTF-16 pair
+
+    // ezdxf decodes the escapes where it reads a file in recovery; a UTF-16
+    // pair is joined as UTF-16 is.
+    const std::string decoded =
+        CommandOutput(std::string(TESSORAL_SYSTEM_PYTHON) +
+                      " -c 'import sys; from ezdxf import recover; d, a = recover.readfile(sys.argv[1]); "
+                      "texts = [e.dxf.text.encode(\"utf-16\", \"surrogatepass\").decode(\"utf-16\") "
+                      "for e in d.modelspace() if e.dxftype() == \"TEXT\"]; print(\"|\".join(texts))' '" +
+                      folder + "/out.dxf'");
+    EXPECT_EQ(decoded,
+              "Br\xc3\xbc"
+              "cke nord|Stra\xc3\x9f"
+              "e|\xe2\x86\x91 \xf0\x9f\x8c\x8a\n");
+}
+
 // 125 x 125 nodes of ripples: with the grid or the contours alone, either
 // stage runs beyond the writer's buffer.
 void MakeRipples() {

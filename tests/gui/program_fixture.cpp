@@ -8,6 +8,7 @@
 
 #include "gridgen/XPAND.h"
 #include "platform/message.h"
+#include "platform/profile.h"
 #include "platform/user.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -33,6 +34,8 @@ void ResetProgramState() {
     hGridgenDlgBox = hReadingDataDlgBox = hGridLocationDlgBox = nullptr;
     SetTimerCapacity(16);
     XpandSample(1);
+    InstallProfileStore(nullptr);  // nothing remembered from a test before
+    MemoryProfile().Clear();
 }
 
 }  // namespace

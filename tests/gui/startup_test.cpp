@@ -38,6 +38,7 @@ const Item menuItems[] = {
     {14, "Generate grid now", false},
     {8, "... generate grid automatically. ", true},
     {19, "Print... ", false},
+    {310, "Recent files", false},
     {5, "Exit", false},
     {18, "2d Contours\tAlt+2", true},
     {17, "3d Surface\tAlt+3", false},
@@ -46,6 +47,7 @@ const Item menuItems[] = {
     {22, "... with hidden surface grid. ", true},
     {25, "... with data points", false},
     {33, "... with corner coordinates", false},
+    {301, "... with contour labels", false},
     {29, "black and white display ", false},
     {50, "Copy to clipboard\tCtrl+C", false},
     {51, "Title... ", false},
@@ -57,6 +59,7 @@ const Item menuItems[] = {
     {47, "View Data Point Options...", false},
     {46, "Surface z-ratio... ", false},
     {CmdCoordinateSystem, "Coordinate System...", false},
+    {302, "Remember View and Edit settings", false},
     {53, "Unzoom\tCtrl+U", false},
     {52, "Freeze zoom level (Pan)\tCtrl+F", false},
     {54, "Previous zoom\tCtrl+P", false},
@@ -100,10 +103,10 @@ TEST_F(ProgramTest, MenuShowsEveryItemWithItsTextAndInitialCheckMark) {
         ASSERT_NE(action, nullptr) << item.id;
         EXPECT_EQ(action->text().toStdString(), item.text) << item.id;
         EXPECT_EQ(action->isChecked(), item.checked) << item.id;
-        EXPECT_TRUE(action->isEnabled()) << item.id;
+        EXPECT_EQ(action->isEnabled(), item.id != 310) << item.id;  // no recent files yet
     }
-    // Separators: four menus hold 21, 10, 10 and 4 entries.
-    const int entries[] = {21, 10, 10, 4};
+    // Separators: four menus hold 23, 11, 12 and 4 entries.
+    const int entries[] = {23, 11, 12, 4};
     for (int position = 0; position < 4; ++position)
         EXPECT_EQ(MenuBarPosition(position)->menu()->actions().size(), entries[position]);
 }

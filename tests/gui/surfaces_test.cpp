@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
 #include <QImage>
+#include <QRawFont>
+#include <algorithm>
 #include <string>
 
 #include "platform/gdi.h"
 #include "platform/qt/qt_surfaces.h"
+#include "platform/text_advance.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -44,6 +48,42 @@ TEST(QtSurfaces, ImageDrawsHairlinesAndTextAndWritesPng) {
     EXPECT_LT(qGray(image.pixel(50, 80)), 128);  // the vertical one
     EXPECT_EQ(qGray(image.pixel(80, 80)), 255);
     EXPECT_GT(DarkPixels(image.copy(0, 0, 45, 45)), 10);  // the text
+}
+
+// The core lays labels out with the font's advances it knows: they are the
+// ones of the font the surfaces draw with.  Turned text is drawn along its
+// direction, centred on its point.
+TEST(QtSurfaces, TextAdvancesAreTheFontsAndTurnedTextStandsAlongItsDirection) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(2048);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont raw = QRawFont::fromFont(font);
+    ASSERT_TRUE(raw.isValid());
+    for (char c = ' '; c <= '~'; ++c) {
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(c)));
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        ASSERT_EQ(advances.size(), 1);
+        EXPECT_NEAR(advances[0].x(), TextAdvanceEm(std::string_view(&c, 1)) * 2048, 1.0) << c;
+    }
+
+    auto device = CreateImageDevice(200, 200, 1.0);
+    HDC dc = CreateDeviceContext(device.get(), false);
+    RotatedTextOut(dc, 100, 100, 900, "-12.345", 7);
+    DeleteDC(dc);
+    const std::string png = ImageDevicePng(*device);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(QByteArray(png.data(), qsizetype(png.size())), "PNG"));
+    int left = 200, right = 0, top = 200, bottom = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_LT(left, right);
+    EXPECT_GT(bottom - top, 3 * (right - left));  // upright: the text runs up the picture
+    EXPECT_NEAR((top + bottom) / 2.0, 100, 3);
+    EXPECT_NEAR((left + right) / 2.0, 100, 3);
 }
 
 // The PDF goes to the sink it is given; a sink that stops taking bytes, or

@@ -147,6 +147,9 @@ const std::vector<WeightedId> MenuCommands = {
     {CmdDataPoints, 4},
     {CmdCornerCoords, 3},
     {CmdBlackWhite, 2},
+    {CmdContourLabels, 3},
+    {CmdRecentFileFirst, 2},
+    {CmdRememberSettings, 1},
     {CmdCopy, 2},
     {CmdTitle, 3},
     {CmdContourIntervals, 4},
@@ -262,12 +265,20 @@ protected:
 
     QWidget* Client() const { return MainWidget()->findChild<QWidget*>("client"); }
 
-    // Whether a user can reach the menu item: it and its menu are enabled.
+    // Whether `menu` or one of its submenus holds `action`.
+    static bool Holds(const QMenu* menu, const QAction* action) {
+        for (QAction* entry : menu->actions())
+            if (entry == action || (entry->menu() && Holds(entry->menu(), action))) return true;
+        return false;
+    }
+
+    // Whether a user can reach the menu item: it and its menu are enabled
+    // (a submenu's entry, such as a recent file, is in its menu too).
     bool Reachable(QAction* action) const {
         if (!action->isEnabled()) return false;
         for (int position = 0; position < 4; ++position) {
             QAction* menu = MenuBarPosition(position);
-            if (menu && menu->menu() && menu->menu()->actions().contains(action)) return menu->isEnabled();
+            if (menu && menu->menu() && Holds(menu->menu(), action)) return menu->isEnabled();
         }
         return true;
     }

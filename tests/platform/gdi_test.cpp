@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/clipboard.h"
@@ -195,6 +196,51 @@ TEST_F(GdiTest, TextHeightIsTheDevicesOrOneInLogicalUnits) {
     frame.fitWindow = true;
     EXPECT_NE(MetafileToSvg(*MetafileCalls(metafile), frame).find("font-size=\"171.82131\""), std::string::npos);
     DeleteMetaFile(metafile);
+}
+
+// Turned text is centred on its point, at TextOut's size, on a device, in a
+// recording and its replay, and in the SVG (turned against the transform's
+// sense, which shows y downwards).  Its extent is the font's advances.
+TEST_F(GdiTest, RotatedTextKeepsItsCentreSizeAndTurn) {
+    MapWideGrid(dc);
+    RotatedTextOut(dc, 680, 3340, 450, "12.5", 4);
+    RotatedTextOut(dc, 0, 0, 0, "", 0);  // nothing to show
+    ASSERT_EQ(device.primitives.size(), 1u);
+    const auto& turned = device.primitives[0];
+    EXPECT_EQ(turned.kind, Kind::RotatedText);
+    EXPECT_NEAR(turned.points[0].x, 60, 1e-9);  // 680 x 600 / 6800
+    EXPECT_NEAR(turned.points[0].y, 62, 1e-9);  // 32 + 340 x 600 / 6800
+    EXPECT_DOUBLE_EQ(turned.degrees, 45);
+    EXPECT_DOUBLE_EQ(turned.size, 13);
+
+    // "12.5": three digits and a point, 3 x 1303 + 651 of 2048 to the em.
+    SIZE extent;
+    ASSERT_TRUE(GetTextExtentPoint(dc, "12.5", 4, &extent));
+    EXPECT_EQ(extent.cx, int(std::lround((3 * 1303 + 651) / 2048.0 * 13 * 6800 / 600)));
+    EXPECT_EQ(extent.cy, 171);
+    SetTextHeight(dc, 340);
+    GetTextExtentPoint(dc, "-", 1, &extent);
+    EXPECT_EQ(extent.cx, int(std::lround(739 / 2048.0 * 340 / FontLineEm)));
+
+    HDC recorder = CreateMetaFile(nullptr);
+    MapWideGrid(recorder);
+    RotatedTextOut(recorder, 680, 3340, -900, "b\xc3\xbc", 3);
+    HMETAFILE metafile = CloseMetaFile(recorder);
+    RecordingDevice replayed(600, 400);
+    HDC target = CreateDeviceContext(&replayed, false);
+    PlayMetaFile(target, metafile);
+    DeleteDC(target);
+    ASSERT_EQ(replayed.primitives.size(), 1u);
+    EXPECT_NEAR(replayed.primitives[0].points[0].x, 60, 1e-9);
+    EXPECT_NEAR(replayed.primitives[0].points[0].y, 62, 1e-9);
+    EXPECT_DOUBLE_EQ(replayed.primitives[0].degrees, -90);
+    const std::string svg = MetafileToSvg(*MetafileCalls(metafile), SvgFrame{600, 400});
+    DeleteMetaFile(metafile);
+    EXPECT_NE(svg.find("<text x=\"680\" y=\"3340\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"147.33333\" "
+                       "fill=\"#000000\" text-anchor=\"middle\" dy=\"0.346em\" transform=\"rotate(90 680 3340)\">"
+                       "b\xc3\xbc</text>"),
+              std::string::npos)
+        << svg;
 }
 
 TEST_F(GdiTest, FillRectAndClipRegionAreInDeviceTerms) {

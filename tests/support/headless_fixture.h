@@ -9,12 +9,15 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/message.h"
+#include "platform/profile.h"
 
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform = &InstallHeadlessBackend();
         platform->echo = std::getenv("TESSORAL_TEST_ECHO") != nullptr;
+        InstallProfileStore(nullptr);  // nothing remembered from a test before
+        MemoryProfile().Clear();
         // Nothing an earlier test left in the queue (the quit message of a
         // window it destroyed) may reach this test's loops.
         MSG left;
