@@ -1,9 +1,18 @@
 // tessoral-batch: the program's core from the command line.
 #include <cstdio>
+#include <cstdlib>
 
 #include "batch/options.h"
 #include "batch/run.h"
 #include "platform/qt/qt_surfaces.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TESSORAL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSORAL_LEAK_CHECKED 1
+#endif
+#endif
 
 int main(int argc, char** argv) {
     using namespace batch;
@@ -18,6 +27,15 @@ int main(int argc, char** argv) {
     case ParseOutcome::Run: break;
     }
     const int status = RunBatch(parsed.options);
+#ifdef TESSORAL_LEAK_CHECKED
+    // A sanitizer build takes everything apart, so that its leak check sees what is left.
     ReleaseGuiApplication();  // the pictures' drawing surfaces, before the program's statics go
     return status;
+#else
+    // Every output is written and in place: the process ends here, without
+    // taking Qt and the program's statics apart (Qt's teardown alone reads
+    // the whole font configuration when no text was drawn).
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
 }

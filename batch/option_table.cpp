@@ -281,6 +281,11 @@ const std::vector<OptionSection> table = {
      }},
     {nullptr,
      {
+         {"--threads", "N", WholeRange{1, 256},
+          "threads to read, presort and generate on, {range} (default:\n"
+          "one per processor; 1 works on one thread; every N gives the\n"
+          "same files)",
+          +[](BatchOptions& o, int n) { o.threads = n; }},
          {"--quiet", nullptr, {}, "no progress bar (shown only when stderr is a terminal)",
           +[](BatchOptions& o) { o.quiet = true; }, OptionRole::Setting, "-q"},
          {"--help", nullptr, {}, "this text", OptionHandler{}, OptionRole::Help, "-h"},

@@ -117,6 +117,7 @@ struct BatchOptions {
     ContourRequest contours;
     DrawingRequest drawing;
 
+    std::optional<int> threads;  // worker threads; empty: one per processor
     bool quiet = false;
 };
 

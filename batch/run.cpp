@@ -30,6 +30,7 @@
 #include <new>
 
 #include "base/TESSORAL.h"
+#include "base/parallel.h"
 #include "batch/batch_backend.h"
 #include "batch/checks.h"
 #include "batch/drawing_dialogs.h"
@@ -147,6 +148,7 @@ int RunBatch(const BatchOptions& options) {
     BatchBackend backend;
     InstallPlatformBackend(&backend);
     ProgressEnable(!options.quiet && isatty(STDERR_FILENO));
+    if (options.threads) WorkerThreads(*options.threads);
     HWND window = hMainWindow;
 
     SetStartupState(window);

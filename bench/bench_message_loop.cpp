@@ -3,11 +3,13 @@
 //
 // 100,000 uniform random points (fixed seed, kept in memory) over a 10 km
 // square give a 125 x 125 grid.  "Loop" is the user's path: command 14 posted
-// to the main window, the progress dialog opened, XpandInit, one XpandPoint
-// per idle pass of MessageLoopPass, and the dialog's finish; it is timed from
+// to the main window, the progress dialog opened, XpandInit, one idle step
+// per idle pass of MessageLoopPass (one node on one thread, a block of nodes
+// on several: TESSORAL_THREADS), and the dialog's finish; it is timed from
 // posting the command to the dialog's end.  "One call" is Xpand(Zgrid,
-// ScatterData) on the same grid lines.  Both give the same grid (checked).
-// Goal: loop <= 1.2 x one call.  Each figure is the best of the runs.
+// ScatterData) on the same grid lines (XpandInit, then XpandPoints over the
+// whole grid).  Both give the same grid (checked).  Goal: loop <= 1.2 x one
+// call.  Each figure is the best of the runs.
 //
 // Run from the build folder:  bench/bench_message_loop [points] [runs]
 #include <chrono>
@@ -51,7 +53,7 @@ std::vector<float> Heights() {
 
 struct Figures {
     double start = 1e9;  // loop: command 14 (dialog, XpandInit); one call: XpandInit
-    double nodes = 1e9;  // every XpandPoint (loop: with the passes between them)
+    double nodes = 1e9;  // every node (loop: with the passes between them)
     double finish = 0;   // loop: the dialog's finish
     double Total() const { return start + nodes + finish; }
     void KeepBest(const Figures& run) {
@@ -94,7 +96,7 @@ Figures InOneCall() {
     const Clock::time_point start = Clock::now();
     XpandRun generation = XpandInit(Zgrid, ScatterData, XpandProgramSettings());
     const Clock::time_point started = Clock::now();
-    while (XpandPoint(generation, Zgrid, ScatterData)) {
+    while (XpandPoints(generation, Zgrid, ScatterData, generation.TotalGridPoints)) {
     }
     run.start = Seconds(start, started);
     run.nodes = Seconds(started, Clock::now());

@@ -3,9 +3,11 @@
 // Generates (fixed seed) a 2,000,000-point metric file with map coordinates
 // and 1,000,000-record NOS and DCA files into a data folder (first argument,
 // default ./bench-data), then for each file reports in one run: the load time
-// of the reader, the time of a bare loop that only splits the same file into
-// its fields and converts the numbers with std::from_chars, and the process's
-// peak memory during the load next to the point store's own size.
+// of the reader on one thread and on 2, 4, 8 and all the worker threads, the
+// time of a bare loop that only splits the same file into its fields and
+// converts the numbers with std::from_chars (on one thread), and the
+// process's peak memory during a load on all threads next to the point
+// store's own size.
 //
 //   bench_readers [data-folder [metric|nos|dca]]
 #include <sys/wait.h>
@@ -21,7 +23,9 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "base/parallel.h"
 #include "files/LOADDATA.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/TESSORAL.h"
@@ -262,27 +266,41 @@ void Measure(const char* name, const std::string& path, int (*load)(HWND&, const
     volatile double sink = bare(path);  // brings the file into the page cache
     ScatterData.Reset();
 
-    // First load into a fresh store: the one whose memory counts.
+    // First load into a fresh store, on all threads: the one whose memory
+    // counts (the worker threads start in it).
+    const int all = WorkerThreads();
     ResetPeakMemory();
     const long before = StatusKilobytes("VmRSS:");
-    double loadTime = Seconds([&] { load(window, path.c_str()); });
+    Seconds([&] { load(window, path.c_str()); });
     const long peak = StatusKilobytes("VmHWM:");
     const long points = ScatterData.Size();
     const double store = StoreMegabytes();
 
+    std::vector<int> counts{1, 2, 4, 8};
+    counts.erase(std::remove_if(counts.begin(), counts.end(), [all](int n) { return n >= all; }), counts.end());
+    counts.push_back(all);
+    std::vector<double> loadTimes(counts.size(), 1e9);
     double bareTime = 1e9;
     for (int run = 0; run < 5; ++run) {
         bareTime = std::min(bareTime, Seconds([&] { sink = sink + bare(path); }));
-        loadTime = std::min(loadTime, Seconds([&] { load(window, path.c_str()); }));
+        for (std::size_t k = 0; k < counts.size(); ++k) {
+            WorkerThreads(counts[k]);
+            loadTimes[k] = std::min(loadTimes[k], Seconds([&] { load(window, path.c_str()); }));
+        }
     }
+    WorkerThreads(all);
     (void)sink;
     std::printf("%s: %.1f MB, %ld points stored\n", name, megabytes, points);
-    std::printf("  load %.3f s, bare from_chars loop %.3f s, ratio %.2f\n", loadTime, bareTime, loadTime / bareTime);
+    std::printf("  load on 1 thread %.3f s, bare from_chars loop %.3f s, ratio %.2f\n", loadTimes[0], bareTime,
+                loadTimes[0] / bareTime);
+    for (std::size_t k = 1; k < counts.size(); ++k)
+        std::printf("  load on %d threads %.3f s, %.2f x one thread's\n", counts[k], loadTimes[k],
+                    loadTimes[k] / loadTimes[0]);
     std::printf(
-        "  peak memory %.1f MiB (%.1f MiB before the load, +%.1f MiB), point store %.1f MiB, "
-        "peak/store %.2f, increase/store %.2f\n",
-        peak / 1024.0, before / 1024.0, (peak - before) / 1024.0, store, peak / 1024.0 / store,
-        (peak - before) / 1024.0 / store);
+        "  peak memory on %d threads %.1f MiB (%.1f MiB before the load, +%.1f MiB), point store %.1f MiB, "
+        "peak/store %.2f, increase/store %.2f, peak - 1.2 x store %.1f MiB\n",
+        all, peak / 1024.0, before / 1024.0, (peak - before) / 1024.0, store, peak / 1024.0 / store,
+        (peak - before) / 1024.0 / store, peak / 1024.0 - 1.2 * store);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // included).  Number fields may have blanks before the number, nothing after.
 #include <cstring>
 
-#include "files/LOADDATA_procedure.h"
+#include "files/LOADDATA_chunks.h"
 
 namespace {
 constexpr std::size_t MaxIdentifier = 10;
@@ -70,7 +70,8 @@ public:
         record.comment = comment;
         return RecordResult::Complete;
     }
-    bool Accept(PointRecord&) { return true; }
+    bool Check(PointRecord&) const { return true; }
+    bool Accept(PointRecord&) const { return true; }
 
 private:
     // Up to the next comma or the end of the file.  End when the file ends
@@ -116,5 +117,5 @@ private:
 
 int LoadFileDCAData(HWND& window, const char* fileName) {
     DCAParser parser(IgnoreZzero() != 0);
-    return ReadPointFile(window, fileName, 0, "Error reading DCA formatted data points from file ", parser);
+    return ReadPointFile(window, fileName, 0, "Error reading DCA formatted data points from file ", parser, RecordLayout::Lines);
 }

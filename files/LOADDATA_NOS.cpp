@@ -1,7 +1,7 @@
 // The NOS reader: two packed latitude/longitude integers and a real z per
 // record, white-space separated like the metric format.
 #include "base/UTILITYS.h"
-#include "files/LOADDATA_procedure.h"
+#include "files/LOADDATA_chunks.h"
 #include "model/packed_degrees.h"
 #include "resources/message_ids.h"
 
@@ -30,15 +30,17 @@ public:
         return RecordResult::Complete;
     }
 
-    // Converts the packed angles; a part out of range means the file is not NOS data.
-    bool Accept(PointRecord& record) {
+    // Converts the packed angles; false when a part is out of range (the
+    // file is not NOS data).  Touches nothing but the record.
+    bool Check(PointRecord& record) const {
         record.x = ConvertDegDec(long(record.x));
         record.y = ConvertDegDec(long(record.y));
-        if (record.x > 720.0 || record.y > 720.0) {
-            NotifyUser(Message::NotNOSFormat);
-            return false;
-        }
-        return true;
+        return !(record.x > 720.0 || record.y > 720.0);
+    }
+    bool Accept(PointRecord& record) const {
+        if (Check(record)) return true;
+        NotifyUser(Message::NotNOSFormat);
+        return false;
     }
 
 private:
@@ -48,5 +50,5 @@ private:
 
 int LoadFileNOSData(HWND& window, const char* fileName) {
     NOSParser parser;
-    return ReadPointFile(window, fileName, 1, "Error reading scattered NOS formatted data points from file ", parser);
+    return ReadPointFile(window, fileName, 1, "Error reading scattered NOS formatted data points from file ", parser, RecordLayout::ThreeTokens);
 }

@@ -51,7 +51,7 @@ bool InputFile::Open(const char* name) {
     fd = descriptor;
     buffer[0] = '\0';
     p = end = buffer;
-    failed = finished = false;
+    failed = finished = exhausted = false;
     bytesRead = 0;
     totalBytes = S_ISREG(info.st_mode) ? static_cast<long long>(info.st_size) : -1;
     return true;
@@ -71,16 +71,31 @@ void InputFile::Close() {
     p = end = nullptr;
 }
 
-bool InputFile::Refill() {
-    if (fd < 0 || finished) return false;
+std::size_t InputFile::ReadInto(char* to, std::size_t room) {
+    if (fd < 0 || finished) return 0;
     ssize_t count;
-    do count = ::read(fd, buffer, BufferSize);
+    do count = ::read(fd, to, room);
     while (count < 0 && errno == EINTR);
     if (count <= 0) {
         // A regular file that ends before the size it had when opened has
         // been cut while it was read: that is a failure, not its end.
         failed = count < 0 || (totalBytes >= 0 && bytesRead < totalBytes);
         finished = true;
+        return 0;
+    }
+    bytesRead += count;
+    if (progressObserver != nullptr) progressObserver(bytesRead, totalBytes);
+    return std::size_t(count);
+}
+
+bool InputFile::Refill() {
+    if (fd < 0 || finished) {
+        exhausted = true;
+        return false;
+    }
+    const std::size_t count = ReadInto(buffer, BufferSize);
+    if (count == 0) {
+        exhausted = true;
         buffer[0] = '\0';
         p = end = buffer;
         return false;
@@ -88,9 +103,13 @@ bool InputFile::Refill() {
     buffer[count] = '\0';
     p = buffer;
     end = buffer + count;
-    bytesRead += count;
-    if (progressObserver != nullptr) progressObserver(bytesRead, totalBytes);
     return true;
+}
+
+void InputFile::View(const char* begin, const char* viewEnd) {
+    p = begin;
+    end = viewEnd;
+    exhausted = false;
 }
 
 const bool IsSpaceTable[256] = {

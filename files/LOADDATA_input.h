@@ -7,6 +7,10 @@
 // of a token copies that token out first.  Tokens and fields are short (at
 // most MaxNumberLength characters), so nothing larger is ever carried over.
 //
+// An InputFile may also show the parsers bytes held elsewhere (View): Refill
+// then finds nothing more and notes that it was asked, which tells whether
+// what was parsed depends on bytes beyond the view.
+//
 // The sentinel lets the scanning loops run without a bounds test: it is
 // neither white space nor part of a number, so every loop stops on it, and a
 // stop at `end` means "look at the next chunk".
@@ -38,6 +42,15 @@ public:
 
     // Reads the next chunk; false at the end of the data or after a read error.
     bool Refill();
+    // Reads up to `room` bytes of the file into `to` (one read); 0 at the end
+    // of the data or after a read error.  Counts and reports them as Refill does.
+    std::size_t ReadInto(char* to, std::size_t room);
+
+    // Shows the parsers begin ... end - 1 (*end must be the NUL sentinel)
+    // instead of the file, which must not be open.
+    void View(const char* begin, const char* end);
+    // Whether a parser asked for bytes beyond the data (a Refill that found none).
+    bool Exhausted() const { return exhausted; }
     // True after a read error, or when a regular file ended short of the size
     // it had when opened (it shrank while it was read); false at its real end.
     bool Failed() const { return failed; }
@@ -61,6 +74,7 @@ private:
     char* buffer = nullptr;
     bool failed = false;
     bool finished = false;
+    bool exhausted = false;
     long long bytesRead = 0;
     long long totalBytes = -1;
     FileError openFailure;

@@ -1,6 +1,6 @@
 // The metric reader: x, y, z as three white-space separated real numbers per
 // record, whatever the line structure.
-#include "files/LOADDATA_procedure.h"
+#include "files/LOADDATA_chunks.h"
 
 namespace {
 class MetricParser {
@@ -13,7 +13,8 @@ public:
         if (result != RecordResult::Complete) return result;
         return ToFloat(z, record.z) ? RecordResult::Complete : RecordResult::Fault;
     }
-    bool Accept(PointRecord&) { return true; }
+    bool Check(PointRecord&) const { return true; }
+    bool Accept(PointRecord&) const { return true; }
 
 private:
     RecordResult Field(InputFile& in, double& value) {
@@ -31,5 +32,5 @@ private:
 
 int LoadFileMetricData(HWND& window, const char* fileName) {
     MetricParser parser;
-    return ReadPointFile(window, fileName, 0, "Error reading scattered data points from file ", parser);
+    return ReadPointFile(window, fileName, 0, "Error reading scattered data points from file ", parser, RecordLayout::ThreeTokens);
 }

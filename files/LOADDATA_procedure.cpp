@@ -26,18 +26,11 @@ bool BeginPointInput(HWND& window, const char* fileName, InputFile& in, std::int
     return true;
 }
 
-namespace {
-
-// Whether the extent from low to high, widened to take in v, is still a float:
-// grid lines, the z shift and every output are computed from such extents.
-bool SpanFits(float low, float high, float v) {
-    const double top = v > high ? v : high;
-    const double bottom = v < low ? v : low;
+bool ExtremesFit(const PointExtremes& e) {
     float span = 0;
-    return ToFloat(top - bottom, span);
+    return ToFloat(double(e.xMax) - double(e.xMin), span) && ToFloat(double(e.yMax) - double(e.yMin), span) &&
+           ToFloat(double(e.zMax) - double(e.zMin), span);
 }
-
-}  // namespace
 
 StoreResult StorePoint(const PointRecord& record, long pointsStored) {
     if (pointsStored == 0) {
@@ -47,10 +40,12 @@ StoreResult StorePoint(const PointRecord& record, long pointsStored) {
     float x = 0, y = 0;
     if (!ToFloat(record.x - xNormalization, x) || !ToFloat(record.y - yNormalization, y)) return StoreResult::Fault;
     // zAdjust is 0 while a file is read, so zMin and zMax are the stored extremes.
-    if (pointsStored > 0 &&
-        (!SpanFits(ScatterData.xMin(), ScatterData.xMax(), x) || !SpanFits(ScatterData.yMin(), ScatterData.yMax(), y) ||
-         !SpanFits(ScatterData.zMin(), ScatterData.zMax(), record.z)))
-        return StoreResult::Fault;
+    if (pointsStored > 0) {
+        PointExtremes widened{true, ScatterData.xMin(), ScatterData.xMax(), ScatterData.yMin(),
+                              ScatterData.yMax(), ScatterData.zMin(), ScatterData.zMax()};
+        widened.Add(x, y, record.z);
+        if (!ExtremesFit(widened)) return StoreResult::Fault;
+    }
     return ScatterData.SetNext(x, y, record.z, record.comment, record.flags) ? StoreResult::Stored : StoreResult::Full;
 }
 

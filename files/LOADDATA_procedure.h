@@ -2,7 +2,9 @@
 //
 // A parser supplies the records: Next parses one (the whole record, even one
 // that sampling will skip) and Accept checks a record that sampling keeps,
-// before it is normalized and stored.  Everything else is common: the reset,
+// before it is normalized and stored (it may convert the record, and reports
+// why it refuses one).  Check does what Accept does without the report and
+// without changing the parser, so that other threads may call it.  Everything else is common: the reset,
 // sampling by KeepEveryNth, normalization by the first stored point, the point
 // limit, the read-failure report and the steps after input.
 #pragma once
@@ -12,6 +14,7 @@
 
 #include "files/LOADDATA.h"
 #include "files/LOADDATA_input.h"
+#include "model/SCATDATA.h"
 #include "platform/types.h"
 
 struct PointRecord {
@@ -22,7 +25,7 @@ struct PointRecord {
     unsigned char flags = 0;
 };
 
-enum class RecordResult {
+enum class RecordResult : unsigned char {
     Complete,  // a record was parsed
     End,       // the input ended, possibly inside a record (dropped silently)
     Fault,     // a field could not be converted
@@ -41,6 +44,9 @@ enum class StoreResult {
 };
 // Stores a record kept by sampling.
 StoreResult StorePoint(const PointRecord& record, long pointsStored);
+// Whether extremes of points span x, y and z within the float range: grid
+// lines, the z shift and every output are computed from such extents.
+bool ExtremesFit(const PointExtremes& extremes);
 // The steps after reading: grid size, z shift, title, grid lines.
 int FinishPointInput(HWND& window, const char* fileName);
 

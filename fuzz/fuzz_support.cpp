@@ -83,6 +83,12 @@ void CheckBoxes() {
     backend->boxes.clear();
 }
 
+std::vector<std::string> BoxTexts() {
+    std::vector<std::string> texts;
+    for (const HeadlessBackend::Box& box : backend->boxes) texts.push_back(box.caption + ": " + box.text);
+    return texts;
+}
+
 void RequireFiniteStore() {
     const ScatData& data = ScatterData;
     for (long i = 0; i < data.Size(); ++i)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -24,6 +25,8 @@ void Require(bool condition, const char* what);
 // Aborts when a box shown since the last call is an assertion report; then
 // forgets the boxes.
 void CheckBoxes();
+// The caption and text of each box shown since the last Start, one string each.
+std::vector<std::string> BoxTexts();
 // Every stored point and every extent of the point store is finite.
 void RequireFiniteStore();
 // Every grid line and every stored node of Zgrid is finite.

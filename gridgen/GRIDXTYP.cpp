@@ -8,39 +8,6 @@ namespace {
 
 constexpr const char* Module = "GRIDXTYP";
 
-// Shell sort with the increments 1, 4, 13, 40, ... (h -> 3h + 1), the largest
-// one the first with Count / 9 < h.  Every h-pass is an insertion sort of
-// each chain i, i + h, i + 2h, ...: the entry taken aside moves back past
-// every strictly greater key, so equal keys keep the order this procedure
-// gives them.
-void ShellSort(GridXType::Entry* entries, long count, const GridXType::PassObserver& observer) {
-    long h = 1;
-    int passes = 1;
-    while (count / 9 >= h) {
-        h = 3 * h + 1;
-        ++passes;
-    }
-    int done = 0;
-    GridXType::Entry* const end = entries + count;
-    while (h > 0) {
-        GridXType::Entry* const first = entries + h;  // the first entry with a predecessor
-        for (GridXType::Entry* i = first; i < end; ++i) {
-            // An entry not smaller than its predecessor in the chain stays
-            // where it is (taking it aside and putting it back changes nothing).
-            if (!(i[-h].NodeKey > i->NodeKey)) continue;
-            const GridXType::Entry aside = *i;
-            GridXType::Entry* j = i;
-            do {
-                *j = j[-h];
-                j -= h;
-            } while (j >= first && j[-h].NodeKey > aside.NodeKey);
-            *j = aside;
-        }
-        h /= 3;
-        if (observer) observer(++done, passes);
-    }
-}
-
 }  // namespace
 
 GridXType::GridXType(long size) : FindPoints{}, Entries(nullptr), Blocks(0), Size(0), Count(0), LastFound(-1) {
@@ -85,6 +52,13 @@ void GridXType::New(long size) {
     Allocate(size);
 }
 
+GridXType::Entry* GridXType::WriteArea(long entries) {
+    if (entries < 0 || long(Count) + entries > long(Blocks) * BlockSize) return nullptr;
+    return Entries + Count;
+}
+
+void GridXType::Written(long entries) { Count = std::int32_t(Count + entries); }
+
 void GridXType::setnext(long point, int ix, int iy) {
     // An entry beyond the allocated blocks (a failed allocation, or more
     // entries than asked for) is dropped rather than written out of bounds.
@@ -93,19 +67,12 @@ void GridXType::setnext(long point, int ix, int iy) {
         overflowReported = true;
         return;
     }
-    Entry& e = Entries[Count];
-    e.NodeKey = std::int32_t(ix) * 10000 + std::int32_t(iy);
-    e.Point = std::int32_t(point);
+    Entries[Count] = {Key(ix, iy), std::int32_t(point)};
     ++Count;
 }
 
-void GridXType::Sort(const PassObserver& observer) {
-    LastFound = -1;
-    if (Count >= 2) ShellSort(Entries, Count, observer);
-}
-
 long GridXType::FirstOf(int ix, int iy) const {
-    const std::int32_t key = std::int32_t(ix) * 10000 + std::int32_t(iy);
+    const std::int32_t key = Key(ix, iy);
     if (Count == 0) return -1;
     long lo = -1;
     long hi = Count;
@@ -125,7 +92,7 @@ long GridXType::FirstOf(int ix, int iy) const {
 }
 
 long GridXType::Search(int ix, int iy, int n) {
-    const std::int32_t key = std::int32_t(ix) * 10000 + std::int32_t(iy);
+    const std::int32_t key = Key(ix, iy);
     if (!(LastFound >= 0 && LastFound < Count && Entries[LastFound].NodeKey == key)) {
         LastFound = std::int32_t(FirstOf(ix, iy));
         if (LastFound < 0) return -1;

@@ -32,13 +32,26 @@ public:
 
     // Empties the index; grows (never shrinks) its capacity to Size entries.
     void New(long Size);
+    static std::int32_t Key(int ix, int iy) { return std::int32_t(ix) * 10000 + std::int32_t(iy); }
+
     // Appends (ix * 10000 + iy, point).
     void setnext(long point, int ix, int iy);
+    // Room for `entries` more entries, written in place (from several threads
+    // if need be) and then counted with Written: entries count() ...
+    // count() + entries - 1.  Null when the blocks allocated hold fewer; the
+    // caller then appends with setnext, which reports what it drops.
+    Entry* WriteArea(long entries);
+    void Written(long entries);
     // Sorts the entries by key (a Shell sort; the order it leaves among equal
-    // keys is part of the result); `observer`, when given, is told the passes
-    // done of all passes after each one.
+    // keys is part of the result, the same on any number of threads);
+    // `observer`, when given, is told the passes done of all passes after
+    // each one.
     using PassObserver = std::function<void(long long done, long long total)>;
     void Sort(const PassObserver& observer = {});
+    // The rows on either side of a cut that a pass by rows sorts at first
+    // (gridgen/GRIDXTYP_sort.cpp); tests make it small to make the sort widen
+    // its windows; 0 restores the default.  Any value gives the same result.
+    static void SortWindowRows(long rows);
     // The point index of the n-th (from 0) point filed under (ix, iy), or -1.
     long Search(int ix, int iy, int n);
     // The position of the first entry filed under (ix, iy), or -1; changes nothing.

@@ -26,6 +26,10 @@ XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& points, const XpandS
 // Estimates and stores the run's next node; 1 while nodes remain, 0 when the
 // grid is complete.
 int XpandPoint(XpandRun& run, SurfaceGrid& grid, const ScatData& points);
+// As `nodes` calls of XpandPoint (at least one; fewer when the grid is
+// complete sooner), with the nodes estimated on the worker threads: the
+// grid, the counters and the statistics after it are those of the calls.
+int XpandPoints(XpandRun& run, SurfaceGrid& grid, const ScatData& points, long nodes);
 // A whole generation in one call; returns the finished run.
 XpandRun Xpand(SurfaceGrid& grid, const ScatData& points, const XpandSettings& settings = XpandProgramSettings());
 

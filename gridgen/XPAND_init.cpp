@@ -1,15 +1,72 @@
 // Xpand set-up: the nominal point spacing and its cutoffs, and the presort
 // that files every usable point under its nearest grid node.
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "base/UTILITYS.h"
+#include "base/parallel.h"
 #include "gridgen/XPAND.h"
 
 namespace {
+
+// Points, or index entries, per piece of work on the worker threads.
+constexpr std::size_t PointsPerPiece = 1 << 15;
+
+// Files every step'th point, unless it is kept out of generation, under its
+// nearest node, in point order; `observer` is told 0 ... 20 % as it goes.
+void FilePointsInOrder(XpandRun& run, const ScatData& data, long step, ProgressCallback observer) {
+    GridXType& index = *run.PointIndex;
+    long nextReport = 1L << 18;
+    for (long i = 0; i < run.NumPoints; i += step) {
+        if (i >= nextReport) {
+            if (observer != nullptr) observer((long long)(20 * double(i) / run.NumPoints), 100);
+            nextReport += 1L << 18;
+        }
+        if (data.flags(i) & FlagNotForGeneration) continue;
+        int ix = 0;
+        int iy = 0;
+        if (NearestNode(run, data.x(i), data.y(i), ix, iy)) index.setnext(i, ix, iy);
+    }
+}
+
+// The same entries in the same order, filed on the worker threads: each
+// piece of points writes its entries from the first position they could take
+// and counts them; pieces that follow one with points left out are then
+// moved up, in order.  Without room for every point, or without grid lines
+// to find (each point would be reported), the points are filed in order.
+void FilePoints(XpandRun& run, const ScatData& data, long step, ProgressCallback observer) {
+    GridXType& index = *run.PointIndex;
+    const long sampled = (run.NumPoints + step - 1) / step;
+    GridXType::Entry* const area = index.WriteArea(sampled);
+    if (WorkerThreads() == 1 || area == nullptr || run.NumXcoords < 1 || run.NumYcoords < 1) {
+        FilePointsInOrder(run, data, step, observer);
+        return;
+    }
+    const ChunkedRange pieces{std::size_t(sampled), PointsPerPiece};
+    std::vector<long> filed(pieces.Chunks());
+    ParallelFor(pieces.Chunks(), [&](std::size_t piece) {
+        GridXType::Entry* out = area + pieces.ChunkBegin(piece);
+        for (std::size_t s = pieces.ChunkBegin(piece); s < pieces.ChunkEnd(piece); ++s) {
+            const long i = long(s) * step;
+            if (data.flags(i) & FlagNotForGeneration) continue;
+            int ix = 0;
+            int iy = 0;
+            if (NearestNode(run, data.x(i), data.y(i), ix, iy)) *out++ = {GridXType::Key(ix, iy), std::int32_t(i)};
+        }
+        filed[piece] = out - (area + pieces.ChunkBegin(piece));
+    });
+    long count = 0;
+    for (std::size_t piece = 0; piece < pieces.Chunks(); ++piece) {
+        const long from = long(pieces.ChunkBegin(piece));
+        if (count != from) std::memmove(area + count, area + from, std::size_t(filed[piece]) * sizeof(GridXType::Entry));
+        count += filed[piece];
+    }
+    index.Written(count);
+}
 
 // The x and y of every index entry in index order, so that the estimation
 // reads a cell's points from consecutive memory instead of from all over the
@@ -24,10 +81,13 @@ void CopyEntryPositions(XpandRun& run, const ScatData& data) {
         run.EntryXYSize = run.EntryXY ? count : 0;
     }
     if (!run.EntryXY) return;
-    for (long k = 0; k < count; ++k) {
-        const long p = index.entry(k).Point;
-        run.EntryXY[k] = {data.x(p), data.y(p)};
-    }
+    const ChunkedRange pieces{std::size_t(count), PointsPerPiece};
+    ParallelFor(pieces.Chunks(), [&](std::size_t piece) {
+        for (std::size_t k = pieces.ChunkBegin(piece); k < pieces.ChunkEnd(piece); ++k) {
+            const long p = index.entry(long(k)).Point;
+            run.EntryXY[k] = {data.x(p), data.y(p)};
+        }
+    });
 }
 
 // The cell table over the sorted index, with a memo slot for every crowded
@@ -41,19 +101,28 @@ void BuildCellTable(XpandRun& run) {
     cells.assign(std::size_t(nodes), XpandRun::CellEntries{0, 0, -1});
     const GridXType& index = *run.PointIndex;
     const long count = index.count();
-    for (long k = 0; k < count;) {
-        const std::int32_t key = index.entry(k).NodeKey;
-        long end = k + 1;
-        while (end < count && index.entry(end).NodeKey == key) ++end;
-        const long ix = key / 10000, iy = key % 10000;
-        if (ix < nx && iy < ny) {
-            XpandRun::CellEntries& cell = cells[std::size_t(ix * ny + iy)];
-            cell.first = std::int32_t(k);
-            cell.count = std::int32_t(end - k);
-            if (cell.count >= XpandCrowdedCell) cell.memo = run.CrowdedCells++;
+    // Each piece of the index takes the cells whose first entry it holds.
+    const ChunkedRange pieces{std::size_t(count), PointsPerPiece};
+    ParallelFor(pieces.Chunks(), [&](std::size_t piece) {
+        long k = long(pieces.ChunkBegin(piece));
+        const long last = long(pieces.ChunkEnd(piece));
+        while (k > 0 && k < last && index.entry(k).NodeKey == index.entry(k - 1).NodeKey) ++k;
+        while (k < last) {
+            const std::int32_t key = index.entry(k).NodeKey;
+            long end = k + 1;
+            while (end < count && index.entry(end).NodeKey == key) ++end;
+            const long ix = key / 10000, iy = key % 10000;
+            if (ix < nx && iy < ny) {
+                XpandRun::CellEntries& cell = cells[std::size_t(ix * ny + iy)];
+                cell.first = std::int32_t(k);
+                cell.count = std::int32_t(end - k);
+            }
+            k = end;
         }
-        k = end;
-    }
+    });
+    // Memo slots in key order.
+    for (XpandRun::CellEntries& cell : cells)
+        if (cell.count >= XpandCrowdedCell) cell.memo = run.CrowdedCells++;
     run.RowNext.assign(std::size_t(ny) * std::size_t(nx + 1), std::int16_t(nx));
     run.ColumnNext.assign(std::size_t(nx) * std::size_t(ny + 1), std::int16_t(ny));
     for (int cj = 0; cj < ny; ++cj)
@@ -84,6 +153,7 @@ void TakeMemory(XpandRun& run, XpandRun& spent) {
     run.ColumnNext = std::move(spent.ColumnNext);
     run.ColumnNext.clear();
     run.Stepper.CellMemos = std::move(spent.Stepper.CellMemos);
+    run.Workers = std::move(spent.Workers);
 }
 
 // The grid's lines along one axis.
@@ -130,17 +200,7 @@ XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& data, const XpandSet
     if (observer != nullptr) observer(0, 100);
     GridXType& index = *run.PointIndex;
     index.New(run.NumPoints);
-    long nextReport = 1L << 18;
-    for (long i = 0; i < run.NumPoints; i += step) {
-        if (i >= nextReport) {
-            if (observer != nullptr) observer((long long)(20 * double(i) / run.NumPoints), 100);
-            nextReport += 1L << 18;
-        }
-        if (data.flags(i) & FlagNotForGeneration) continue;
-        int ix = 0;
-        int iy = 0;
-        if (NearestNode(run, data.x(i), data.y(i), ix, iy)) index.setnext(i, ix, iy);
-    }
+    FilePoints(run, data, step, observer);
     if (observer != nullptr) {
         observer(20, 100);
         index.Sort(
@@ -151,6 +211,7 @@ XpandRun XpandInit(const SurfaceGrid& grid, const ScatData& data, const XpandSet
     CopyEntryPositions(run, data);
     BuildCellTable(run);
     run.Stepper.Prepare(run);
+    for (XpandScratch& worker : run.Workers) worker.Prepare(run);
     if (observer != nullptr) observer(100, 100);
     return run;
 }

@@ -83,6 +83,9 @@ public:
     std::int16_t yIndex = 0;
     std::int32_t NumberDone = 0;
     XpandScratch Stepper;
+    // The scratch of each worker thread of XpandPoints (by ParallelWorker()),
+    // their counters added to the stepping's after every block.
+    std::vector<XpandScratch> Workers;
 };
 
 // The nearest node (ix, iy) of the point (x, y) on the run's grid lines; 0

@@ -1,5 +1,6 @@
 #include "model/SCATDATA.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -25,12 +26,6 @@ ScatData::ScatData()
     : array{},
       emptyComment(sharedEmptyComment),
       size(0),
-      xMaxValue(0),
-      xMinValue(0),
-      yMaxValue(0),
-      yMinValue(0),
-      zMaxValue(0),
-      zMinValue(0),
       zAdjustValue(0) {
     Changed();
 }
@@ -50,35 +45,38 @@ bool ScatData::SetNext(float x, float y, float z, const char* comment, unsigned 
         DoAssert("size < (long)Blocksize*(long)MaxBlocks", "SCATDATA", __LINE__);
         return false;
     }
-    const long b = size >> 11;
-    if (array[b] == nullptr) {
-        array[b] = new (std::nothrow) Record[Blocksize];
-        if (array[b] == nullptr) {
-            DoAssert("array[b] != 0", "SCATDATA", __LINE__);
-            return false;
-        }
+    if (!AllocateBlock(size >> 11)) {
+        DoAssert("array[b] != 0", "SCATDATA", __LINE__);
+        return false;
     }
-    Record& r = array[b][size & (Blocksize - 1)];
-    r.comment = CopyComment(comment);
-    r.x = x;
-    r.y = y;
-    r.z = z;
-    r.flags = flags;
+    Place(size, x, y, z, CopyComment(comment), flags);
     Changed();
-    if (size == 0) {
-        xMinValue = xMaxValue = x;
-        yMinValue = yMaxValue = y;
-        zMinValue = zMaxValue = z;
-    } else {
-        if (x > xMaxValue) xMaxValue = x;
-        if (x < xMinValue) xMinValue = x;
-        if (y > yMaxValue) yMaxValue = y;
-        if (y < yMinValue) yMinValue = y;
-        if (z > zMaxValue) zMaxValue = z;
-        if (z < zMinValue) zMinValue = z;
-    }
+    extremes.Add(x, y, z);
     ++size;
     return true;
+}
+
+bool ScatData::AllocateBlock(long b) {
+    if (array[b] == nullptr && b != refusedBlock) array[b] = new (std::nothrow) Record[Blocksize];
+    return array[b] != nullptr;
+}
+
+long ScatData::Room(long count) {
+    count = std::min(count, Blocksize * MaxBlocks - size);
+    if (count <= 0) return 0;
+    for (long b = size >> 11; b <= (size + count - 1) >> 11; ++b) {
+        if (!AllocateBlock(b)) {
+            refusedBlock = b;
+            return std::max(0L, b * Blocksize - size);
+        }
+    }
+    return count;
+}
+
+void ScatData::Appended(long count, const PointExtremes& added) {
+    extremes.Add(added);
+    size = std::int32_t(size + count);
+    if (count > 0) Changed();
 }
 
 void ScatData::Reset() {
@@ -86,19 +84,16 @@ void ScatData::Reset() {
     size = 0;
     Changed();
     zAdjustValue = 0;
-    xMaxValue = xMinValue = yMaxValue = yMinValue = zMaxValue = zMinValue = 0;
+    refusedBlock = -1;
+    extremes = PointExtremes();
 }
 
 void ScatData::Swap(ScatData& other) {
     std::swap(array, other.array);
     comments.Swap(other.comments);
     std::swap(size, other.size);
-    std::swap(xMaxValue, other.xMaxValue);
-    std::swap(xMinValue, other.xMinValue);
-    std::swap(yMaxValue, other.yMaxValue);
-    std::swap(yMinValue, other.yMinValue);
-    std::swap(zMaxValue, other.zMaxValue);
-    std::swap(zMinValue, other.zMinValue);
+    std::swap(refusedBlock, other.refusedBlock);
+    std::swap(extremes, other.extremes);
     std::swap(zAdjustValue, other.zAdjustValue);
     Changed();
     other.Changed();

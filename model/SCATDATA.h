@@ -18,6 +18,38 @@ void LoadNormalization(double& x, double& y);
 
 constexpr unsigned char FlagNotForGeneration = 0x01;  // bit 0: not used for grid generation
 
+// The extremes of points taken in order, as the store keeps them: the first
+// point sets them, a later one moves one only when strictly beyond it.
+struct PointExtremes {
+    bool any = false;
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0, zMin = 0, zMax = 0;
+    void Add(float x, float y, float z) {
+        if (!any) {
+            xMin = xMax = x;
+            yMin = yMax = y;
+            zMin = zMax = z;
+            any = true;
+            return;
+        }
+        if (x > xMax) xMax = x;
+        if (x < xMin) xMin = x;
+        if (y > yMax) yMax = y;
+        if (y < yMin) yMin = y;
+        if (z > zMax) zMax = z;
+        if (z < zMin) zMin = z;
+    }
+    // The points of `later` taken after these.
+    void Add(const PointExtremes& later) {
+        if (!later.any) return;
+        if (!any) {
+            *this = later;
+            return;
+        }
+        Add(later.xMax, later.yMax, later.zMax);
+        Add(later.xMin, later.yMin, later.zMin);
+    }
+};
+
 class ScatData {
 public:
     static constexpr long Blocksize = 2048;
@@ -37,6 +69,22 @@ public:
     // Exchanges the points, comments, extremes and z offset with `other`.
     void Swap(ScatData& other);
 
+    // Storing many points at once, from several threads: Room makes sure
+    // that the blocks of points Size() ... Size() + count - 1 exist and
+    // returns how many of those points have them (fewer when a block cannot
+    // be allocated: reported by the SetNext that meets it, which does not try
+    // it again until Reset); CommentRoom gives room for comment texts (null
+    // when memory runs out); Place writes point i of them, its comment one of
+    // those texts or EmptyComment(); Appended then counts `count` of them in,
+    // taken in order with `extremes`.
+    long Room(long count);
+    char* CommentRoom(std::size_t bytes) { return comments.Room(bytes); }
+    char* EmptyComment() const { return emptyComment; }
+    void Place(long i, float x, float y, float z, char* comment, unsigned char flags) {
+        record(i) = Record{x, y, z, flags, comment};
+    }
+    void Appended(long count, const PointExtremes& extremes);
+
     float x(long i) const { return record(i).x; }
     float y(long i) const { return record(i).y; }
     float z(long i) const { return record(i).z + zAdjustValue; }
@@ -46,12 +94,12 @@ public:
 
     long Size() const { return size; }
     long MaximumPoints() const { return Blocksize * MaxBlocks - 1; }
-    float xMin() const { return xMinValue; }
-    float xMax() const { return xMaxValue; }
-    float yMin() const { return yMinValue; }
-    float yMax() const { return yMaxValue; }
-    float zMin() const { return zMinValue + zAdjustValue; }
-    float zMax() const { return zMaxValue + zAdjustValue; }
+    float xMin() const { return extremes.xMin; }
+    float xMax() const { return extremes.xMax; }
+    float yMin() const { return extremes.yMin; }
+    float yMax() const { return extremes.yMax; }
+    float zMin() const { return extremes.zMin + zAdjustValue; }
+    float zMax() const { return extremes.zMax + zAdjustValue; }
     float zAdjust() const { return zAdjustValue; }
     void zAdjust(float a) { zAdjustValue = a; }
     // Changes whenever a point is added, the store emptied or exchanged, or
@@ -71,13 +119,15 @@ private:
     const Record& record(long i) const { return array[i >> 11][i & (Blocksize - 1)]; }
     Record& record(long i) { return array[i >> 11][i & (Blocksize - 1)]; }
     char* CopyComment(const char* comment);
+    bool AllocateBlock(long b);  // block b allocated (now or before)
     void Changed();
 
     Record* array[MaxBlocks];
     char* emptyComment;
     CommentArena comments;  // owns every comment text but the shared empty one
     std::int32_t size;
-    float xMaxValue, xMinValue, yMaxValue, yMinValue, zMaxValue, zMinValue;
+    long refusedBlock = -1;  // the block Room could not allocate, until Reset
+    PointExtremes extremes;
     float zAdjustValue;
     std::uint64_t revision;
 };

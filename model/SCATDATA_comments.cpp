@@ -9,8 +9,7 @@ CommentArena::~CommentArena() {
     for (const Block& block : blocks) delete[] block.memory;
 }
 
-char* CommentArena::Copy(const char* text, std::size_t length) {
-    const std::size_t needed = length + 1;
+char* CommentArena::Room(std::size_t needed) {
     while (current < blocks.size() && blocks[current].size - used < needed) {
         ++current;
         used = 0;
@@ -22,10 +21,16 @@ char* CommentArena::Copy(const char* text, std::size_t length) {
         blocks.push_back({memory, size});
         used = 0;
     }
-    char* copy = blocks[current].memory + used;
+    char* room = blocks[current].memory + used;
+    used += needed;
+    return room;
+}
+
+char* CommentArena::Copy(const char* text, std::size_t length) {
+    char* copy = Room(length + 1);
+    if (copy == nullptr) return nullptr;
     std::memcpy(copy, text, length);
     copy[length] = '\0';
-    used += needed;
     return copy;
 }
 

@@ -17,6 +17,8 @@ public:
 
     // A NUL-terminated copy of text[0..length), or nullptr when memory runs out.
     char* Copy(const char* text, std::size_t length);
+    // Room for `bytes` bytes of texts in one piece, or nullptr when memory runs out.
+    char* Room(std::size_t bytes);
     void Clear();
     void Swap(CommentArena& other);
 

@@ -48,3 +48,20 @@ make_data() {
         }
     }' > "$3"
 }
+
+# make_dca METRIC_FILE FILE: the points as DCA records with identifiers and
+# remarks (every seventh without any); a few records run over the kept rest.
+make_dca() {
+    awk '{ rest = (NR % 7 == 0) ? "" : ",ECHO," NR % 3
+           if (NR % 101 == 0) rest = rest sprintf("%0120d", NR)
+           printf "P%d,%s,%s,%s%s\r\n", NR, $1, $2, $3, rest }' "$1" > "$2"
+}
+
+# make_nos METRIC_FILE FILE: the points as NOS records, x and y taken as
+# thousandths of a second of arc east of 123 degrees and north of 45.
+make_nos() {
+    awk 'function packed(base, v,    s, d, m) {
+             s = base * 3600 + v / 1000; d = int(s / 3600); s -= d * 3600; m = int(s / 60); s -= m * 60
+             return d * 1000000 + m * 10000 + int(s * 100) }
+         { printf "%d %d %s\n", packed(45, $2 - 5400000), packed(123, $1 - 500000), $3 }' "$1" > "$2"
+}

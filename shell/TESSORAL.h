@@ -53,7 +53,7 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, const char* lpCmdLine,
 // The steps of WinMain before its loop; returns the main window.
 HWND CreateMainWindow(HINSTANCE hInstance, HINSTANCE hPrevInstance, int nCmdShow);
 // One pass of the message loop: handles one message, or steps the running
-// generation by one node, or waits for a message.  Returns 0 (exit code in
+// generation (GenerationIdleStep), or waits for a message.  Returns 0 (exit code in
 // exitCode) once the quit message has been taken.
 int MessageLoopPass(int& exitCode);
 // The main window procedure.
@@ -75,6 +75,10 @@ void StartGeneration(HWND hwnd);
 // and sets DoGenerateGrid (`observer`, when given, is told its progress).
 int GenerationMayStart();
 void PresortForGeneration(ProgressCallback observer = nullptr);
+// One idle step of the running generation: one node on one thread; on
+// several, a block of nodes sized so that a step takes about 10 ms.
+// Returns what XpandPoint would: 1 while nodes remain.
+int GenerationIdleStep();
 // Toggles a flag that has a menu check mark.
 void FlipOption(HWND hwnd, HMENU menu, std::int16_t& option, unsigned id);
 

@@ -1,13 +1,13 @@
 // Start-up and the message loop.
 //
 // The loop handles one message per pass, a modeless dialog's through the
-// dialog's own handling.  When the queue is empty and a grid
-// is being generated it computes one node instead; when it is empty and
-// nothing is generated it opens the next file given on the command line or
-// dropped, or, with none waiting, waits for the next message.  Modal dialogs and
+// dialog's own handling.  When the queue is empty and a grid is being
+// generated it takes a step of the generation instead (one node, or a short
+// block of nodes on the worker threads); when it is empty and nothing is
+// generated it opens the next file given on the command line or dropped, or,
+// with none waiting, waits for the next message.  Modal dialogs and
 // message boxes run loops of their own, so generation pauses while one is
 // open.
-#include "gridgen/XPAND.h"
 #include "platform/dialog.h"
 #include "platform/dropped_files.h"
 #include "platform/user.h"
@@ -55,7 +55,7 @@ int MessageLoopPass(int& exitCode) {
             DispatchMessage(&msg);
         }
     } else if (DoGenerateGrid) {
-        DoGenerateGrid = XpandPoint(RunningGeneration, Zgrid, ScatterData) ? 1 : 0;
+        DoGenerateGrid = GenerationIdleStep() ? 1 : 0;
         if (!DoGenerateGrid) SendMessage(hGridgenDlgBox, WM_CLOSE, 0, 0);  // the dialog finishes the run
     } else if (!OpenNextWaitingFile(hMainWindow)) {                        // files given or dropped, one at a time
         WaitMessage();

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -55,6 +56,53 @@ TEST_F(ParallelTest, ACallFromInsideAChunkRunsItsChunksInOrder) {
         inner += int(order.size());
     });
     EXPECT_EQ(inner.load(), 40);
+}
+
+// Each thread that runs a chunk has its own number below the thread count,
+// so that scratch kept per thread is never shared; outside, it is 0.
+TEST_F(ParallelTest, EveryThreadRunningChunksHasItsOwnNumber) {
+    EXPECT_EQ(ParallelWorker(), 0);
+    for (const int threads : {1, 3, 8}) {
+        WorkerThreads(threads);
+        std::vector<std::atomic<int>> busy(static_cast<std::size_t>(threads));
+        std::atomic<bool> shared{false}, outOfRange{false};
+        ParallelFor(200, [&](std::size_t) {
+            const int worker = ParallelWorker();
+            if (worker < 0 || worker >= threads) {
+                outOfRange = true;
+                return;
+            }
+            if (busy[std::size_t(worker)]++ != 0) shared = true;
+            std::atomic<int> spin{0};
+            while (spin.fetch_add(1, std::memory_order_relaxed) < 2000) {
+            }
+            --busy[std::size_t(worker)];
+        });
+        EXPECT_FALSE(outOfRange) << threads << " threads";
+        EXPECT_FALSE(shared) << threads << " threads";
+    }
+    EXPECT_EQ(ParallelWorker(), 0);
+}
+
+// A chunk that throws: the caller gets the exception (on one thread, the
+// chunks after it do not run), and the pool serves the next call.
+TEST_F(ParallelTest, AnExceptionOfAChunkReachesTheCaller) {
+    for (const int threads : {1, 4}) {
+        WorkerThreads(threads);
+        std::atomic<int> ran{0};
+        EXPECT_THROW(ParallelFor(1000,
+                                 [&](std::size_t chunk) {
+                                     ++ran;
+                                     if (chunk == 3) throw std::runtime_error("chunk 3");
+                                 }),
+                     std::runtime_error);
+        if (threads == 1) {
+            EXPECT_EQ(ran.load(), 4);
+        }
+        std::atomic<int> after{0};
+        ParallelFor(10, [&](std::size_t) { ++after; });
+        EXPECT_EQ(after.load(), 10);
+    }
 }
 
 TEST_F(ParallelTest, TheSetterClampsAndReturnsTheValueBefore) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/parallel.h"
 #include "reader_fixture.h"
 #include "support/failing_allocator.h"
 
@@ -278,23 +279,34 @@ TEST_F(BadInputTest, InputStopsAtThePointLimit) {
 }
 
 // A point block that cannot be allocated ends the input as the point limit
-// does: one report, the points read so far kept and gridded.
+// does: one report, the points read so far kept and gridded; alike on one
+// thread and on several.
 TEST_F(BadInputTest, InputStopsAtTheFirstBlockThatCannotBeAllocated) {
     std::string content;
     for (long k = 0; k < 3 * ScatData::Blocksize; ++k)
         content += std::to_string(k % 100) + ' ' + std::to_string(k / 100) + " 1\n";
     const std::string path = Write("many.txt", content);
-    // A block of 2048 records (49152 bytes); the grid and the read buffer are of other sizes.
-    FailOneAllocation(45000, 55000, 1);
-    const int read = LoadFileMetricData(window, path.c_str());
-    if (!AllocationRefused()) GTEST_SKIP() << "an earlier test in this process left the store's blocks allocated";
-    EXPECT_EQ(read, 1);
-    ASSERT_EQ(platform->boxes.size(), 1u);
-    EXPECT_EQ(platform->boxes[0].caption, "Assertion Failure");
-    EXPECT_NE(platform->boxes[0].text.find("\"array[b] != 0\""), std::string::npos) << platform->boxes[0].text;
-    EXPECT_EQ(ScatterData.Size() % ScatData::Blocksize, 0);
-    EXPECT_LT(ScatterData.Size(), 3 * ScatData::Blocksize);
-    EXPECT_GT(ScatterData.Size(), 0);
+    const int threads = WorkerThreads();
+    for (const int count : {1, 4}) {
+        WorkerThreads(count);
+        platform->boxes.clear();
+        // A block of 2048 records (49152 bytes) after the first one (none
+        // when an earlier test left the store's blocks allocated); the grid
+        // and the reading's own buffers are of other sizes.
+        FailOneAllocation(45000, 55000, count == 1 ? 1 : 0);
+        const int read = LoadFileMetricData(window, path.c_str());
+        StopFailingAllocations();
+        if (!AllocationRefused()) {
+            WorkerThreads(threads);
+            GTEST_SKIP() << "an earlier test in this process left the store's blocks allocated";
+        }
+        EXPECT_EQ(read, 1);
+        ASSERT_EQ(platform->boxes.size(), 1u) << count << " threads";
+        EXPECT_EQ(platform->boxes[0].caption, "Assertion Failure");
+        EXPECT_NE(platform->boxes[0].text.find("\"array[b] != 0\""), std::string::npos) << platform->boxes[0].text;
+        EXPECT_EQ(ScatterData.Size(), ScatData::Blocksize) << count << " threads";
+    }
+    WorkerThreads(threads);
 }
 
 TEST_F(BadInputTest, CheckLimitsStopsExactlyAtTheLimit) {

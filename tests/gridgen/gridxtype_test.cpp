@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
+#include "base/parallel.h"
 #include "gridgen/GRIDXTYP.h"
 #include "support/headless_fixture.h"
 
@@ -72,30 +74,52 @@ TEST_F(GridXTypeTest, SortLeavesTheShellSortOrderAmongEqualKeys) {
     EXPECT_TRUE(PointsOf(index, 3, 0).empty());
 }
 
-// Many duplicates over several blocks, and the small sizes around the first
-// increment thresholds: entry for entry the order of the reference sort.
+// Many duplicates over several blocks, the small sizes around the first
+// increment thresholds, and sizes whose passes are cut into pieces by chains
+// and by rows: entry for entry the order of the reference sort, on any
+// number of threads.
 TEST_F(GridXTypeTest, SortMatchesTheReferenceEntryForEntry) {
-    std::mt19937 random(7);
+    // Layouts: sorted runs with noise (clustered), keys in reverse, one key
+    // for all, and a few keys at random (duplicate soundings).
+    const auto cellOf = [](int layout, long p, long count, std::mt19937& random) {
+        switch (layout) {
+        case 0: return Cell{int((p / 37 + random() % 3) % 125), int(random() % 125)};
+        case 1: return Cell{int(124 - p * 125 / count), int(124 - p % 125)};
+        case 2: return Cell{7, 7};
+        default: return Cell{int(random() % 3), int(random() % 4)};
+        }
+    };
+    const int savedThreads = WorkerThreads();
     GridXType index(0);
-    for (const long count : {1L, 2L, 8L, 9L, 35L, 36L, 100L, 20011L, 250000L}) {
-        std::vector<GridXType::Entry> input;
-        index.New(count);
-        for (long p = 0; p < count; ++p) {
-            // A clustered, partly ordered layout: sorted runs with noise.
-            const int ix = int((p / 37 + random() % 3) % 125);
-            const int iy = int(random() % 125);
-            index.setnext(p, ix, iy);
-            input.push_back({std::int32_t(ix * 10000 + iy), std::int32_t(p)});
+    for (const long count : {1L, 2L, 8L, 9L, 35L, 36L, 100L, 20011L, 70001L, 250000L}) {
+        for (int layout = 0; layout < (count < 20000 ? 1 : 4); ++layout) {
+            std::mt19937 random(7);
+            std::vector<GridXType::Entry> input;
+            for (long p = 0; p < count; ++p) {
+                const Cell cell = cellOf(layout, p, count, random);
+                input.push_back({GridXType::Key(cell.ix, cell.iy), std::int32_t(p)});
+            }
+            const std::vector<GridXType::Entry> expected = ReferenceShellSort(input);
+            // Windows of one row at first make every pass by rows widen them.
+            for (const auto& [threads, windowRows] : {std::pair{1, 0}, {2, 0}, {3, 0}, {15, 0}, {4, 1}}) {
+                WorkerThreads(threads);
+                GridXType::SortWindowRows(windowRows);
+                index.New(count);
+                for (const GridXType::Entry& e : input) index.setnext(e.Point, e.NodeKey / 10000, e.NodeKey % 10000);
+                index.Sort();
+                ASSERT_EQ(index.count(), count);
+                long mismatches = 0;
+                for (long k = 0; k < count; ++k) {
+                    mismatches +=
+                        index.entry(k).NodeKey != expected[k].NodeKey || index.entry(k).Point != expected[k].Point;
+                }
+                EXPECT_EQ(mismatches, 0) << "count " << count << ", layout " << layout << ", " << threads
+                                         << " threads, windows of " << windowRows;
+            }
         }
-        index.Sort();
-        const std::vector<GridXType::Entry> expected = ReferenceShellSort(input);
-        ASSERT_EQ(index.count(), count);
-        long mismatches = 0;
-        for (long k = 0; k < count; ++k) {
-            mismatches += index.entry(k).NodeKey != expected[k].NodeKey || index.entry(k).Point != expected[k].Point;
-        }
-        EXPECT_EQ(mismatches, 0) << "count " << count;
     }
+    WorkerThreads(savedThreads);
+    GridXType::SortWindowRows(0);
 }
 
 // A cell of three points is listed in sort order, then ends; a following

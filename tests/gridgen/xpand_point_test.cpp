@@ -2,9 +2,11 @@
 // run, and the stepped run against the whole-run call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "base/parallel.h"
 #include "xpand_scene.h"
 
 namespace {
@@ -122,6 +124,54 @@ TEST_F(XpandPointTest, SteppedRunMatchesTheWholeRun) {
     while (XpandPoint(run, grid, data)) ++calls;
     EXPECT_EQ(calls, 45 * 40);
     EXPECT_EQ(Heights(), whole);
+    EXPECT_TRUE(platform->boxes.empty());
+}
+
+// Blocks of nodes on the worker threads, of sizes that end inside rows, on
+// the last node and beyond it: after each block the grid, the progress
+// figures and the end of the run are those of as many single calls.  The
+// crowded cells (duplicate soundings) keep a memo in each thread's scratch.
+TEST_F(XpandPointTest, BlocksOnThreadsMatchSingleCalls) {
+    for (int k = 0; k < 3000; ++k) {
+        const int at = k % 3 == 2 ? 7 : k;  // every third point on one spot
+        Add(float(at % 50), float(at / 50 % 60), float((k * 37) % 23));
+    }
+    Lines(23, 0, 49.0f / 22, 19, 0, 59.0f / 18);
+    struct Step {
+        std::vector<float> heights;
+        int done, bandWidth, shell;
+    };
+    std::vector<Step> single;
+    {
+        XpandRun run = XpandInit(grid, data, settings);
+        int more = 1;
+        while (more) {
+            more = XpandPoint(run, grid, data);
+            single.push_back({Heights(), XpandPercentDone(run), XpandBandWidth(run), XpandPercentShell(run)});
+        }
+    }
+    const int savedThreads = WorkerThreads();
+    for (const int threads : {1, 2, 5}) {
+        WorkerThreads(threads);
+        for (const long block : {1L, 7L, 23L, 100L, 437L, 1000L}) {
+            Lines(23, 0, 49.0f / 22, 19, 0, 59.0f / 18);
+            XpandRun run = XpandInit(grid, data, settings);
+            long calls = 0;
+            int more = 1;
+            while (more) {
+                more = XpandPoints(run, grid, data, block);
+                calls = std::min<long>(calls + block, long(single.size()));
+                const Step& expected = single[std::size_t(calls - 1)];
+                ASSERT_EQ(more, calls < long(single.size()) ? 1 : 0) << block;
+                ASSERT_EQ(Heights(), expected.heights) << threads << " threads, block " << block << ", " << calls;
+                ASSERT_EQ(XpandPercentDone(run), expected.done);
+                ASSERT_EQ(XpandBandWidth(run), expected.bandWidth);
+                ASSERT_EQ(XpandPercentShell(run), expected.shell);
+            }
+            EXPECT_EQ(run.PointIndex->count(), 0);  // emptied at the end
+        }
+    }
+    WorkerThreads(savedThreads);
     EXPECT_TRUE(platform->boxes.empty());
 }
 

@@ -3,8 +3,11 @@
 // failures of the generation command.
 #include <QPushButton>
 
+#include <string>
 #include <vector>
 
+#include "base/parallel.h"
+#include "files/LOADDATA.h"
 #include "gridgen/XPAND.h"
 #include "gui/program_fixture.h"
 #include "platform/message.h"
@@ -12,6 +15,7 @@
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "shell/TESSORAL.h"
+#include "support/test_paths.h"
 #include "views/PAINTCON_levels.h"
 
 namespace {
@@ -29,8 +33,19 @@ std::vector<float> Levels() {
 
 }  // namespace
 
+// The program on one thread: one node per idle pass.
 class GenerationTest : public ProgramTest {
 protected:
+    void SetUp() override {
+        savedThreads = WorkerThreads(1);
+        ProgramTest::SetUp();
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        WorkerThreads(savedThreads);
+    }
+    int savedThreads = 1;
+
     // The menus a generation grays: File, View, Edit; Zoom, About, Help stay.
     void ExpectMenusGrayed(bool grayed) {
         for (int position = 0; position < 3; ++position)
@@ -226,4 +241,89 @@ TEST_F(GenerationTest, GeneratingWhileGeneratingIsReportedAndStartsAfresh) {
     ASSERT_TRUE(RunUntil([] { return hGridgenDlgBox == nullptr; }));
     EXPECT_EQ(WindowsTitled("Grid Generation in Progress"), 0);
     ExpectMenusGrayed(false);
+}
+
+// On several threads an idle pass computes a block of nodes: whenever the
+// loop looks, and after a Cancel, the grid and the progress figures are those
+// the one-thread program has after as many nodes; a run to the end gives its
+// grid.
+class GenerationOnThreadsTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        savedThreads = WorkerThreads(4);
+        ProgramTest::SetUp();
+        // 3000 soundings on a lattice, every fifth one repeated with another z.
+        std::string text;
+        for (int k = 0; k < 3000; ++k) {
+            const int at = k % 5 == 4 ? k - 1 : k;
+            text += std::to_string(100 + (at % 60) * 7) + " " + std::to_string(200 + (at / 60) * 5) + " " +
+                    std::to_string(10 + (k * 37) % 23) + "\n";
+        }
+        path = ScratchFolder() + "/threads.txt";
+        ASSERT_TRUE(WriteWholeFile(path, text));
+    }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        WorkerThreads(savedThreads);
+    }
+
+    // Reads the file afresh: a new grid of undefined nodes.
+    void Read() {
+        HWND window = main;
+        ASSERT_EQ(LoadFileMetricData(window, path.c_str()), 1);
+    }
+
+    struct Figures {
+        int done, bandWidth, shell;
+        bool operator==(const Figures&) const = default;
+        friend void PrintTo(const Figures& f, std::ostream* out) {
+            *out << f.done << " % done, bandwidth " << f.bandWidth << ", shell " << f.shell;
+        }
+    };
+    static Figures Now(const XpandRun& run) {
+        return {XpandPercentDone(run), XpandBandWidth(run), XpandPercentShell(run)};
+    }
+
+    int savedThreads = 1;
+    std::string path;
+};
+
+TEST_F(GenerationOnThreadsTest, BlocksOfNodesGiveTheOneThreadGridFiguresAndCancel) {
+    // The one-thread program, node by node: the heights and the figures after each node.
+    Read();
+    const int saved = WorkerThreads(1);
+    std::vector<Figures> figures;
+    {
+        XpandRun run = XpandInit(Zgrid, ScatterData, XpandProgramSettings());
+        figures.push_back(Now(run));
+        while (XpandPoint(run, Zgrid, ScatterData)) figures.push_back(Now(run));
+        figures.push_back(Now(run));  // the last node is not counted
+    }
+    const std::vector<float> whole = GridHeights();
+    WorkerThreads(saved);
+    ASSERT_GT(whole.size(), 5000u);
+
+    // Cancelled a third of the way.
+    Read();
+    StartGeneration(main);
+    ASSERT_TRUE(RunUntil([] { return XpandPercentDone(RunningGeneration) >= 30; }));
+    const int done = RunningGeneration.NumberDone;
+    EXPECT_LT(done, int(whole.size()) - 1);
+    EXPECT_EQ(Now(RunningGeneration), figures[std::size_t(done)]);
+    Press(hGridgenDlgBox, IDCANCEL);
+    ASSERT_TRUE(RunUntilIdle());
+    const std::vector<float> partial = GridHeights();
+    ASSERT_EQ(partial.size(), whole.size());
+    long differing = 0;
+    for (std::size_t node = 0; node < partial.size(); ++node)
+        differing += partial[node] != (node < std::size_t(done) ? whole[node] : -99999.0f);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(RunningGeneration.NumberDone, done);  // nothing ran after the Cancel
+
+    // To the end.
+    Read();
+    StartGeneration(main);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(GridHeights(), whole);
+    EXPECT_EQ(Now(RunningGeneration), figures.back());
 }

@@ -41,6 +41,8 @@ void FailOneAllocation(std::size_t lowest, std::size_t highest, int after) {
 
 bool AllocationRefused() { return refused; }
 
+void StopFailingAllocations() { armed = false; }
+
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }

@@ -11,3 +11,5 @@
 void FailOneAllocation(std::size_t low, std::size_t high, int after = 0);
 // Whether that allocation has failed (a new FailOneAllocation forgets it).
 bool AllocationRefused();
+// Takes back a FailOneAllocation whose allocation has not come.
+void StopFailingAllocations();
