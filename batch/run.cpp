@@ -30,6 +30,7 @@
 #include <new>
 
 #include "base/TESSORAL.h"
+#include "base/parallel.h"
 #include "batch/batch_backend.h"
 #include "batch/checks.h"
 #include "batch/drawing_dialogs.h"
@@ -39,7 +40,6 @@
 #include "batch/progress.h"
 #include "batch/settings.h"
 #include "batch/tiles.h"
-#include "base/parallel.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/LOADDATA.h"
 #include "files/output_file.h"

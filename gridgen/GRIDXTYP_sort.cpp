@@ -27,6 +27,7 @@
 //   entries that far apart are in order already): a window of D rows is
 //   always enough and needs no check.
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "base/parallel.h"
@@ -96,15 +97,22 @@ public:
         });
         ParallelFor(segments.Chunks() - 1, [&](std::size_t s) { SortWindow(Cut(s), window); });
         if (!checked) return;
-        std::vector<std::size_t> open;  // cuts whose window's edges are out of order
-        for (std::size_t s = 0; s + 1 < segments.Chunks(); ++s)
-            if (!EdgesInOrder(Cut(s), window)) open.push_back(s);
+        // The cuts whose window's edges are out of order, widened together
+        // while their windows cannot meet; without memory for the list, and
+        // after that, cut after cut.
+        std::vector<std::size_t> open;
         long rows = window;
+        try {
+            for (std::size_t s = 0; s + 1 < segments.Chunks(); ++s)
+                if (!EdgesInOrder(Cut(s), window)) open.push_back(s);
+        } catch (const std::bad_alloc&) {
+            open.clear();
+        }
         for (; !open.empty() && 4 * rows <= long(segments.size); rows *= 2) {
             ParallelFor(open.size(), [&](std::size_t k) { SortWindow(Cut(open[k]), 2 * rows); });
             std::erase_if(open, [&](std::size_t s) { return EdgesInOrder(Cut(s), 2 * rows); });
         }
-        for (const std::size_t s : open) {
+        for (std::size_t s = 0; s + 1 < segments.Chunks(); ++s) {
             for (long wider = rows; !EdgesInOrder(Cut(s), wider);) {
                 wider *= 2;
                 SortWindow(Cut(s), wider);
@@ -126,8 +134,12 @@ private:
     ChunkedRange segments{0, 1};
 };
 
-// The pass of gap gaps[at] (the gaps in increasing order).
-void SortPass(Entry* a, long count, const std::vector<long>& gaps, std::size_t at, bool parallel) {
+// The increments, increasing, at most this many (a pass for every power of
+// three up to the largest index).
+constexpr std::size_t MaxGaps = 40;
+
+// The pass of gap gaps[at] (the increments increasing, `gapCount` of them).
+void SortPass(Entry* a, long count, const long* gaps, std::size_t gapCount, std::size_t at, bool parallel) {
     const long h = gaps[at];
     if (!parallel) {
         SortRange(a, 0, count, h);
@@ -135,7 +147,7 @@ void SortPass(Entry* a, long count, const std::vector<long>& gaps, std::size_t a
     }
     // The window no entry can cross, when the two passes before are known.
     long bound = 0;
-    if (at + 2 < gaps.size()) bound = long(((long long)(gaps[at + 1] - 1) * (gaps[at + 2] - 1) + h - 1) / h);
+    if (at + 2 < gapCount) bound = long(((long long)(gaps[at + 1] - 1) * (gaps[at + 2] - 1) + h - 1) / h);
     const long window = bound > 0 ? std::min(bound, windowRows) : windowRows;
     RowPass byRows(a, count, h, window);
     const ChunkedRange byChains{std::size_t(h), std::size_t(std::max(ChainsPerPiece, h / PiecesPerPass))};
@@ -158,12 +170,16 @@ void GridXType::Sort(const PassObserver& observer) {
     LastFound = -1;
     if (Count < 2) return;
     const long count = Count;
-    std::vector<long> gaps{1};
-    while (count / 9 >= gaps.back()) gaps.push_back(3 * gaps.back() + 1);
+    long gaps[MaxGaps] = {1};
+    std::size_t gapCount = 1;
+    while (count / 9 >= gaps[gapCount - 1] && gapCount < MaxGaps) {
+        gaps[gapCount] = 3 * gaps[gapCount - 1] + 1;
+        ++gapCount;
+    }
     const bool parallel = count >= ParallelFrom && WorkerThreads() > 1;
-    const long passes = long(gaps.size());
+    const long passes = long(gapCount);
     for (long pass = 0; pass < passes; ++pass) {
-        SortPass(Entries, count, gaps, std::size_t(passes - 1 - pass), parallel);
+        SortPass(Entries, count, gaps, gapCount, std::size_t(passes - 1 - pass), parallel);
         if (observer) observer(pass + 1, passes);
     }
 }

@@ -4,8 +4,8 @@
 // dialog's own handling.  When the queue is empty and a grid is being
 // generated it takes a step of the generation instead (one node, or a short
 // block of nodes on the worker threads); when it is empty and nothing is
-// generated it opens the next file given on the command line or dropped,
-// or, with none waiting, waits for the next message.  Modal dialogs and
+// generated it opens the next file given on the command line or dropped, or,
+// with none waiting, waits for the next message.  Modal dialogs and
 // message boxes run loops of their own, so generation pauses while one is
 // open.
 #include "platform/dialog.h"
