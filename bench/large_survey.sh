@@ -80,7 +80,7 @@ paired "tessoral-batch --large" "tessoral-batch"
 echo "3. the plan and 16 tiles through GNU parallel against one large run"
 plan_and_tiles() {
     "$tool" --large --quiet --metric ten.txt "${lines[@]}" --tile-plan plan.json &&
-        parallel --will-cite "$tool --large --quiet --metric ten.txt ${lines[*]} --threads 1 --tiles 4,4 \
+        parallel --will-cite -j16 "$tool --large --quiet --metric ten.txt ${lines[*]} --threads 1 --tiles 4,4 \
             --tile {1},{2} --tile-plan plan.json --geotiff tile_{1}_{2}.tif" ::: 0 1 2 3 ::: 0 1 2 3
 }
 export -f plan_and_tiles
