@@ -290,12 +290,13 @@ const std::vector<OptionSection> table = {
           +[](BatchOptions& o, int nx, int ny) { o.tiles = std::make_pair(nx, ny); }},
          {"--tile", "I,J", WholeRange{0, 999},
           "compute tile I,J only (column and row from 0), from the\n"
-          "points that can reach it; with --tile-plan and --tiles",
+          "points that can reach it (without an input: from the points\n"
+          "file of the plan); with --tile-plan and --tiles",
           +[](BatchOptions& o, int i, int j) { o.tile = std::make_pair(i, j); }},
          {"--tile-plan", "FILE", {},
           "without --tile: write the plan of the tiles (the point count,\n"
-          "offsets, cutoffs and grid lines they share) as JSON;\n"
-          "with --tile: read it",
+          "offsets, cutoffs and grid lines they share) as JSON, with\n"
+          "--tiles also each tile's points beside it; with --tile: read it",
           +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.tilePlan, v, s); }},
      }},
     {nullptr,

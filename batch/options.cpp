@@ -127,7 +127,7 @@ private:
 
     void CheckWhole() {
         const BatchOptions& o = result.options;
-        if (o.input == InputKind::None) {
+        if (o.input == InputKind::None && !o.tile) {
             Fail(
                 "no input: give one of --metric FILE, --nos FILE, --dca FILE, --csv FILE, --load-grid FILE or "
                 "--test-data");

@@ -105,12 +105,18 @@ int ReadInput(HWND& window, const BatchOptions& options) {
 // one of them failed (every message box shown counts as a failure as well).
 bool RunSteps(HWND& window, const BatchOptions& options, ContourLevels& levels) {
     if (!ApplyInputSettings(options)) return true;
-    if (!Guarded([&] { return ReadInput(window, options) != 0; })) return false;
+    // A tile without an input reads the points file of its plan (batch/tiles.h).
+    if (!(options.tile && options.input == InputKind::None) &&
+        !Guarded([&] { return ReadInput(window, options) != 0; }))
+        return false;
     if (options.title) TitleOK(*options.title);
-    if (!ApplyGridSettings(options)) return true;
+    // A tile's grid lines are the plan's.
+    BatchOptions settings = options;
+    if (options.tile) settings.gridLines.reset();
+    if (!ApplyGridSettings(settings)) return true;
     if (options.tilePlan && !options.tile) {
         // The plan alone needs no generation.
-        if (!Guarded([&] { return WriteTilePlan(*options.tilePlan) != 0; })) return true;
+        if (!Guarded([&] { return WriteTilePlan(*options.tilePlan, options) != 0; })) return true;
         if (options.OnlyOutputIsThePlan()) return false;
     }
     if (options.tile) {

@@ -71,6 +71,10 @@ bool ReadLines(const std::string& text, const char* key, std::vector<float>& lin
 
 }  // namespace
 
+std::string TilePointsPath(const std::string& plan, int i, int j) {
+    return plan + "." + std::to_string(i) + "_" + std::to_string(j) + ".points";
+}
+
 std::string TilePlanText(const TilePlan& p) {
     std::string t = "{\n";
     t += std::string("  \"format\": \"") + Format + "\",\n";
@@ -86,6 +90,8 @@ std::string TilePlanText(const TilePlan& p) {
     t += "  \"z_min\": " + Number(p.zMin, 9) + ",\n";
     t += "  \"z_max\": " + Number(p.zMax, 9) + ",\n";
     t += "  \"distance_cutoff_squared\": " + Number(p.distanceCutoff2, 9) + ",\n";
+    t += "  \"tiles_x\": " + std::to_string(p.tilesX) + ",\n";
+    t += "  \"tiles_y\": " + std::to_string(p.tilesY) + ",\n";
     t += "  \"nx\": " + std::to_string(p.xLines.size()) + ",\n";
     t += "  \"ny\": " + std::to_string(p.yLines.size()) + ",\n";
     t += "  \"x_lines\": " + Lines(p.xLines) + ",\n";
@@ -101,7 +107,8 @@ bool ParseTilePlan(const std::string& text, TilePlan& p) {
            Read(text, "y_origin", p.yOrigin) && Read(text, "z_adjust", p.zAdjust) && Read(text, "x_min", p.xMin) &&
            Read(text, "x_max", p.xMax) && Read(text, "y_min", p.yMin) && Read(text, "y_max", p.yMax) &&
            Read(text, "z_min", p.zMin) && Read(text, "z_max", p.zMax) &&
-           Read(text, "distance_cutoff_squared", p.distanceCutoff2) && Read(text, "nx", nx) && Read(text, "ny", ny) &&
+           Read(text, "distance_cutoff_squared", p.distanceCutoff2) && Read(text, "tiles_x", p.tilesX) &&
+           Read(text, "tiles_y", p.tilesY) && Read(text, "nx", nx) && Read(text, "ny", ny) &&
            ReadLines(text, "x_lines", p.xLines) && ReadLines(text, "y_lines", p.yLines) &&
            long(p.xLines.size()) == nx && long(p.yLines.size()) == ny && p.sample >= 1;
 }

@@ -14,7 +14,12 @@ struct TilePlan {
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0, zMin = 0, zMax = 0;  // as stored
     float distanceCutoff2 = 0;
     std::vector<float> xLines, yLines;  // relative to the origins
+    // The tiles whose points were written beside the plan (0, 0: none).
+    int tilesX = 0, tilesY = 0;
 };
+
+// The file of tile I,J's points beside the plan: PLAN.I_J.points.
+std::string TilePointsPath(const std::string& plan, int i, int j);
 
 std::string TilePlanText(const TilePlan& plan);
 // False when `text` is no plan of this layout.

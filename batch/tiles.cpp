@@ -1,11 +1,13 @@
 #include "batch/tiles.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
+#include "base/parallel.h"
 #include "batch/tile_plan.h"
 #include "dialogs/DIALOGBX.h"
 #include "files/output_file.h"
@@ -73,11 +75,30 @@ int Reach(const std::vector<float>& lines, int first, int end, float cutoff2) {
     return reach;
 }
 
-// Keeps the points of the store that the sample takes and that the whole
-// grid files under a node of columns x0 ... x1 - 1 and rows y0 ... y1 - 1, in
-// their order; the extremes and the z shift stay those of all points.
-void KeepPointsFiledIn(const TilePlan& plan, int x0, int x1, int y0, int y1) {
-    XpandRun whole;  // the whole grid's lines and border, as the presort files by them
+// A tile's nodes, and the nodes its search reaches (the tile and its halo).
+struct TileBox {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    int hx0 = 0, hx1 = 0, hy0 = 0, hy1 = 0;
+    bool Reaches(int ix, int iy) const { return ix >= hx0 && ix < hx1 && iy >= hy0 && iy < hy1; }
+};
+
+TileBox BoxOf(const TilePlan& plan, std::pair<int, int> tiles, std::pair<int, int> tile) {
+    const int nx = int(plan.xLines.size()), ny = int(plan.yLines.size());
+    TileBox b;
+    Share(nx, tiles.first, tile.first, b.x0, b.x1);
+    Share(ny, tiles.second, tile.second, b.y0, b.y1);
+    if (b.x1 - b.x0 < 1 || b.y1 - b.y0 < 1) return b;
+    // Each ring of the search visits the cells of a square around its node.
+    const int halo =
+        std::max(Reach(plan.xLines, b.x0, b.x1, plan.distanceCutoff2), Reach(plan.yLines, b.y0, b.y1, plan.distanceCutoff2));
+    b.hx0 = std::max(0, b.x0 - halo), b.hx1 = std::min(nx, b.x1 + halo);
+    b.hy0 = std::max(0, b.y0 - halo), b.hy1 = std::min(ny, b.y1 + halo);
+    return b;
+}
+
+// The whole grid's lines and border, as the presort files points by them.
+XpandRun WholeGridRun(const TilePlan& plan) {
+    XpandRun whole;
     whole.NumXcoords = std::int16_t(plan.xLines.size());
     whole.NumYcoords = std::int16_t(plan.yLines.size());
     whole.GridXmin = plan.xLines.front(), whole.GridXmax = plan.xLines.back();
@@ -85,25 +106,84 @@ void KeepPointsFiledIn(const TilePlan& plan, int x0, int x1, int y0, int y1) {
     whole.DistanceCutoff2 = plan.distanceCutoff2;
     whole.xLines.Prepare(plan.xLines);
     whole.yLines.Prepare(plan.yLines);
+    return whole;
+}
 
+// Calls take(i, ix, iy) for every point of the store that the sample takes
+// and the whole grid files under node (ix, iy), in order (the nodes found on
+// the worker threads).
+template <class Take>
+void ForEachFiledPoint(const TilePlan& plan, Take take) {
+    const XpandRun whole = WholeGridRun(plan);
+    const long sampled = (ScatterData.Size() + plan.sample - 1) / plan.sample;
+    std::vector<std::int32_t> keys(std::size_t(sampled > 0 ? sampled : 0), -1);  // ix * 10000 + iy, -1: not filed
+    const ChunkedRange pieces{keys.size(), std::size_t(1) << 16};
+    ParallelFor(pieces.Chunks(), [&](std::size_t piece) {
+        for (std::size_t s = pieces.ChunkBegin(piece); s < pieces.ChunkEnd(piece); ++s) {
+            const long i = long(s) * plan.sample;
+            int ix = 0, iy = 0;
+            if (!(ScatterData.flags(i) & FlagNotForGeneration) &&
+                NearestNode(whole, ScatterData.x(i), ScatterData.y(i), ix, iy))
+                keys[s] = GridXType::Key(ix, iy);
+        }
+    });
+    for (std::size_t s = 0; s < keys.size(); ++s)
+        if (keys[s] >= 0) take(long(s) * plan.sample, keys[s] / 10000, keys[s] % 10000);
+}
+
+// The store becomes `count` points given by point(k, x, y, zStored, flags),
+// with the extremes, z shift and offsets of the whole survey.
+template <class Point>
+void FillStore(const TilePlan& plan, long count, Point point) {
     ScatData part;
     part.MaximumPoints(ScatterData.MaximumPoints());
-    std::vector<long> kept;
-    for (long i = 0; i < ScatterData.Size(); i += plan.sample) {
-        if (ScatterData.flags(i) & FlagNotForGeneration) continue;
-        int ix = 0, iy = 0;
-        if (!NearestNode(whole, ScatterData.x(i), ScatterData.y(i), ix, iy)) continue;
-        if (ix >= x0 && ix < x1 && iy >= y0 && iy < y1) kept.push_back(i);
-    }
-    const long room = part.Room(long(kept.size()));
+    const long room = part.Room(count);
     for (long k = 0; k < room; ++k) {
-        const long i = kept[std::size_t(k)];
-        part.Place(k, ScatterData.x(i), ScatterData.y(i), ScatterData.zStored(i), part.EmptyComment(),
-                   ScatterData.flags(i));
+        float x = 0, y = 0, z = 0;
+        unsigned char flags = 0;
+        point(k, x, y, z, flags);
+        part.Place(k, x, y, z, part.EmptyComment(), flags);
     }
-    part.Appended(room, ScatterData.Extremes());
-    part.zAdjust(ScatterData.zAdjust());
+    part.Appended(room, PointExtremes{true, plan.xMin, plan.xMax, plan.yMin, plan.yMax, plan.zMin, plan.zMax});
+    part.zAdjust(plan.zAdjust);
     ScatterData.Swap(part);
+    xNormalization = plan.xOrigin;
+    yNormalization = plan.yOrigin;
+}
+
+// Keeps the points of the store that the tile's search can reach.
+void KeepPointsFiledIn(const TilePlan& plan, const TileBox& box) {
+    std::vector<long> kept;
+    ForEachFiledPoint(plan, [&](long i, int ix, int iy) {
+        if (box.Reaches(ix, iy)) kept.push_back(i);
+    });
+    FillStore(plan, long(kept.size()), [&](long k, float& x, float& y, float& z, unsigned char& flags) {
+        const long i = kept[std::size_t(k)];
+        x = ScatterData.x(i), y = ScatterData.y(i), z = ScatterData.zStored(i), flags = ScatterData.flags(i);
+    });
+}
+
+// A tile's points file: a header line, then x, y, z (as stored) and the
+// flags of each point as four 32-bit values of this machine.
+constexpr char PointsHeader[16] = "TESSORAL-TILE\n";
+struct PointRecord {
+    float x, y, z;
+    std::uint32_t flags;
+};
+
+bool ReadTilePoints(const std::string& path, const TilePlan& plan) {
+    std::ifstream in(path, std::ios::binary);
+    char header[sizeof PointsHeader] = {};
+    if (!in.read(header, sizeof header) || std::memcmp(header, PointsHeader, sizeof header) != 0) return false;
+    std::vector<PointRecord> records;
+    PointRecord r;
+    while (in.read(reinterpret_cast<char*>(&r), sizeof r)) records.push_back(r);
+    if (!in.eof() || in.gcount() != 0) return false;
+    FillStore(plan, long(records.size()), [&](long k, float& x, float& y, float& z, unsigned char& flags) {
+        const PointRecord& p = records[std::size_t(k)];
+        x = p.x, y = p.y, z = p.z, flags = static_cast<unsigned char>(p.flags);
+    });
+    return true;
 }
 
 // Zgrid cut to columns x0 ... x1 - 1 and rows y0 ... y1 - 1.
@@ -126,10 +206,33 @@ bool CutGrid(int x0, int x1, int y0, int y1) {
 
 }  // namespace
 
-int WriteTilePlan(const std::string& path) {
-    const std::string text = TilePlanText(PlanOfNow());
-    return WriteOutputFiles({{path.c_str(), [&text](OutputFile& out) { return out.Append(text.data(), text.size()); }}},
-                            OutputTerminated, "Error writing the tile plan to the file ");
+int WriteTilePlan(const std::string& path, const BatchOptions& options) {
+    TilePlan plan = PlanOfNow();
+    std::vector<std::string> names;
+    std::vector<std::string> contents;
+    if (options.tiles) {
+        // Each point goes to every tile whose search reaches its node.
+        plan.tilesX = options.tiles->first, plan.tilesY = options.tiles->second;
+        std::vector<TileBox> boxes;
+        for (int j = 0; j < plan.tilesY; ++j)
+            for (int i = 0; i < plan.tilesX; ++i) {
+                boxes.push_back(BoxOf(plan, *options.tiles, {i, j}));
+                names.push_back(TilePointsPath(path, i, j));
+                contents.emplace_back(PointsHeader, sizeof PointsHeader);
+            }
+        ForEachFiledPoint(plan, [&](long p, int ix, int iy) {
+            const PointRecord r{ScatterData.x(p), ScatterData.y(p), ScatterData.zStored(p), ScatterData.flags(p)};
+            for (std::size_t t = 0; t < boxes.size(); ++t)
+                if (boxes[t].Reaches(ix, iy)) contents[t].append(reinterpret_cast<const char*>(&r), sizeof r);
+        });
+    }
+    const std::string text = TilePlanText(plan);
+    std::vector<OutputPart> parts{{path.c_str(), [&text](OutputFile& out) { return out.Append(text.data(), text.size()); }}};
+    for (std::size_t t = 0; t < names.size(); ++t)
+        parts.push_back({names[t].c_str(), [&contents, t](OutputFile& out) {
+                             return out.Append(contents[t].data(), contents[t].size());
+                         }});
+    return WriteOutputFiles(parts, OutputTerminated, "Error writing the tile plan to the file ");
 }
 
 int GenerateTile(HWND& window, const BatchOptions& options) {
@@ -140,14 +243,22 @@ int GenerateTile(HWND& window, const BatchOptions& options) {
     TilePlan plan;
     if (!in || !ParseTilePlan(text.str(), plan))
         return Refused("Error reading the tile plan from file " + path + ". Input terminated. ");
-    if (!SamePoints(plan, PlanOfNow()))
+    // Without an input the tile's points come from the file the plan wrote.
+    const bool fromFile = options.input == InputKind::None;
+    if (fromFile) {
+        const std::string points = TilePointsPath(path, options.tile->first, options.tile->second);
+        if (plan.tilesX != options.tiles->first || plan.tilesY != options.tiles->second ||
+            XpandSample() != plan.sample || !ReadTilePoints(points, plan))
+            return Refused("The tile plan " + path + " has no points file " + points +
+                           " for these tiles and options: make it with --tiles and the options of the tiles. ");
+    } else if (!SamePoints(plan, PlanOfNow())) {
         return Refused("The tile plan " + path +
                        " was made for other points or generation options: make it again with the options of the "
                        "tiles. ");
+    }
     const int nx = int(plan.xLines.size()), ny = int(plan.yLines.size());
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    Share(nx, options.tiles->first, options.tile->first, x0, x1);
-    Share(ny, options.tiles->second, options.tile->second, y0, y1);
+    const TileBox box = BoxOf(plan, *options.tiles, *options.tile);
+    const int x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
     if (x1 - x0 < 2 || y1 - y0 < 2)
         return Refused("The tile " + std::to_string(options.tile->first) + "," + std::to_string(options.tile->second) +
                        " has fewer than 2 grid lines a side: use fewer tiles. ");
@@ -161,10 +272,7 @@ int GenerateTile(HWND& window, const BatchOptions& options) {
     for (int j = 0; j < ny; ++j) Zgrid.yset(j, plan.yLines[std::size_t(j)]);
     ZapZgrid();
 
-    const int halo = std::max(Reach(plan.xLines, x0, x1, plan.distanceCutoff2),
-                              Reach(plan.yLines, y0, y1, plan.distanceCutoff2));
-    KeepPointsFiledIn(plan, std::max(0, x0 - halo), std::min(nx, x1 + halo), std::max(0, y0 - halo),
-                      std::min(ny, y1 + halo));
+    if (!fromFile) KeepPointsFiledIn(plan, box);
     // The spacing of all the survey's sampled points; the store holds those taken.
     XpandSurveySampled(double(std::int32_t(plan.points)) / double(plan.sample));
     XpandSample(1);

@@ -6,8 +6,8 @@
 #      these data, about 4.8 m, and eight sectors like Xpand's octants), in
 #      pairs; peak memory per point and per node;
 #   2. 2,000,000 points to a 125 x 125 grid, --large against the default mode;
-#   3. the tile plan plus 16 tiles through GNU parallel on this machine's
-#      cores against the single large-mode run.
+#   3. the tile plan (with each tile's points) plus 16 tiles through GNU
+#      parallel on this machine's cores against the single large-mode run.
 # Each figure is the median of the runs (wall seconds); memory is the peak
 # resident size that /usr/bin/time -v reports.
 #
@@ -79,8 +79,8 @@ paired "tessoral-batch --large" "tessoral-batch"
 
 echo "3. the plan and 16 tiles through GNU parallel against one large run"
 plan_and_tiles() {
-    "$tool" --large --quiet --metric ten.txt "${lines[@]}" --tile-plan plan.json &&
-        parallel --will-cite -j16 "$tool --large --quiet --metric ten.txt ${lines[*]} --threads 1 --tiles 4,4 \
+    "$tool" --large --quiet --metric ten.txt "${lines[@]}" --tiles 4,4 --tile-plan plan.json &&
+        parallel --will-cite -j16 "$tool --large --quiet --threads 1 --tiles 4,4 \
             --tile {1},{2} --tile-plan plan.json --geotiff tile_{1}_{2}.tif" ::: 0 1 2 3 ::: 0 1 2 3
 }
 export -f plan_and_tiles

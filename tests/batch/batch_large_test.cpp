@@ -114,14 +114,21 @@ TEST_F(LargeBatchTest, FourTilesThroughGnuParallelMosaicIntoTheWholeGrid) {
     ASSERT_TRUE(WriteWholeFile(survey, doubled));
     const std::string common = "--large --quiet --metric '" + survey + "' --grid-lines 401,512000,5,321,5401000,5";
     ASSERT_EQ(std::system((tool + " " + common + " --geotiff '" + own + "/whole.tif'").c_str()), 0);
-    ASSERT_EQ(std::system((tool + " " + common + " --tile-plan '" + own + "/plan.json'").c_str()), 0);
-    const std::string tiles = "cd '" + own + "' && parallel --will-cite -j4 '" + tool + " " + common +
-                              " --tiles 2,2 --tile {1},{2} --tile-plan plan.json --geotiff tile_{1}_{2}.tif' "
-                              "::: 0 1 ::: 0 1 && gdalbuildvrt -q mosaic.vrt tile_*.tif";
+    // The plan writes each tile's points beside it; the tiles read those.
+    ASSERT_EQ(std::system((tool + " " + common + " --tiles 2,2 --tile-plan '" + own + "/plan.json'").c_str()), 0);
+    const std::string tiles = "cd '" + own + "' && parallel --will-cite -j4 '" + tool +
+                              " --large --quiet --tiles 2,2 --tile {1},{2} --tile-plan plan.json"
+                              " --geotiff tile_{1}_{2}.tif' ::: 0 1 ::: 0 1 && gdalbuildvrt -q mosaic.vrt tile_*.tif";
     ASSERT_EQ(std::system(("bash -c \"" + tiles + "\"").c_str()), 0);
     const std::string whole = Heights(own + "/whole.tif", own);
     ASSERT_EQ(Lines(whole).size(), 401u * 321u);
     EXPECT_TRUE(whole == Heights(own + "/mosaic.vrt", own));
+    // A tile that reads the survey itself is the same tile.
+    ASSERT_EQ(std::system((tool + " " + common + " --tiles 2,2 --tile 1,0 --tile-plan '" + own +
+                           "/plan.json' --geotiff '" + own + "/read.tif'")
+                              .c_str()),
+              0);
+    EXPECT_TRUE(Heights(own + "/read.tif", own) == Heights(own + "/tile_1_0.tif", own));
     // A plan made from other options is refused by the tile.
     const BatchRun other = Run({"--large", "--quiet", "--metric", survey, "--distance", "300", "--tiles", "2,2",
                                 "--tile", "0,0", "--tile-plan", own + "/plan.json", "--geotiff", own + "/no.tif"});
