@@ -62,12 +62,12 @@ void Enclose(HWND hDlg, float xmin, float xmax, float ymin, float ymax) {
     if (!CountsUsable(nx, ny)) return;
     double xNorm = 0, yNorm = 0;
     LoadNormalization(xNorm, yNorm);
-    coordinates.Show(hDlg, IdGridXStart, xmin + xNorm);
-    coordinates.Show(hDlg, IdGridYStart, ymin + yNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridXStart, xmin + xNorm, xNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridYStart, ymin + yNorm, yNorm);
     coordinates.Show(hDlg, IdGridXIncrement, (double(xmax) - xmin) / (nx - 1), EnclosingIncrement(xmin, xmax, nx));
     coordinates.Show(hDlg, IdGridYIncrement, (double(ymax) - ymin) / (ny - 1), EnclosingIncrement(ymin, ymax, ny));
-    coordinates.Show(hDlg, IdGridXEnd, xmax + xNorm);
-    coordinates.Show(hDlg, IdGridYEnd, ymax + yNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridXEnd, xmax + xNorm, xNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridYEnd, ymax + yNorm, yNorm);
 }
 
 void EncloseView(HWND hDlg) {
@@ -104,8 +104,10 @@ void LinesFromIncrement(HWND hDlg) {
     ShowCount(hDlg, IdGridXLines, nx);
     ShowCount(hDlg, IdGridYLines, ny);
     if (!CountsUsable(nx, ny)) return;
-    coordinates.Show(hDlg, IdGridXEnd, (nx - 1) * f.xincrement + f.xstart);
-    coordinates.Show(hDlg, IdGridYEnd, (ny - 1) * f.yincrement + f.ystart);
+    double xNorm = 0, yNorm = 0;
+    LoadNormalization(xNorm, yNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridXEnd, (nx - 1) * f.xincrement + f.xstart, xNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridYEnd, (ny - 1) * f.yincrement + f.ystart, yNorm);
 }
 
 // The spacing an axis's lines were laid out with, when they are the lines
@@ -134,14 +136,14 @@ void Initialise(HWND hDlg) {
     SetDlgItemFloatXY(hDlg, IdGridDataYRange, ymax - ymin);
     const int nx = Zgrid.xsize(), ny = Zgrid.ysize();
     coordinates.Forget();
-    coordinates.Show(hDlg, IdGridXStart, Zgrid.x(0) + xNorm);
-    coordinates.Show(hDlg, IdGridYStart, Zgrid.y(0) + yNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridXStart, Zgrid.x(0) + xNorm, xNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridYStart, Zgrid.y(0) + yNorm, yNorm);
     coordinates.Show(hDlg, IdGridXIncrement, double(Zgrid.x(1)) - double(Zgrid.x(0)),
                      LaidIncrement(GridXorigin, GridXincrement, [](int i) { return Zgrid.x(i); }, nx));
     coordinates.Show(hDlg, IdGridYIncrement, double(Zgrid.y(1)) - double(Zgrid.y(0)),
                      LaidIncrement(GridYorigin, GridYincrement, [](int j) { return Zgrid.y(j); }, ny));
-    coordinates.Show(hDlg, IdGridXEnd, Zgrid.x(nx - 1) + xNorm);
-    coordinates.Show(hDlg, IdGridYEnd, Zgrid.y(ny - 1) + yNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridXEnd, Zgrid.x(nx - 1) + xNorm, xNorm);
+    coordinates.ShowCoordinate(hDlg, IdGridYEnd, Zgrid.y(ny - 1) + yNorm, yNorm);
 }
 
 void Ok(HWND hDlg) {

@@ -60,9 +60,15 @@ int GetDlgItemShort(HWND dlg, int id);  // signed, -32768 ... 32767
 class ExactFields {
 public:
     void Forget() { kept.clear(); }
-    // SetDlgItemFloatXY with `shown`, keeping `exact` behind the text.
+    // SetDlgItemFloatXY with `shown`, keeping `exact` behind the text; in
+    // large surveys `shown` is a spacing, shown as the float it is in the
+    // fewest digits.
     void Show(HWND dlg, int id, double shown, double exact);
     void Show(HWND dlg, int id, double value) { Show(dlg, id, value, value); }
+    // A map coordinate: as Show, but in large surveys written with the
+    // digits that give back its offset from `origin` in float
+    // (model/coordinate_text.h).
+    void ShowCoordinate(HWND dlg, int id, double value, double origin);
     std::int16_t Read(HWND dlg, int id, double& value) const;
 
 private:

@@ -4,6 +4,9 @@
 
 #include "dialogs/DLGGRID.h"
 #include "dialogs/dialogs_fixture.h"
+#include "model/coordinate_text.h"
+#include "model/SCATDATA.h"
+#include "shell/TESSORAL_actions.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -215,3 +218,43 @@ TEST_F(DialogsTest, UntouchedFieldsKeepTheirExactValues) {
     EXPECT_EQ(Zgrid.y(0), float(5403450 - yNorm));
     EXPECT_EQ(Zgrid.x(0), ScatterData.xMin());
 }
+
+namespace {
+
+// Large surveys: UTM coordinates shown with the digits that give the lines
+// back, a count beyond 125 taken, OK laying lines from the typed start.
+class LargeGridLinesTest : public DialogsTest {
+protected:
+    void SetUp() override {
+        DialogsTest::SetUp();
+        SetLargeSurveys(nullptr, true);
+        LoadPoints("512001.37 5401000.25 1\n514000 5401000 2\n512000 5403000 3\n514000 5403000 4\n513000 5402000 5\n");
+    }
+    void TearDown() override {
+        SetLargeSurveys(nullptr, false);
+        DialogsTest::TearDown();
+    }
+};
+
+TEST_F(LargeGridLinesTest, CoordinatesKeepTheirCentimetres) {
+    RunDialog("NEWGRIDLINES", NEWGRIDLINESDLGPROC, [&](HWND dialog) {
+        EXPECT_EQ(Text(dialog, IdGridDataXMin), "512000");
+        EXPECT_EQ(Text(dialog, IdGridDataYMax), "5403000");
+        EXPECT_EQ(Text(dialog, IdGridXStart), "512000");
+        SetDlgItemText(dialog, IdGridXLines, "401");
+        SetDlgItemText(dialog, IdGridYLines, "401");
+        SetDlgItemText(dialog, IdGridXStart, "512000.05");
+        SetDlgItemText(dialog, IdGridXIncrement, "5");
+        SetDlgItemText(dialog, IdGridXEnd, "514000.05");
+        SetDlgItemText(dialog, IdGridYStart, "5401000.05");
+        SetDlgItemText(dialog, IdGridYIncrement, "5");
+        SetDlgItemText(dialog, IdGridYEnd, "5403000.05");
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    ASSERT_EQ(Zgrid.xsize(), 401);
+    EXPECT_EQ(CoordinateText(Zgrid.x(0), xNormalization), "512000.05");
+    EXPECT_EQ(CoordinateText(Zgrid.x(400), xNormalization), "514000.05");
+    EXPECT_EQ(CoordinateText(Zgrid.y(217), yNormalization), "5402085.05");
+}
+
+}  // namespace
