@@ -14,6 +14,7 @@
 #include "views/PAINTCON_mapping.h"
 #include "views/PAINTCON_contour_labels.h"
 #include "views/PAINTCON_pens.h"
+#include "views/PAINTCON_zoomed_contours.h"
 
 namespace {
 
@@ -79,23 +80,28 @@ void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
     if (!options.BlackWhite) SelectObject(dc, kept);
 }
 
-// Traced once into SavedLines2d, replayed from it afterwards.  With the
-// labels, the trace only fills the store, which is then drawn with them.
+// Traced once into SavedLines2d, replayed from it afterwards.  The trace
+// draws as it goes when the store is all there is to draw: with the labels,
+// or with the finer re-trace of a zoomed large survey, it only fills the
+// store, and what is drawn is drawn afterwards.
 void DrawContours(HDC dc, const ContourLevels& levels, bool labelled) {
+    const int finer = ZoomedContourFactor();
+    const bool drawnByTrace = !labelled && finer == 1;
     if (SavedLines2d.Size() == 0) {
         SavedLevels2d.clear();
-        MapLineSink sink(labelled ? nullptr : dc, SavedLines2d);
+        MapLineSink sink(drawnByTrace ? dc : nullptr, SavedLines2d);
         for (int k = 0; k < levels.NumberOfContours; ++k) {
             SavedLevels2d.push_back(SavedLevelRun{SavedLines2d.Size(), levels.ContourLines[k], levels.Pen(k)});
             sink.SetPen(levels.Pen(k));
             Contour(Zgrid, levels.ContourLines[k], sink);
         }
-        if (!labelled) return;
-    } else if (!labelled) {
-        ReplaySavedLines(dc, SavedLines2d);
-        return;
+        if (drawnByTrace) return;
     }
-    DrawLabelledContours(dc, SavedLines2d, SavedLevels2d);
+    if (finer > 1 && DrawZoomedContours(dc, levels, labelled, finer)) return;
+    if (labelled)
+        DrawLabelledContours(dc, SavedLines2d, SavedLevels2d, VisibleRect());
+    else
+        ReplaySavedLines(dc, SavedLines2d);
 }
 
 // The previous drawn data point, for connecting lines.

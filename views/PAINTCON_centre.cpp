@@ -13,16 +13,16 @@
 namespace {
 const int Margin = 400;
 
-void ApplyWindow(HDC& dc, const PORT& p) {
-    SetWindowExt(dc, p.xExtent, p.yExtent);
-    SetWindowOrg(dc, p.xOrigin, p.yOrigin);
-}
-
 void ApplyViewport(HDC& dc, const PORT& p) {
     SetViewportExt(dc, p.xExtent, p.yExtent);
     SetViewportOrg(dc, p.xOrigin, p.yOrigin);
 }
 }  // namespace
+
+void ApplySurfaceWindow(HDC& dc, const PORT& p) {
+    SetWindowExt(dc, p.xExtent, p.yExtent);
+    SetWindowOrg(dc, p.xOrigin, p.yOrigin);
+}
 
 void SetNewWinPort(const PORT& window) {
     PreviousWindowPort() = WindowPort();
@@ -41,7 +41,7 @@ PORT WholePictureWindow() {
 }
 
 void SetNewWin(HDC& dc, PORT p) {
-    ApplyWindow(dc, p);
+    ApplySurfaceWindow(dc, p);
     SetNewWinPort(p);
 }
 
@@ -56,11 +56,11 @@ void SetNewWinView(HDC& dc, PORT win, PORT view) {
 }
 
 void SetCurrentWinView(HDC& dc) {
-    ApplyWindow(dc, WindowPort());
+    ApplySurfaceWindow(dc, WindowPort());
     ApplyViewport(dc, ViewportPort());
 }
 
-void SetCurrentWin(HDC& dc) { ApplyWindow(dc, WindowPort()); }
+void SetCurrentWin(HDC& dc) { ApplySurfaceWindow(dc, WindowPort()); }
 
 void SetExtents(HDC& dc) { SetNewWin(dc, WholePictureWindow()); }
 

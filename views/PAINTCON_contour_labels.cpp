@@ -50,10 +50,11 @@ void PlotBroken(HDC dc, const SaveLineType& store, long first, long last, const 
 
 }  // namespace
 
-void DrawLabelledContours(HDC dc, const SaveLineType& store, const std::vector<SavedLevelRun>& runs) {
+void DrawLabelledContours(HDC dc, const SaveLineType& store, const std::vector<SavedLevelRun>& runs,
+                          const RECT& visible) {
     TEXTMETRIC metrics;
     GetTextMetrics(dc, &metrics);
-    LabelLayout layout(VisibleRect(), metrics.tmHeight);
+    LabelLayout layout(visible, metrics.tmHeight);
     std::vector<std::string> texts;
     std::vector<Label> labels;
     std::vector<POINT> line;

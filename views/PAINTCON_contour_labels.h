@@ -21,5 +21,7 @@ struct SavedLevelRun {
 extern std::vector<SavedLevelRun> SavedLevels2d;
 
 // Draws the saved store as ReplaySavedLines does, but with the lines of the
-// highlighted levels broken where their labels go, then the labels.
-void DrawLabelledContours(HDC dc, const SaveLineType& store, const std::vector<SavedLevelRun>& runs);
+// highlighted levels broken where their labels go, then the labels, which
+// stay inside `visible` (the store's logical units).
+void DrawLabelledContours(HDC dc, const SaveLineType& store, const std::vector<SavedLevelRun>& runs,
+                          const RECT& visible);

@@ -6,6 +6,7 @@
 #include "base/UTILITYS.h"
 #include "model/SURFGRID.h"
 #include "views/PAINTCON_contour_labels.h"
+#include "views/PAINTCON_zoomed_contours.h"
 #include "views/ROTATE.h"
 
 std::int16_t SurfaceRatio = 60;
@@ -63,6 +64,7 @@ void ContourLinesSet(ContourLevels& levels, float& start, float& increment, floa
 void PaintContourReset() {
     SavedLines2d.Reset();
     SavedLevels2d.clear();
+    ResetZoomedContours();
     SavedLines3d.Reset();
 }
 

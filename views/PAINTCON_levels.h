@@ -38,7 +38,7 @@ void ContourLinesSet(ContourLevels& levels);
 void ContourLinesSpread(ContourLevels& levels, int count);
 // Levels from start in steps of increment up to end; sets NumberOfContours.
 void ContourLinesSet(ContourLevels& levels, float& start, float& increment, float& end);
-// Empties both saved stores, the 2d store first.
+// Empties both saved stores, the 2d store (and its finer zoomed store) first.
 void PaintContourReset();
 // Moves every level by `change` (in double, held as a float): the levels
 // follow the heights into a z frame moved by that much.

@@ -43,12 +43,15 @@ int TruncateToInt(long double value) {
 // The scalings are evaluated in extended precision: a quotient such as
 // 2200 / 4000 is inexact, and which side of a whole number the logical
 // value lands on (so where truncation takes it) depends on that precision.
-int ScaleX(float x) { return TruncateToInt(((long double)x - ViewBox.xmin) / ViewBox.scale * Span + Margin); }
+long double LogicalX(float x) { return ((long double)x - ViewBox.xmin) / ViewBox.scale * Span + Margin; }
 
-int ScaleY(float y) {
-    return TruncateToInt((long double)Span + TwiceMargin -
-                         (((long double)y - ViewBox.ymin) / ViewBox.scale * Span + Margin));
+long double LogicalY(float y) {
+    return (long double)Span + TwiceMargin - (((long double)y - ViewBox.ymin) / ViewBox.scale * Span + Margin);
 }
+
+int ScaleX(float x) { return TruncateToInt(LogicalX(x)); }
+
+int ScaleY(float y) { return TruncateToInt(LogicalY(y)); }
 
 float unScaleX(int x) { return float(((long double)x - Margin) * ViewBox.scale / Span + ViewBox.xmin); }
 

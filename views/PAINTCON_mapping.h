@@ -26,6 +26,9 @@ extern ViewBoxType ViewBox;
 
 int ScaleX(float x);
 int ScaleY(float y);
+// ScaleX and ScaleY before their truncation to whole logical units.
+long double LogicalX(float x);
+long double LogicalY(float y);
 float unScaleX(int x);
 float unScaleY(int y);
 void Scale2dRectangle();
@@ -52,6 +55,7 @@ void SetNewView(HDC& dc, PORT p);  // viewport extent and origin; ViewportPort =
 void SetNewWinView(HDC& dc, PORT win, PORT view);
 void SetCurrentWinView(HDC& dc);  // WindowPort then ViewportPort, no state change
 void SetCurrentWin(HDC& dc);      // WindowPort only
+void ApplySurfaceWindow(HDC& dc, const PORT& p);  // window extent and origin on dc only; no state change
 void SetExtents(HDC& dc);         // the whole-picture window through SetNewWin
 // Prepares dc to draw the view into area (device units): fills it white,
 // MM_ISOTROPIC, the whole picture (or ZoomPort when zoomed) centred and
