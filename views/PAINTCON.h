@@ -16,9 +16,10 @@
 #include "views/ROTATE.h"
 
 // Draws the plan view of Zgrid: grid lines, the contours of `levels` (traced
-// once, then replayed from SavedLines2d), data points, title and corner
-// labels.  The caller has run Scale2dRectangle and, for window and printer,
-// CentreDisplay.
+// once, then replayed from SavedLines2d; zoomed in on a large survey, the
+// visible cells traced again finer, views/PAINTCON_zoomed_contours.h), data
+// points, title and corner labels.  The caller has run Scale2dRectangle
+// and, for window and printer, CentreDisplay.
 void Paint2dSurface(HDC& dc, ContourOptionsType& options, const ContourLevels& levels);
 
 // Cross and label of data point k at logical (X, Y), when it is visible.

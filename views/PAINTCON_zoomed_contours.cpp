@@ -65,14 +65,16 @@ long double Reach(const RECT& visible, const CellRange& cells) {
     return reach;
 }
 
+// The zoom (the whole picture over the window shown) rounded down to a power
+// of two, as far as the finer units stay within FineReach.
 int FactorFor(const RECT& visible, const CellRange& cells) {
     const long width = long(visible.right) - visible.left, height = long(visible.bottom) - visible.top;
-    if (width <= 0 || height <= 0 || Zgrid.xsize() < 2 || Zgrid.ysize() < 2) return 1;
-    const PORT whole = WholePictureWindow();
-    const long picture = std::max<long>(whole.xExtent, whole.yExtent), shown = std::max(width, height);
+    const PORT& window = WindowPort();
+    if (width <= 0 || height <= 0 || window.xExtent <= 0 || Zgrid.xsize() < 2 || Zgrid.ysize() < 2) return 1;
+    const long picture = WholePictureWindow().xExtent;
     const long double reach = Reach(visible, cells);
     int factor = 1;
-    while (shown * factor * 2 <= picture && reach * factor * 2 <= FineReach) factor *= 2;
+    while (long(window.xExtent) * factor * 2 <= picture && reach * factor * 2 <= FineReach) factor *= 2;
     return factor;
 }
 
