@@ -4,6 +4,7 @@
 
 #include "base/file_path.h"
 #include "model/SURFGRID.h"
+#include "model/survey_mode.h"
 
 namespace batch {
 
@@ -279,7 +280,9 @@ const std::vector<OptionSection> table = {
           "the summary on stderr",
           +[](BatchOptions& o, std::string_view v, const OptionSpec& s) { return Output(o.crossValidate, v, s); },
           OptionRole::Output},
-         {"--explain-node", "I,J", WholeRange{1, SurfaceGrid::MaxXYdimension},
+         // Up to the large surveys' limit: the grid's own size is checked
+         // once it is made, with its message.
+         {"--explain-node", "I,J", WholeRange{1, SurveyMode{true}.MaxGridLines()},
           "print how node I,J (from 1, as the dialogs count) got its\n"
           "height, or why it has none",
           +[](BatchOptions& o, int i, int j) { o.explainNode = std::make_pair(i, j); }, OptionRole::Output},

@@ -2,6 +2,7 @@
 #include "files/geotiff_output.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "files/plugin_output.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "model/coordinate_text.h"
+#include "model/survey_mode.h"
 #include "plugins/gdal_plugin.h"
 
 namespace {
@@ -24,12 +27,22 @@ int ReportFailure(const char* path, const std::string& why) {
     return 0;
 }
 
+// A grid line in map units.  Large surveys take the line as its text is
+// written (the fewest digits that give the stored offset back), so that a
+// line laid at 500000 from a survey's own origin is 500000 in the GeoTIFF
+// too and not the float offset's nearest double.
+double MapCoordinate(float line, double offset) {
+    return CurrentSurveyMode().large ? std::strtod(CoordinateText(line, offset).c_str(), nullptr)
+                                     : double(line) + offset;
+}
+
 // First line and spacing of evenly spaced grid lines, in map units; false
 // when a line lies more than a thousandth of a cell off its place.
 template <typename Line>
 bool EvenSpacing(int count, double offset, Line line, double& first, double& step) {
-    first = double(line(0)) + offset;
-    step = (double(line(count - 1)) - line(0)) / (count - 1);
+    first = MapCoordinate(line(0), offset);
+    step = CurrentSurveyMode().large ? (MapCoordinate(line(count - 1), offset) - first) / (count - 1)
+                                     : (double(line(count - 1)) - line(0)) / (count - 1);
     if (!(step > 0) || !std::isfinite(step)) return false;
     for (int k = 0; k < count; ++k)
         if (std::fabs(double(line(k)) - line(0) - k * step) > 1e-3 * step) return false;

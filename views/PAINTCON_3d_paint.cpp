@@ -39,11 +39,12 @@ void DrawScreenGridNode(int i, int j, int& state, HDC& dc) {
 
 void DrawSeeThroughMesh(HDC& dc) {
     const int nx = ScreenGrid.xsize(), ny = ScreenGrid.ysize();
-    for (int i = 0; i < nx; ++i) {
+    const int step = SurfaceLineStep(nx, ny);
+    for (int i = 0; i < nx; i += step) {
         int state = 0;
         for (int j = 0; j < ny; ++j) DrawScreenGridNode(i, j, state, dc);
     }
-    for (int j = 0; j < ny; ++j) {
+    for (int j = 0; j < ny; j += step) {
         int state = 0;
         for (int i = 0; i < nx; ++i) DrawScreenGridNode(i, j, state, dc);
     }

@@ -201,7 +201,7 @@ TEST(BatchErrors, BadCommandLinesAreUsageErrors) {
                                 "--dxf, --geotiff, --contours, --residuals, --cross-validate or --explain-node"},
         {{"--metric", lattice, "--residuals", "r.csv", "--cross-validate", "r.csv"},
          "--residuals and --cross-validate would both write \"r.csv\""},
-        {{"--metric", lattice, "--explain-node", "0,3"}, "--explain-node needs I,J, whole numbers from 1 to 125"},
+        {{"--metric", lattice, "--explain-node", "0,3"}, "--explain-node needs I,J, whole numbers from 1 to 10000"},
         // Values outside the range the help states, which the dialogs would clamp.
         {{"--metric", lattice, "--every", "0"}, "--every needs a whole number from 1 to 32767, not \"0\""},
         {{"--metric", lattice, "--grid-ratio", "21"}, "--grid-ratio needs a whole number from 1 to 20"},

@@ -46,7 +46,7 @@ TEST_F(LargeBatchTest, UtmGridReadsInGdalAtItsPlaceAndReloadsIntoAGeoTiff) {
     const std::string xyz = own + "/grid.xyz", grid = own + "/grid.grd", tiff = own + "/grid.tif";
     std::vector<std::string> args = {"--large", "--quiet", "--metric", survey};
     args.insert(args.end(), FiveMetres.begin(), FiveMetres.end());
-    args.insert(args.end(), {"--xyz", xyz, "--save-grid", grid});
+    args.insert(args.end(), {"--xyz", xyz, "--save-grid", grid, "--geotiff", own + "/made.tif"});
     const BatchRun run = Run(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadWholeFile(xyz).substr(0, 16), "512050 5401050 3");
@@ -62,9 +62,16 @@ TEST_F(LargeBatchTest, UtmGridReadsInGdalAtItsPlaceAndReloadsIntoAGeoTiff) {
                                  "--save-grid", own + "/again.grd"});
     ASSERT_EQ(reload.status, 0) << reload.err;
     EXPECT_EQ(ReadWholeFile(own + "/again.grd"), ReadWholeFile(grid));
-    const std::string tiffInfo = CommandOutput("gdalinfo '" + tiff + "' 2>&1");
-    EXPECT_NE(tiffInfo.find("Origin = (512047.500000000000000,5402552.500000000000000)"), std::string::npos)
-        << tiffInfo;
+    // The GeoTIFF of the generated grid and of the reloaded one name the same
+    // corner: the lines as written, not their float offsets from the survey's
+    // first point.
+    for (const std::string& written : {tiff, own + "/made.tif"}) {
+        const std::string tiffInfo = CommandOutput("gdalinfo '" + written + "' 2>&1");
+        EXPECT_NE(tiffInfo.find("Origin = (512047.500000000000000,5402552.500000000000000)"), std::string::npos)
+            << tiffInfo;
+        EXPECT_NE(tiffInfo.find("Pixel Size = (5.000000000000000,-5.000000000000000)"), std::string::npos)
+            << tiffInfo;
+    }
 
     // The default mode refuses the marked file as a read failure, nothing more.
     const BatchRun refused = Run({"--quiet", "--load-grid", grid, "--no-generate", "--xyz", own + "/no.xyz"});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "model/survey_mode.h"
 #include "platform/gdi_metafile.h"
 #include "shell/TESSORAL.h"
 #include "support/headless_fixture.h"
@@ -378,3 +379,39 @@ TEST_F(Paint3dTest, NearestScreenNodeNeedsAGridStyle) {
 }
 
 }  // namespace
+
+// Large surveys show about 125 lines a side of a larger grid: the hidden
+// mesh as blocks of step x step cells whose outlines run through every node
+// of their edges, the see-through mesh as every step'th line; a block with
+// an undefined node keeps its hole.  The default mode draws every cell.
+TEST_F(Paint3dTest, LargeGridsShowEveryStepthLineAndKeepTheirHoles) {
+    SurveyMode large;
+    large.large = true;
+    SetSurveyMode(large);
+    const int n = 251;  // step 3: 84 blocks a side, the last of 2 cells
+    Zgrid.New(n, n);
+    for (int k = 0; k < n; ++k) {
+        Zgrid.xset(k, float(k));
+        Zgrid.yset(k, float(k));
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) Zgrid.zset(i, j, float((i * 7 + j * 3) % 11));
+    Zgrid.zset(100, 100, U);
+    RotateReset();
+    const std::vector<std::vector<POINT>> polygons = Polygons(Paint());
+    // 84 x 84 blocks but the one holding node (100, 100), drawn as its 9
+    // cells less the 4 around the hole.
+    EXPECT_EQ(polygons.size(), std::size_t(84 * 84 - 1 + 5));
+    std::size_t outlines = 0;
+    for (const std::vector<POINT>& polygon : polygons) outlines += polygon.size() == 12 ? 1 : 0;
+    EXPECT_EQ(outlines, std::size_t(83 * 83 - 1));  // full blocks: 3 nodes on each side
+
+    DrawingOptions.HiddenGrid = 0;
+    DrawingOptions.TransparentGrid = 1;
+    RotateReset();
+    const std::vector<MetafileCall> mesh = Only(Paint(), {Kind::MoveTo});
+    // 84 lines each way (0, 3, ... 249), none through the hole, which lies
+    // between them.
+    EXPECT_EQ(mesh.size(), std::size_t(84 * 2));
+    SetSurveyMode(SurveyMode());
+}
