@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "base/TESSORAL.h"
 #include "base/UTILITYS.h"
@@ -53,9 +54,42 @@ int GridLineStep() {
     return step > 1 ? int(step) : 1;
 }
 
+// A zoomed large survey's grid lines in the finer units of its contours
+// (ZoomedContourFactor), the visible cells' only, so that lines and
+// contours meet at the nodes and the pen's width of one unit stays thin.
+void DrawZoomedGridLines(HDC& dc, int factor) {
+    const ZoomedCells cells = VisibleZoomedCells();
+    const int nx = cells.i1 - cells.i0 + 1, ny = cells.j1 - cells.j0 + 1;
+    std::vector<int> xs(static_cast<std::size_t>(nx)), ys(static_cast<std::size_t>(ny));
+    for (int i = 0; i < nx; ++i) xs[i] = ZoomedX(Zgrid.x(cells.i0 + i), factor);
+    for (int j = 0; j < ny; ++j) ys[j] = ZoomedY(Zgrid.y(cells.j0 + j), factor);
+    const int step = GridLineStep();
+    const auto first = [step](int from) { return (from + step - 1) / step * step; };  // lines of the whole grid's steps
+    ApplyZoomedWindow(dc, factor);
+    int state = 0;
+    for (int i = first(cells.i0); i <= cells.i1; i += step) {
+        state = 0;
+        for (int j = cells.j0; j <= cells.j1; ++j)
+            DrawGridRun(dc, xs[i - cells.i0], ys[j - cells.j0], Zgrid.z(i, j), state);
+    }
+    for (int j = first(cells.j0); j <= cells.j1; j += step) {
+        state = 0;
+        for (int i = cells.i0; i <= cells.i1; ++i)
+            DrawGridRun(dc, xs[i - cells.i0], ys[j - cells.j0], Zgrid.z(i, j), state);
+    }
+    state = 0;
+    DrawGridRun(dc, 0, 0, -99, state);
+    SetCurrentWin(dc);
+}
+
 void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
     HGDIOBJ kept = nullptr;
     if (!options.BlackWhite) kept = SelectObject(dc, BluePen);
+    if (const int factor = ZoomedContourFactor(); factor > 1) {
+        DrawZoomedGridLines(dc, factor);
+        if (!options.BlackWhite) SelectObject(dc, kept);
+        return;
+    }
     const int nx = Zgrid.xsize(), ny = Zgrid.ysize();
     std::unique_ptr<int[]> xScaled(new (std::nothrow) int[std::size_t(nx)]);
     std::unique_ptr<int[]> yScaled(new (std::nothrow) int[std::size_t(ny)]);

@@ -17,10 +17,7 @@ namespace {
 // Every finer value (points, window, visible area) stays within this.
 constexpr long double FineReach = 30000;
 
-// Node indices of the cells that can be seen, with one more cell on each side.
-struct CellRange {
-    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
-};
+using CellRange = ZoomedCells;
 
 // The first of `count` ascending lines at or beyond `value`; count when none.
 template <class Line>
@@ -137,9 +134,8 @@ int ZoomedContourFactor() {
     return FactorFor(visible, VisibleCells(visible));
 }
 
-bool DrawZoomedContours(HDC dc, const ContourLevels& levels, bool labelled, int factor) {
-    const RECT visible = VisibleRect();
-    if (!Holds(visible, factor) && !Trace(levels, visible, factor)) return false;
+void ApplyZoomedWindow(HDC dc, int factor) {
+    const RECT& visible = VisibleRect();
     const PORT& window = WindowPort();
     PORT finer;
     finer.xExtent = Finer(window.xExtent, factor);
@@ -147,6 +143,22 @@ bool DrawZoomedContours(HDC dc, const ContourLevels& levels, bool labelled, int 
     finer.xOrigin = Finer(long(window.xOrigin) - visible.left, factor);
     finer.yOrigin = Finer(long(window.yOrigin) - visible.top, factor);
     ApplySurfaceWindow(dc, finer);
+}
+
+ZoomedCells VisibleZoomedCells() { return VisibleCells(VisibleRect()); }
+
+int ZoomedX(float x, int factor) {
+    return Saturate16(long(std::floor((LogicalX(x) - VisibleRect().left) * factor)));
+}
+
+int ZoomedY(float y, int factor) {
+    return Saturate16(long(std::floor((LogicalY(y) - VisibleRect().top) * factor)));
+}
+
+bool DrawZoomedContours(HDC dc, const ContourLevels& levels, bool labelled, int factor) {
+    const RECT visible = VisibleRect();
+    if (!Holds(visible, factor) && !Trace(levels, visible, factor)) return false;
+    ApplyZoomedWindow(dc, factor);
     if (labelled) {
         // A text height set in logical units grows with them, so that the
         // labels keep their size on the page.

@@ -37,3 +37,15 @@ int ZoomedContourFactor();
 bool DrawZoomedContours(HDC dc, const ContourLevels& levels, bool labelled, int factor);
 // Empties the store (with SavedLines2d).
 void ResetZoomedContours();
+
+// The grid lines' side of the same finer units: node indices of the cells
+// that can be seen (with one more on each side), a grid line's position in
+// finer units, and the surface's window in them (SetCurrentWin puts the
+// view's back).
+struct ZoomedCells {
+    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+};
+ZoomedCells VisibleZoomedCells();
+int ZoomedX(float x, int factor);
+int ZoomedY(float y, int factor);
+void ApplyZoomedWindow(HDC dc, int factor);

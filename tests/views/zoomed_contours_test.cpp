@@ -204,3 +204,38 @@ TEST_F(ZoomedContoursTest, ZoomedLabelsKeepTheirSize) {
 }
 
 }  // namespace
+
+// The grid lines of a zoomed large survey are drawn in the same finer units
+// as its contours, the visible cells' only: evenly spaced, so that they meet
+// the contours at the nodes (in view units a cell of 10 units would be drawn
+// 1/10 off at worst, and the grid pen's width of one unit would be a tenth of
+// a cell).
+TEST_F(ZoomedContoursTest, ZoomedGridLinesShareTheContoursFinerUnits) {
+    DrawingOptions.HiddenGrid = 1;
+    ZoomIn(16);
+    const std::vector<MetafileCall> calls = Paint();
+    const int factor = ZoomedContours.factor;
+    ASSERT_EQ(factor, 16);
+    // The blue pen's lines, each under the finer window.
+    bool finer = false, blue = false;
+    std::set<int> columns;
+    long lines = 0;
+    const PORT& window = WindowPort();
+    for (const MetafileCall& call : calls) {
+        if (call.kind == MetafileCall::Kind::SetWindowExt) finer = call.a == window.xExtent * factor;
+        if (call.kind == MetafileCall::Kind::SelectPen) blue = call.colour == RGB(0, 0, 255);
+        if (call.kind == MetafileCall::Kind::MoveTo && blue) columns.insert(call.a);
+        if (call.kind == MetafileCall::Kind::LineTo && blue) {
+            ++lines;
+            EXPECT_TRUE(finer);
+        }
+    }
+    ASSERT_GT(lines, 10);
+    // Vertical lines start at the bottom row's x of each column: one cell
+    // (10 view units) apart is 160 finer units, exactly.
+    std::vector<int> xs(columns.begin(), columns.end());
+    int even = 0;
+    for (std::size_t k = 1; k < xs.size(); ++k) even += xs[k] - xs[k - 1] == 160 ? 1 : 0;
+    EXPECT_GT(even, 10);
+    EXPECT_LT(xs.size(), 80u);  // the visible cells', not the grid's 601
+}
