@@ -9,6 +9,8 @@
 #
 #   bench/compare_gmt_gridding.sh <build folder> [pairs] [points]
 set -euo pipefail
+# shellcheck source=bench/bench_common.sh
+source "$(dirname "$0")/bench_common.sh"
 build=$(cd "${1:?usage: bench/compare_gmt_gridding.sh <build folder> [pairs] [points]}" && pwd)
 pairs="${2:-9}"
 points="${3:-2000000}"
@@ -17,43 +19,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Terrain over 10 x 8 km in map coordinates (fixed seed): hills, ridges and
-# soundings to a decimetre.
-awk -v n="$points" 'BEGIN {
-    srand(7)
-    for (k = 0; k < n; ++k) {
-        x = 10000 * rand(); y = 8000 * rand()
-        z = 50 + 30 * sin(x / 1300) * cos(y / 900) + 12 * sin((x + y) / 500) + int(10 * rand()) / 10
-        printf "%.2f %.2f %.2f\r\n", 500000 + x, 5400000 + y, z
-    }
-}' > terrain.txt
+terrain "$points" terrain.txt
 
 tessoral=("$build/tessoral-batch" --quiet --metric terrain.txt --save-grid grid.grd)
 nearneighbor=(gmt nearneighbor terrain.txt -R500000/510000/5400000/5408000 -I125+n/125+n -S11 -N8+m1 -Ggrid.nc)
 
-seconds() {
-    local start stop
-    start=$(date +%s.%N)
-    "$@" > /dev/null 2>&1
-    stop=$(date +%s.%N)
-    echo "$stop - $start" | bc -l
-}
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
 "${tessoral[@]}" && "${nearneighbor[@]}"  # warm-up: the file in the page cache
-: > tessoral.times
-: > gmt.times
-: > ratios
-for _ in $(seq "$pairs"); do
-    a=$(seconds "${tessoral[@]}")
-    b=$(seconds "${nearneighbor[@]}")
-    echo "$a" >> tessoral.times
-    echo "$b" >> gmt.times
-    echo "$a / $b" | bc -l >> ratios
-done
-printf 'tessoral-batch --save-grid   %.3f s\n' "$(median < tessoral.times)"
-printf 'gmt nearneighbor             %.3f s\n' "$(median < gmt.times)"
-printf 'ratio (median of %d pairs)   %.3f (goal <= 0.15)\n' "$pairs" "$(median < ratios)"
+runs=$pairs
+A=("${tessoral[@]}")
+B=("${nearneighbor[@]}")
+paired "tessoral-batch --save-grid" "gmt nearneighbor"
+echo "  (goal: ratio <= 0.15)"
 
 all=$(nproc)
 for threads in $(printf '%s\n' 1 2 4 8 "$all" | awk -v all="$all" '$1 <= all' | sort -nu); do

@@ -13,43 +13,14 @@
 #
 #   bench/large_survey.sh <build folder> [runs]
 set -euo pipefail
+# shellcheck source=bench/bench_common.sh
+source "$(dirname "$0")/bench_common.sh"
 build=$(cd "${1:?usage: bench/large_survey.sh <build folder> [runs]}" && pwd)
 runs="${2:-5}"
 tool="$build/tessoral-batch"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-
-terrain() {  # points file: terrain over 10 x 8 km in UTM coordinates (fixed seed)
-    awk -v n="$1" 'BEGIN {
-        srand(7)
-        for (k = 0; k < n; ++k) {
-            x = 10000 * rand(); y = 8000 * rand()
-            z = 50 + 30 * sin(x / 1300) * cos(y / 900) + 12 * sin((x + y) / 500) + int(10 * rand()) / 10
-            printf "%.2f %.2f %.2f\r\n", 500000 + x, 5400000 + y, z
-        }
-    }' > "$2"
-}
-seconds() {
-    local start stop
-    start=$(date +%s.%N)
-    "$@" > /dev/null 2>&1
-    stop=$(date +%s.%N)
-    echo "$stop - $start" | bc -l
-}
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-peak_mb() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Maximum resident/ { printf "%.0f", $6 / 1024 }'; }
-# Median seconds of A and B run in turn, and of the ratios pair by pair.
-paired() {
-    local a b
-    : > a.times; : > b.times; : > ratios
-    for _ in $(seq "$runs"); do
-        a=$(seconds "${A[@]}"); b=$(seconds "${B[@]}")
-        echo "$a" >> a.times; echo "$b" >> b.times; echo "$a / $b" | bc -l >> ratios
-    done
-    printf '  %-34s %8.3f s\n  %-34s %8.3f s\n  ratio (median of %d pairs)         %8.3f\n' \
-        "$1" "$(median < a.times)" "$2" "$(median < b.times)" "$runs" "$(median < ratios)"
-}
 
 terrain 10000000 ten.txt
 lines=(--grid-lines 2000,500000,5.0025,2000,5400000,4.002)
