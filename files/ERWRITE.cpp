@@ -13,7 +13,9 @@
 #include "files/output_target.h"
 #include "model/SCATDATA.h"
 #include "model/SURFGRID.h"
+#include "model/coordinate_text.h"
 #include "model/number_format.h"
+#include "model/survey_mode.h"
 #include "platform/commdlg.h"
 #include "resources/message_ids.h"
 
@@ -57,9 +59,19 @@ std::string HeaderText(std::time_t now) {
     LoadNormalization(xOffset, yOffset);
     const int nx = Zgrid.xsize();
     const int ny = Zgrid.ysize();
-    // Cell sizes from the first two grid lines (a grid always has at least two).
-    const float xCell = nx > 1 ? Zgrid.x(1) - Zgrid.x(0) : 0.0f;
-    const float yCell = ny > 1 ? Zgrid.y(1) - Zgrid.y(0) : 0.0f;
+    // Cell sizes from the first two grid lines (a grid always has at least
+    // two).  Large surveys take the lines and the corner as their text
+    // outputs write them: six digits would put a UTM corner metres off.
+    const bool large = CurrentSurveyMode().large;
+    const double xCell = nx < 2 ? 0.0
+                         : large ? WrittenCoordinate(Zgrid.x(1), xOffset) - WrittenCoordinate(Zgrid.x(0), xOffset)
+                                 : double(Zgrid.x(1) - Zgrid.x(0));
+    const double yCell = ny < 2 ? 0.0
+                         : large ? WrittenCoordinate(Zgrid.y(1), yOffset) - WrittenCoordinate(Zgrid.y(0), yOffset)
+                                 : double(Zgrid.y(1) - Zgrid.y(0));
+    const auto corner = [large](float line, double offset) {
+        return large ? CoordinateText(line, offset) : FormatGeneral(double(line) + offset, 6);
+    };
     const std::string values[28] = {
         ERMapperTimeText(now),
         "",
@@ -83,8 +95,8 @@ std::string HeaderText(std::time_t now) {
         std::to_string(ny),
         std::to_string(nx),
         "",
-        FormatGeneral(double(Zgrid.x(0)) + xOffset, 6),
-        FormatGeneral(double(Zgrid.y(0)) + yOffset, 6),
+        corner(Zgrid.x(0), xOffset),
+        corner(Zgrid.y(0), yOffset),
         "",
         "",
         "",

@@ -2,7 +2,6 @@
 #include "files/geotiff_output.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,13 +26,10 @@ int ReportFailure(const char* path, const std::string& why) {
     return 0;
 }
 
-// A grid line in map units.  Large surveys take the line as its text is
-// written (the fewest digits that give the stored offset back), so that a
-// line laid at 500000 from a survey's own origin is 500000 in the GeoTIFF
-// too and not the float offset's nearest double.
+// A grid line in map units; large surveys take it as their text outputs
+// write it.
 double MapCoordinate(float line, double offset) {
-    return CurrentSurveyMode().large ? std::strtod(CoordinateText(line, offset).c_str(), nullptr)
-                                     : double(line) + offset;
+    return CurrentSurveyMode().large ? WrittenCoordinate(line, offset) : double(line) + offset;
 }
 
 // First line and spacing of evenly spaced grid lines, in map units; false

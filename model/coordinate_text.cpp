@@ -47,3 +47,7 @@ std::string CoordinateText(float offset, double origin) {
 }
 
 void AppendCoordinate(std::string& out, float offset, double origin) { out += CoordinateText(offset, origin); }
+
+double WrittenCoordinate(float offset, double origin) {
+    return std::strtod(CoordinateText(offset, origin).c_str(), nullptr);
+}

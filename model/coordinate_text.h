@@ -9,6 +9,9 @@
 
 std::string CoordinateText(float offset, double origin);
 void AppendCoordinate(std::string& out, float offset, double origin);
+// The value CoordinateText writes: a line laid at 500000 from a survey's own
+// origin is 500000, not the float offset's nearest double.
+double WrittenCoordinate(float offset, double origin);
 
 // The text of a map coordinate (an offset from `origin`) in the mode's way:
 // large surveys write CoordinateText, the default mode `usual(offset + origin)`.

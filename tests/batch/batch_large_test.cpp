@@ -46,10 +46,15 @@ TEST_F(LargeBatchTest, UtmGridReadsInGdalAtItsPlaceAndReloadsIntoAGeoTiff) {
     const std::string xyz = own + "/grid.xyz", grid = own + "/grid.grd", tiff = own + "/grid.tif";
     std::vector<std::string> args = {"--large", "--quiet", "--metric", survey};
     args.insert(args.end(), FiveMetres.begin(), FiveMetres.end());
-    args.insert(args.end(), {"--xyz", xyz, "--save-grid", grid, "--geotiff", own + "/made.tif"});
+    args.insert(args.end(),
+                {"--xyz", xyz, "--save-grid", grid, "--geotiff", own + "/made.tif", "--ers", own + "/grid.ers"});
     const BatchRun run = Run(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadWholeFile(xyz).substr(0, 16), "512050 5401050 3");
+    // The ER Mapper header's corner and cells as the lines are written.
+    const std::string ers = ReadWholeFile(own + "/grid.ers");
+    for (const char* line : {"MetersX = 512050\r\n", "MetersY = 5401050\r\n", "Xdimension = 5\r\n"})
+        EXPECT_NE(ers.find(line), std::string::npos) << line << ers;
 
     const std::string info = CommandOutput("gdalinfo '" + xyz + "' 2>&1");
     if (info.empty()) GTEST_SKIP() << "gdalinfo is not installed";
