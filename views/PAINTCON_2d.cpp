@@ -54,18 +54,10 @@ int GridLineStep() {
     return step > 1 ? int(step) : 1;
 }
 
-// A zoomed large survey's grid lines in the finer units of its contours
-// (ZoomedContourFactor), the visible cells' only, so that lines and
-// contours meet at the nodes and the pen's width of one unit stays thin.
-void DrawZoomedGridLines(HDC& dc, int factor) {
-    const ZoomedCells cells = VisibleZoomedCells();
-    const int nx = cells.i1 - cells.i0 + 1, ny = cells.j1 - cells.j0 + 1;
-    std::vector<int> xs(static_cast<std::size_t>(nx)), ys(static_cast<std::size_t>(ny));
-    for (int i = 0; i < nx; ++i) xs[i] = ZoomedX(Zgrid.x(cells.i0 + i), factor);
-    for (int j = 0; j < ny; ++j) ys[j] = ZoomedY(Zgrid.y(cells.j0 + j), factor);
-    const int step = GridLineStep();
-    const auto first = [step](int from) { return (from + step - 1) / step * step; };  // lines of the whole grid's steps
-    ApplyZoomedWindow(dc, factor);
+// The grid lines of nodes i0 .. i1 by j0 .. j1, every step'th of the whole
+// grid's, at the positions xs[i - i0] and ys[j - j0].
+void DrawGridLineRuns(HDC& dc, const CellRange& cells, const int* xs, const int* ys, int step) {
+    const auto first = [step](int from) { return (from + step - 1) / step * step; };
     int state = 0;
     for (int i = first(cells.i0); i <= cells.i1; i += step) {
         state = 0;
@@ -79,6 +71,19 @@ void DrawZoomedGridLines(HDC& dc, int factor) {
     }
     state = 0;
     DrawGridRun(dc, 0, 0, -99, state);
+}
+
+// A zoomed large survey's grid lines in the finer units of its contours
+// (ZoomedContourFactor), the visible cells' only, so that lines and
+// contours meet at the nodes and the pen's width of one unit stays thin.
+void DrawZoomedGridLines(HDC& dc, int factor) {
+    const CellRange cells = VisibleCellRange();
+    const int nx = cells.i1 - cells.i0 + 1, ny = cells.j1 - cells.j0 + 1;
+    std::vector<int> xs(static_cast<std::size_t>(nx)), ys(static_cast<std::size_t>(ny));
+    for (int i = 0; i < nx; ++i) xs[i] = ZoomedX(Zgrid.x(cells.i0 + i), factor);
+    for (int j = 0; j < ny; ++j) ys[j] = ZoomedY(Zgrid.y(cells.j0 + j), factor);
+    ApplyZoomedWindow(dc, factor);
+    DrawGridLineRuns(dc, cells, xs.data(), ys.data(), GridLineStep());
     SetCurrentWin(dc);
 }
 
@@ -98,18 +103,7 @@ void DrawGridLines(HDC& dc, const ContourOptionsType& options) {
     if (xScaled && yScaled) {
         for (int i = 0; i < nx; ++i) xScaled[i] = ScaleX(Zgrid.x(i));
         for (int j = 0; j < ny; ++j) yScaled[j] = ScaleY(Zgrid.y(j));
-        int state = 0;
-        const int step = GridLineStep();
-        for (int i = 0; i < nx; i += step) {
-            state = 0;
-            for (int j = 0; j < ny; ++j) DrawGridRun(dc, xScaled[i], yScaled[j], Zgrid.z(i, j), state);
-        }
-        for (int j = 0; j < ny; j += step) {
-            state = 0;
-            for (int i = 0; i < nx; ++i) DrawGridRun(dc, xScaled[i], yScaled[j], Zgrid.z(i, j), state);
-        }
-        state = 0;
-        DrawGridRun(dc, 0, 0, -99, state);
+        DrawGridLineRuns(dc, CellRange{0, nx - 1, 0, ny - 1}, xScaled.get(), yScaled.get(), GridLineStep());
     }
     if (!options.BlackWhite) SelectObject(dc, kept);
 }

@@ -17,7 +17,6 @@ namespace {
 // Every finer value (points, window, visible area) stays within this.
 constexpr long double FineReach = 30000;
 
-using CellRange = ZoomedCells;
 
 // The first of `count` ascending lines at or beyond `value`; count when none.
 template <class Line>
@@ -145,7 +144,7 @@ void ApplyZoomedWindow(HDC dc, int factor) {
     ApplySurfaceWindow(dc, finer);
 }
 
-ZoomedCells VisibleZoomedCells() { return VisibleCells(VisibleRect()); }
+CellRange VisibleCellRange() { return VisibleCells(VisibleRect()); }
 
 int ZoomedX(float x, int factor) {
     return Saturate16(long(std::floor((LogicalX(x) - VisibleRect().left) * factor)));

@@ -42,10 +42,10 @@ void ResetZoomedContours();
 // that can be seen (with one more on each side), a grid line's position in
 // finer units, and the surface's window in them (SetCurrentWin puts the
 // view's back).
-struct ZoomedCells {
+struct CellRange {
     int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
 };
-ZoomedCells VisibleZoomedCells();
+CellRange VisibleCellRange();
 int ZoomedX(float x, int factor);
 int ZoomedY(float y, int factor);
 void ApplyZoomedWindow(HDC dc, int factor);
