@@ -8,6 +8,8 @@
 // back to the offset that is stored (model/number_format.h).
 #pragma once
 
+#include <cmath>
+
 struct SurveyMode {
     bool large = false;
 
@@ -15,6 +17,15 @@ struct SurveyMode {
     // The automatic grid's largest side.
     int AutomaticGridMax() const { return large ? 2000 : 125; }
     long MaxPoints() const { return large ? 2147483647L : 2047999L; }
+    // Every how many grid lines the views draw of a grid with `lines` lines a
+    // side shown `zoom` times enlarged: 1, except that large surveys show
+    // about 125 (cells finer than a pixel would paint the view in the pen's
+    // colour).
+    int ShownLineStep(int lines, double zoom = 1) const {
+        if (!large) return 1;
+        const double step = std::ceil(double(lines) / 125.0 / (zoom > 1 ? zoom : 1));
+        return step > 1 ? int(step) : 1;
+    }
 };
 
 // The program's mode.  Setting it applies its limits to the point store and

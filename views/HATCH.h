@@ -35,9 +35,7 @@ HatchOrderType HatchOrderRow(int octant, int nx, int ny);
 // Draws the cells of the projected grid in the octant's order of Turn.
 void Hatch(xyGridClass& grid, HDC& dc);
 
-// Every how many grid lines the surface draws: 1, except for large surveys,
-// whose grids beyond 125 lines a side show about 125 lines (cells finer than
-// a pixel would otherwise fill the surface with the pen's colour).
+// Every how many grid lines the surface draws (SurveyMode::ShownLineStep).
 int SurfaceLineStep(int nx, int ny);
 
 // Calls cell(i, j) for every cell in the row's order.

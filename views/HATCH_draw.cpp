@@ -113,8 +113,4 @@ void Hatch(xyGridClass& grid, HDC& dc) {
     });
 }
 
-int SurfaceLineStep(int nx, int ny) {
-    if (!CurrentSurveyMode().large) return 1;
-    const int lines = nx > ny ? nx : ny;
-    return lines > 125 ? (lines + 124) / 125 : 1;
-}
+int SurfaceLineStep(int nx, int ny) { return CurrentSurveyMode().ShownLineStep(std::max(nx, ny)); }

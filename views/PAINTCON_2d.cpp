@@ -46,12 +46,9 @@ void DrawGridRun(HDC& dc, int X, int Y, float z, int& callerState) {
 // Large surveys draw every step'th grid line: about 125 a side of the view
 // at most, however many the grid has (the zoom shows more of them).
 int GridLineStep() {
-    if (!CurrentSurveyMode().large) return 1;
-    const int lines = std::max(Zgrid.xsize(), Zgrid.ysize());
     const PORT whole = WholePictureWindow(), shown = WindowPort();
     const double zoom = shown.xExtent != 0 ? std::fabs(double(whole.xExtent) / double(shown.xExtent)) : 1;
-    const double step = std::ceil(double(lines) / 125.0 / std::max(zoom, 1.0));
-    return step > 1 ? int(step) : 1;
+    return CurrentSurveyMode().ShownLineStep(std::max(Zgrid.xsize(), Zgrid.ysize()), zoom);
 }
 
 // The grid lines of nodes i0 .. i1 by j0 .. j1, every step'th of the whole
