@@ -5,12 +5,23 @@
 work="build-compare"
 
 # build_both OLD_COMMIT: the old tool in build-compare/old, this tree's in build/.
+# Each old commit has a source and a build folder of its own (old is a link
+# to the one in use): the archive's files carry the commit's times, so a
+# build folder shared between commits would keep objects of another one.
 build_both() {
+    local commit
+    commit=$(git rev-parse --verify "$1^{commit}")
     mkdir -p "$work"
-    rm -rf "$work/src" && mkdir -p "$work/src"
-    git archive "$1" | tar -x -C "$work/src"
-    cmake -S "$work/src" -B "$work/old" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSORAL_BENCHMARKS=OFF >/dev/null
-    cmake --build "$work/old" -j"$(nproc)" --target tessoral-batch >/dev/null
+    if [ ! -d "$work/src-$commit" ]; then
+        mkdir -p "$work/src-$commit.part"
+        git archive "$commit" | tar -x -C "$work/src-$commit.part"
+        mv "$work/src-$commit.part" "$work/src-$commit"
+    fi
+    cmake -S "$work/src-$commit" -B "$work/old-$commit" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTESSORAL_BENCHMARKS=OFF >/dev/null
+    cmake --build "$work/old-$commit" -j"$(nproc)" --target tessoral-batch >/dev/null
+    if [ -d "$work/old" ] && [ ! -L "$work/old" ]; then rm -rf "$work/old"; fi
+    ln -sfn "old-$commit" "$work/old"
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSORAL_BENCHMARKS=OFF >/dev/null
     cmake --build build -j"$(nproc)" --target tessoral-batch >/dev/null
 }
